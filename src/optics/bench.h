@@ -1,0 +1,104 @@
+// The optical bench: three thin lenses, three paraxial rays from the object tip, the
+// images after each lens and the final image. Plain C++; the main window owns one
+// BenchState and routes its drawing calls through a TraceSink.
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <string>
+
+namespace optics {
+
+// A fixed-size table indexed from 1 to N, as lenses, rays and images are counted.
+// An index outside 1..N is a programming error: it asserts, and in a release build it
+// is clamped so that it can never read or write outside the table.
+template <typename T, int N> class OneBased {
+public:
+    T& operator[](int i) { return items_[Slot(i)]; }
+    const T& operator[](int i) const { return items_[Slot(i)]; }
+    static constexpr int size() { return N; }
+
+private:
+    static int Slot(int i) {
+        assert(i >= 1 && i <= N);
+        return i < 1 ? 0 : (i > N ? N - 1 : i - 1);
+    }
+    std::array<T, N> items_{};
+};
+
+enum class PenStyle { Solid, Dotted };
+
+// What is known of one lens: whether it is in the system, and the glyph as last drawn.
+// `Focal` is also the focal length the tracer divides by.
+struct TLensState {
+    bool InUse = false;
+    bool Drawn = false;
+    int32_t Position = 0;
+    int32_t Focal = 0;
+    int32_t PenWidth = 1;
+    optics::PenStyle PenStyle = optics::PenStyle::Solid;
+};
+
+// One point of a ray; `Slope` is the slope of the segment leaving the point.
+struct TRayPoint {
+    double X = 0;
+    double Y = 0;
+    double Slope = 0;
+};
+
+// Five points: object tip, the planes of lenses 1, 2 and 3, and the end of the bench.
+using TRay = OneBased<TRayPoint, 5>;
+
+// The real image formed in the gap after one lens, if there is one.
+struct TImageState {
+    bool Exists = false;
+    bool Solid = false;
+    double Position = 0;
+    double Magnification = 0;
+};
+
+// Starting slopes of rays 1 to 3: one degree with pi taken as 3.1415926, level, one degree down.
+extern const OneBased<double, 3> RaySlopes;
+
+constexpr double ObjectHeight = 25.0;
+constexpr double BenchEnd = 3000.0;
+constexpr double LastImageBound = 2147483647.0;
+extern const char* const NotRealText; // "Final image not real."
+
+// Receives what a trace draws and reports, in the order the trace does it.
+class TraceSink {
+public:
+    virtual void DrawRays(const OneBased<TRay, 3>& rays) = 0;
+    virtual void DrawArrow(bool solid, double position, double magnification) = 0;
+    virtual void SetStatus(const std::string& text) = 0;
+
+protected:
+    ~TraceSink() = default;
+};
+
+// The bench state and the tracer. Positions of lenses 1 to 3 are passed in as the
+// integer values of their position controls; lens 3 is placed at `Lens3Pos`.
+struct BenchState {
+    OneBased<TLensState, 3> Lens;
+    OneBased<TRay, 3> Ray;
+    OneBased<TImageState, 3> Images;
+    int32_t FinalImage = 0; // 0: no real final image
+    double RequiredImagePos = 0;
+    double Lens3Pos = 0;
+    bool RaysDrawn = false;
+    bool Solving = false;
+
+    // Ray starts at the object tip; nothing is on the (fresh) bench picture.
+    void ResetRays();
+    // Erase the previous rays and arrows, trace, draw, find the images, report.
+    void TraceRays(int32_t p1, int32_t p2, int32_t p3, TraceSink& sink);
+    // The crossing of ray 1 (a) and ray 3 (b) after one lens plane, if it is a real image
+    // in [a.X, bound); writes Images[k].
+    void FindImage(TRayPoint a, TRayPoint b, double bound, bool solid, int k);
+};
+
+// "Upright image at 1575.0 mm with magnification 1.125" and its inverted form.
+std::string ImageText(const TImageState& image);
+
+} // namespace optics
