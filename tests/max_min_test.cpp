@@ -79,16 +79,46 @@ TEST(GetRange, LoopsUntilTheRangeIsValidOrCancelled) {
         double outMax, outMin;
         std::vector<QString> warnings;
     } cases[] = {
-        {"OK without edits keeps the shown four digits", 2.34567, -0.6, {{{}, {}, OK}},
-         true, 2.346, -0.6, {}},
-        {"equal refused, then cancel", 10, 0, {{"5", "5", OK}, {{}, {}, Cancel}},
-         false, 5, 5, {kNotAbove}},
-        {"reversed refused, then corrected", 10, 0, {{"1", "2", OK}, {"3", {}, OK}},
-         true, 3, 2, {kNotAbove}},
-        {"unreadable min keeps the new max", 10, 0, {{"7", "x", OK}, {{}, {}, Cancel}},
-         false, 7, 0, {kInvalid}},
-        {"unreadable max stores nothing", 10, 0, {{"abc", "1", OK}, {{}, {}, Cancel}},
-         false, 10, 0, {kInvalid}},
+        {"OK without edits keeps the shown four digits",
+         2.34567,
+         -0.6,
+         {{{}, {}, OK}},
+         true,
+         2.346,
+         -0.6,
+         {}},
+        {"equal refused, then cancel",
+         10,
+         0,
+         {{"5", "5", OK}, {{}, {}, Cancel}},
+         false,
+         5,
+         5,
+         {kNotAbove}},
+        {"reversed refused, then corrected",
+         10,
+         0,
+         {{"1", "2", OK}, {"3", {}, OK}},
+         true,
+         3,
+         2,
+         {kNotAbove}},
+        {"unreadable min keeps the new max",
+         10,
+         0,
+         {{"7", "x", OK}, {{}, {}, Cancel}},
+         false,
+         7,
+         0,
+         {kInvalid}},
+        {"unreadable max stores nothing",
+         10,
+         0,
+         {{"abc", "1", OK}, {{}, {}, Cancel}},
+         false,
+         10,
+         0,
+         {kInvalid}},
         {"cancel reads nothing", 10, 0, {{"9", "1", Cancel}}, false, 10, 0, {}},
         {"exponent and spaces", 10, 0, {{" 1e3 ", "-.5", OK}}, true, 1000, -0.5, {}},
     };
@@ -132,7 +162,7 @@ TEST(GetRange, CaptionNamesTheGraph) {
     const struct {
         int32_t which;
         const char* caption;
-    } cases[] = {{1, "Top graph"}, {2, "Middle graph"}, {3, "Bottom graph"}, {0, "Bottom graph"},
+    } cases[] = {{1, "Top graph"},    {2, "Middle graph"}, {3, "Bottom graph"}, {0, "Bottom graph"},
                  {4, "Bottom graph"}, {2, "Middle graph"}, {-1, "Middle graph"}};
     TMax_minDlg dlg;
     EXPECT_EQ(dlg.windowTitle(), "");
@@ -168,12 +198,10 @@ TEST(RangeDialog, TypingStopsAtFourCharacters) {
         const char* pasted; // pasted with Ctrl+V after typing, if set
         const char* result;
     } cases[] = {
-        {"", "123456", 0, nullptr, "1234"},
-        {"12", "345", 0, nullptr, "1234"},
-        {"123456", "7", 0, nullptr, "123456"},  // longer text from the program stays
-        {"123456", "7", 1, nullptr, "12345"},   // shortened, but still not lengthened
-        {"123456", "78", 3, nullptr, "1237"},
-        {"", "", 0, "98765", "9876"},
+        {"", "123456", 0, nullptr, "1234"},    {"12", "345", 0, nullptr, "1234"},
+        {"123456", "7", 0, nullptr, "123456"}, // longer text from the program stays
+        {"123456", "7", 1, nullptr, "12345"},  // shortened, but still not lengthened
+        {"123456", "78", 3, nullptr, "1237"},  {"", "", 0, "98765", "9876"},
         {"1", "", 0, "-2.5e3", "1-2."},
     };
     TMax_minDlg dlg;
@@ -189,8 +217,8 @@ TEST(RangeDialog, TypingStopsAtFourCharacters) {
                 QGuiApplication::clipboard()->setText(c.pasted);
                 QTest::keySequence(edit, QKeySequence::Paste);
             }
-            EXPECT_EQ(edit->text(), c.result) << edit->objectName().toStdString() << ": "
-                                              << c.start << " + " << c.typed;
+            EXPECT_EQ(edit->text(), c.result)
+                << edit->objectName().toStdString() << ": " << c.start << " + " << c.typed;
         }
     }
     dlg.hide();
@@ -201,7 +229,8 @@ TEST(RangeDialog, PasteFromTheContextMenuStopsAtFourToo) {
     dlg.show();
     dlg.max->setText("1");
     QGuiApplication::clipboard()->setText("23456");
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), dlg.max->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            dlg.max->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(dlg.max, &event);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
@@ -222,9 +251,9 @@ TEST(RangeDialog, ControlsSitWhereTheLayoutPutsThem) {
         const char* name;
         QRect geometry;
     } cases[] = {
-        {dlg.Label1, "Label1", {8, 9, 106, 16}},      {dlg.Label2, "Label2", {8, 45, 102, 16}},
-        {dlg.max, "max", {136, 7, 108, 24}},          {dlg.min, "min", {136, 43, 109, 24}},
-        {dlg.OKBtn, "OKBtn", {86, 71, 77, 27}},       {dlg.CancelBtn, "CancelBtn", {172, 71, 77, 27}},
+        {dlg.Label1, "Label1", {8, 9, 106, 16}}, {dlg.Label2, "Label2", {8, 45, 102, 16}},
+        {dlg.max, "max", {136, 7, 108, 24}},     {dlg.min, "min", {136, 43, 109, 24}},
+        {dlg.OKBtn, "OKBtn", {86, 71, 77, 27}},  {dlg.CancelBtn, "CancelBtn", {172, 71, 77, 27}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.control->objectName(), c.name);
@@ -289,7 +318,8 @@ TEST(ScriptedModal, AnswersFromTheQueueThenTheCallbackThenSafely) {
     modal.answers = {MessageResult::Yes};
     const QString text = QStringLiteral("Question");
     auto ask = [&](MessageButtons buttons) {
-        return platform::Modal().Message(nullptr, MessageKind::Information, "Caption", text, buttons);
+        return platform::Modal().Message(nullptr, MessageKind::Information, "Caption", text,
+                                         buttons);
     };
     EXPECT_EQ(ask(MessageButtons::YesNo), MessageResult::Yes); // from the queue
     const struct {

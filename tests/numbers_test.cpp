@@ -27,8 +27,8 @@ TEST(Rounding, TiesGoToEven) {
     const struct {
         long double in;
         long double out;
-    } cases[] = {{2.5L, 2}, {3.5L, 4}, {118.5L, 118}, {349.5L, 350}, {-2.5L, -2},
-                 {-3.5L, -4}, {0.5L, 0}, {2.4999L, 2}, {2.5001L, 3}, {-0.4L, 0}};
+    } cases[] = {{2.5L, 2},   {3.5L, 4}, {118.5L, 118}, {349.5L, 350}, {-2.5L, -2},
+                 {-3.5L, -4}, {0.5L, 0}, {2.4999L, 2},  {2.5001L, 3},  {-0.4L, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(RoundHalfEven(c.in), c.out) << static_cast<double>(c.in);
     EXPECT_TRUE(std::isnan(RoundHalfEven(kNaN)));
@@ -60,7 +60,8 @@ TEST(Rounding, ConversionToInt32ClampsAndTruncates) {
 TEST(Rounding, IntegerDivisionTruncatesTowardZero) {
     const struct {
         int32_t a, b, q;
-    } cases[] = {{7, 2, 3}, {-7, 2, -3}, {7, -2, -3}, {-7, -2, 3}, {5, 0, 0}, {INT32_MIN, -1, INT32_MAX}};
+    } cases[] = {{7, 2, 3},   {-7, 2, -3}, {7, -2, -3},
+                 {-7, -2, 3}, {5, 0, 0},   {INT32_MIN, -1, INT32_MAX}};
     for (const auto& c : cases)
         EXPECT_EQ(DivTrunc(c.a, c.b), c.q) << c.a << " / " << c.b;
 }
@@ -71,24 +72,15 @@ TEST(FormatFixed, HalvesGoAwayFromZeroOnTheDecimalValue) {
         int decimals;
         const char* text;
     } cases[] = {
-        {1575.0, 1, "1575.0"},
-        {0.125, 2, "0.13"},  // exactly half in binary
-        {-0.125, 2, "-0.13"},
-        {2.5, 0, "3"},
-        {-2.5, 0, "-3"},
-        {9.995, 2, "9.99"},  // the double lies just below 9.995
-        {1.125, 0, "1"},
-        {0.6, 0, "1"},
-        {99.96, 1, "100.0"},
-        {0.0005, 3, "0.001"},
-        {0.00006, 3, "0.000"},
-        {-0.0004, 3, "0.000"},  // rounds to zero: no lone minus
-        {-0.0, 1, "0.0"},
-        {0, 0, "0"},
-        {1.0, 3, "1.000"},
-        {123456789012.0, 2, "123456789012.00"},
-        {kInf, 1, "INF"},
-        {-kInf, 1, "-INF"},
+        {1575.0, 1, "1575.0"}, {0.125, 2, "0.13"}, // exactly half in binary
+        {-0.125, 2, "-0.13"},  {2.5, 0, "3"},
+        {-2.5, 0, "-3"},       {9.995, 2, "9.99"}, // the double lies just below 9.995
+        {1.125, 0, "1"},       {0.6, 0, "1"},
+        {99.96, 1, "100.0"},   {0.0005, 3, "0.001"},
+        {0.00006, 3, "0.000"}, {-0.0004, 3, "0.000"}, // rounds to zero: no lone minus
+        {-0.0, 1, "0.0"},      {0, 0, "0"},
+        {1.0, 3, "1.000"},     {123456789012.0, 2, "123456789012.00"},
+        {kInf, 1, "INF"},      {-kInf, 1, "-INF"},
         {kNaN, 1, "NAN"},
     };
     for (const auto& c : cases)
@@ -104,7 +96,7 @@ TEST(FormatFixed, WidthPadsOnTheLeftOnly) {
 TEST(FormatGeneral4, WritesTheShortestFourDigitText) {
     const struct {
         double value;
-        const char* text;  // with a full stop
+        const char* text; // with a full stop
     } cases[] = {
         {0, "0"},
         {-0.0, "0"},
@@ -138,7 +130,7 @@ TEST(FormatGeneral4, WritesTheShortestFourDigitText) {
 
 TEST(ReadNumber, ReadsTheWholeTextOrNothing) {
     const struct {
-        const char* text;  // with a full stop
+        const char* text; // with a full stop
         std::optional<double> value;
     } cases[] = {
         {"1500", 1500},
@@ -153,7 +145,7 @@ TEST(ReadNumber, ReadsTheWholeTextOrNothing) {
         {".e3", 0},
         {"1e", 1},
         {"1e+", 1},
-        {"1e-400", 0},  // underflow reads as zero
+        {"1e-400", 0}, // underflow reads as zero
         {"", std::nullopt},
         {"   ", std::nullopt},
         {"-", std::nullopt},
@@ -169,8 +161,8 @@ TEST(ReadNumber, ReadsTheWholeTextOrNothing) {
         {"0x10", std::nullopt},
         {"inf", std::nullopt},
         {"nan", std::nullopt},
-        {"1e400", std::nullopt},   // beyond a double
-        {"1e5000", std::nullopt},  // beyond extended precision too
+        {"1e400", std::nullopt},  // beyond a double
+        {"1e5000", std::nullopt}, // beyond extended precision too
     };
     for (char separator : {'.', ','}) {
         for (const auto& c : cases) {

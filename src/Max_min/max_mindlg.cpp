@@ -31,12 +31,12 @@ constexpr int kTypingLimit = 4;
 // paste) passes the validator, which cuts what was inserted down to what fits.
 class TypingLimitEdit : public QLineEdit {
 public:
-    TypingLimitEdit(int limit, QWidget* parent)
-        : QLineEdit(parent), limit_(limit) {
+    TypingLimitEdit(int limit, QWidget* parent) : QLineEdit(parent), limit_(limit) {
         setValidator(new Limiter(this));
         // textEdited and textChanged come after validation, so `before_` is the text the
         // validator's proposal replaces.
-        connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
+        connect(this, &QLineEdit::textChanged, this,
+                [this](const QString& text) { before_ = text; });
     }
 
 protected:
@@ -214,8 +214,8 @@ TMax_minDlg::TMax_minDlg(QWidget* parent)
     Label2 = makeLabel("Label2", QStringLiteral("Minimum y value:"), QRect(8, 45, 102, 16));
     max = makeEdit("max", QStringLiteral("Maximum y value"), QRect(136, 7, 108, 24));
     min = makeEdit("min", QStringLiteral("Minimum y value"), QRect(136, 43, 109, 24));
-    OKBtn = makeButton("OKBtn", QStyle::SP_DialogOkButton, QStringLiteral("OK"),
-                       QRect(86, 71, 77, 27));
+    OKBtn =
+        makeButton("OKBtn", QStyle::SP_DialogOkButton, QStringLiteral("OK"), QRect(86, 71, 77, 27));
     CancelBtn = makeButton("CancelBtn", QStyle::SP_DialogCancelButton, QStringLiteral("Cancel"),
                            QRect(172, 71, 77, 27));
     Label1->setBuddy(max);
@@ -280,8 +280,8 @@ bool TMax_minDlg::ReadRange(double& YMax, double& YMin) {
 }
 
 void TMax_minDlg::Warn(const QString& text) {
-    platform::Modal().Message(this, platform::MessageKind::Warning, QStringLiteral("Warning"),
-                              text, platform::MessageButtons::Ok);
+    platform::Modal().Message(this, platform::MessageKind::Warning, QStringLiteral("Warning"), text,
+                              platform::MessageButtons::Ok);
 }
 
 void TMax_minDlg::showEvent(QShowEvent* event) {

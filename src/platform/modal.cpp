@@ -51,9 +51,7 @@ public:
 
     int ExecDialog(QDialog& dialog) override { return dialog.exec(); }
 
-    void ShowHelp(QWidget* parent, const QString& path) override {
-        ShowHelpViewer(parent, path);
-    }
+    void ShowHelp(QWidget* parent, const QString& path) override { ShowHelpViewer(parent, path); }
 
     static MessageResult SafeAnswer(MessageButtons buttons) {
         switch (buttons) {
@@ -90,9 +88,13 @@ ModalDriver* installed = nullptr; // nullptr: the Qt driver
 
 } // namespace
 
-ModalDriver& Modal() { return installed ? *installed : QtDriver(); }
+ModalDriver& Modal() {
+    return installed ? *installed : QtDriver();
+}
 
-void SetModalDriver(ModalDriver* driver) { installed = driver; }
+void SetModalDriver(ModalDriver* driver) {
+    installed = driver;
+}
 
 QString DefaultCaption(MessageKind kind) {
     switch (kind) {
@@ -106,9 +108,13 @@ QString DefaultCaption(MessageKind kind) {
     return QStringLiteral("Information");
 }
 
-ScriptedModal::ScriptedModal() : previous_(installed) { SetModalDriver(this); }
+ScriptedModal::ScriptedModal() : previous_(installed) {
+    SetModalDriver(this);
+}
 
-ScriptedModal::~ScriptedModal() { SetModalDriver(previous_); }
+ScriptedModal::~ScriptedModal() {
+    SetModalDriver(previous_);
+}
 
 MessageResult ScriptedModal::Message(QWidget*, MessageKind kind, const QString& caption,
                                      const QString& text, MessageButtons buttons) {
@@ -135,6 +141,8 @@ int ScriptedModal::ExecDialog(QDialog& shownDialog) {
     return QDialog::Rejected;
 }
 
-void ScriptedModal::ShowHelp(QWidget*, const QString& path) { helpShown.push_back(path); }
+void ScriptedModal::ShowHelp(QWidget*, const QString& path) {
+    helpShown.push_back(path);
+}
 
 } // namespace platform

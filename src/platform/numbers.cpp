@@ -26,7 +26,9 @@ int32_t ClampToInt32(long double x) {
     return static_cast<int32_t>(x); // in range now, so the truncating cast is defined
 }
 
-int32_t RoundToInt(long double x) { return ClampToInt32(RoundHalfEven(x)); }
+int32_t RoundToInt(long double x) {
+    return ClampToInt32(RoundHalfEven(x));
+}
 
 int32_t DivTrunc(int32_t a, int32_t b) {
     if (b == 0)
@@ -101,7 +103,9 @@ void RoundDigits(Decimal& d, int keep) {
     }
 }
 
-bool IsZero(const Decimal& d) { return d.digits == "0"; }
+bool IsZero(const Decimal& d) {
+    return d.digits == "0";
+}
 
 // The text of infinities and NaN, as the classic formatting routines write them.
 std::string NonFinite(double value) {
@@ -248,7 +252,7 @@ std::optional<double> ReadNumber(std::string_view text, char separator) {
     if (errno == ERANGE && std::isinf(value))
         return std::nullopt; // beyond extended precision
     if (std::fabs(value) > static_cast<long double>(DBL_MAX))
-        return std::nullopt; // would turn into an infinite graph range
+        return std::nullopt;           // would turn into an infinite graph range
     return static_cast<double>(value); // underflow reads as the nearest double, down to 0
 }
 
