@@ -30,12 +30,18 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void SwitchTo(int index);
+    void ShowCurrent();
+
     QTabBar* tabs_;
     QStackedWidget* pages_;
     int index_ = 0;
-    bool switching_ = false;
+    bool switching_ = false; // OnChange is running
+    int pending_ = -1;       // a page asked for while OnChange ran
+    bool syncing_ = false;   // we are moving the tab bar ourselves
 };
 
 } // namespace platform

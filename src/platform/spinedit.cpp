@@ -1,0 +1,180 @@
+#include "spinedit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+// "[+|-]digits" and nothing else, within the 32-bit range.
+bool ParseWholeNumber(const QString& text, int32_t& value) {
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    if (i == text.size())
+        return false;
+    const int64_t limit = negative ? -int64_t(std::numeric_limits<int32_t>::min())
+                                   : int64_t(std::numeric_limits<int32_t>::max());
+    int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        magnitude = magnitude * 10 + (c - u'0');
+        if (magnitude > limit)
+            return false;
+    }
+    value = int32_t(negative ? -magnitude : magnitude);
+    return true;
+}
+
+int32_t ToInt32(int64_t v) {
+    if (v < std::numeric_limits<int32_t>::min())
+        return std::numeric_limits<int32_t>::min();
+    if (v > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    return int32_t(v);
+}
+
+} // namespace
+
+SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+    // The base class keeps no value of its own here (we never hand it a type), so its
+    // keyboard tracking, correction on Enter and valueChanged machinery stay idle; the
+    // text of the line edit is the only state.
+    setKeyboardTracking(false);
+    lineEdit()->setText(QStringLiteral("0"));
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (!writing_ && OnChange)
+            OnChange(this);
+    });
+}
+
+int32_t SpinEdit::Value() const {
+    int32_t value = 0;
+    return ParseWholeNumber(lineEdit()->text(), value) ? value : min_;
+}
+
+void SpinEdit::SetValue(int32_t value) {
+    if (min_ != max_) {
+        if (value < min_)
+            value = min_;
+        else if (value > max_)
+            value = max_;
+    }
+    const QString text = QString::number(value);
+    if (text == lineEdit()->text())
+        return;
+    writing_ = true;
+    lineEdit()->setText(text);
+    writing_ = false;
+    // The text is in place before the handler runs, so a nested write (to this edit or
+    // another) sees the new value and fires its own change in turn.
+    if (OnChange)
+        OnChange(this);
+}
+
+void SpinEdit::SetTypingAllowed(bool allowed) {
+    typingAllowed_ = allowed;
+    lineEdit()->setReadOnly(!allowed);
+}
+
+void SpinEdit::stepBy(int steps) {
+    SetValue(ToInt32(int64_t(Value()) + int64_t(steps) * increment_));
+}
+
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const {
+    // Both ways always: the clamping write decides what a step does at a limit.
+    if (!isEnabled() || isReadOnly())
+        return StepNone;
+    return StepUpEnabled | StepDownEnabled;
+}
+
+QValidator::State SpinEdit::validate(QString& input, int&) const {
+    // Characters are filtered key by key; here only the length matters, so that a paste
+    // cannot make the text longer than may be typed.
+    if (maxLength_ > 0 && input.size() > maxLength_)
+        return QValidator::Invalid;
+    return QValidator::Acceptable;
+}
+
+void SpinEdit::fixup(QString&) const {}
+
+void SpinEdit::focusOutEvent(QFocusEvent* event) {
+    QAbstractSpinBox::focusOutEvent(event);
+    // A typed value beyond the limits is used as typed until the edit is left.
+    const int32_t value = Value();
+    if (min_ != max_ && (value < min_ || value > max_))
+        SetValue(value);
+}
+
+bool SpinEdit::AcceptsCharacter(QChar c) const {
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
+           QString(c) == QLocale::system().decimalPoint();
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        QAbstractSpinBox::keyPressEvent(event);
+        return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // Only the arrow keys step.
+        event->ignore();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter is not an edit key here: no correction, no signal, just the refusal.
+        QApplication::beep();
+        event->accept();
+        return;
+    case Qt::Key_Backspace:
+        if (!typingAllowed_) {
+            QApplication::beep();
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+
+    // Ctrl with a letter is a command (copy, paste, select all, ...), not typing.
+    const QString text = event->text();
+    const bool command =
+        (event->modifiers() & Qt::ControlModifier) && !(event->modifiers() & Qt::AltModifier);
+    const bool printable = !command && !text.isEmpty() && text[0] >= u' ' && text[0] != QChar(0x7f);
+    if (printable) {
+        QLineEdit* edit = lineEdit();
+        const bool fits =
+            maxLength_ <= 0 ||
+            edit->text().size() - edit->selectedText().size() + text.size() <= maxLength_;
+        bool accepted = typingAllowed_ && fits;
+        for (QChar c : text)
+            accepted = accepted && AcceptsCharacter(c);
+        if (!accepted) {
+            QApplication::beep();
+            event->accept();
+            return;
+        }
+    } else if (!typingAllowed_ && event->key() == Qt::Key_U &&
+               (event->modifiers() & Qt::ControlModifier)) {
+        // The base class clears the text on Ctrl+U under X11.
+        event->accept();
+        return;
+    }
+    // Control keys go to the line edit, which is read-only while typing is off.
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+} // namespace platform

@@ -29,8 +29,10 @@ public:
     int32_t Increment() const { return increment_; }
     void SetIncrement(int32_t v) { increment_ = v; }
 
-    // At most this many characters can be typed.
-    void SetMaxLength(int length);
+    // At most this many characters can be typed or pasted (0: no limit). Values written
+    // from code are shown in full.
+    void SetMaxLength(int length) { maxLength_ = length; }
+    int MaxLength() const { return maxLength_; }
     // When false the text cannot be edited from the keyboard (nor by paste or cut); the
     // spin buttons and the Up and Down keys still work.
     void SetTypingAllowed(bool allowed);
@@ -50,11 +52,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool AcceptsCharacter(QChar c) const;
+
     int32_t min_ = 0;
     int32_t max_ = 0;
     int32_t increment_ = 1;
+    int maxLength_ = 0;
     bool typingAllowed_ = true;
-    bool writing_ = false;
+    bool writing_ = false; // SetValue is replacing the text; it fires OnChange itself
 };
 
 } // namespace platform

@@ -1,0 +1,641 @@
+// The platform widgets driven the way a user drives them: keys, clicks, focus changes.
+#include "checkbox.h"
+#include "helpviewer.h"
+#include "notebook.h"
+#include "spinedit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+using platform::CheckBox;
+using platform::Notebook;
+using platform::SpinEdit;
+
+namespace {
+
+// Shows `window` and gives it the keyboard, as the desktop would.
+void ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+QLineEdit* Editor(SpinEdit* edit) {
+    return edit->findChild<QLineEdit*>();
+}
+
+// A spin edit in a window next to a plain line edit that can take the focus from it.
+struct SpinFixture {
+    QWidget window;
+    SpinEdit* edit = new SpinEdit(&window);
+    QLineEdit* other = new QLineEdit(&window);
+    int changes = 0;
+
+    SpinFixture(int32_t min, int32_t max, int32_t increment, int maxLength, bool typing,
+                int32_t value) {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(edit);
+        layout->addWidget(other);
+        edit->SetMinValue(min);
+        edit->SetMaxValue(max);
+        edit->SetIncrement(increment);
+        edit->SetMaxLength(maxLength);
+        edit->SetTypingAllowed(typing);
+        edit->SetValue(value);
+        edit->OnChange = [this](SpinEdit*) { ++changes; };
+    }
+    QString Text() const { return edit->text(); }
+    void Focus() {
+        ShowActive(window);
+        edit->setFocus();
+    }
+};
+
+// The spin buttons' rectangles, as the style lays them out.
+class StyledSpinEdit : public SpinEdit {
+public:
+    QPoint ButtonCentre(QStyle::SubControl button) {
+        QStyleOptionSpinBox option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_SpinBox, &option, button, this).center();
+    }
+};
+
+// ---------------------------------------------------------------------------------------
+// SpinEdit
+
+TEST(SpinEdit, WriteClampsIntoTheLimitsUnlessTheyAreEqual) {
+    struct Case {
+        int32_t min, max, written, shown;
+    } const cases[] = {
+        {-2000, 2000, 450, 450}, {-2000, 2000, 2001, 2000},    {-2000, 2000, -5000, -2000},
+        {75, 825, 74, 75},       {75, 825, 826, 825},          {0, 0, 900, 900},
+        {475, 475, -12, -12},    {0, 0, INT32_MIN, INT32_MIN},
+    };
+    for (const Case& c : cases) {
+        SpinEdit edit;
+        edit.SetMinValue(c.min);
+        edit.SetMaxValue(c.max);
+        edit.SetValue(c.written);
+        EXPECT_EQ(edit.Value(), c.shown) << c.min << ".." << c.max << " <- " << c.written;
+        EXPECT_EQ(edit.text(), QString::number(c.shown));
+    }
+}
+
+TEST(SpinEdit, ValueReadsOnlyWholeNumbersElseTheMinimum) {
+    struct Case {
+        const char* text;
+        int32_t value;
+    } const cases[] = {
+        {"1200", 1200},
+        {"-35", -35},
+        {"+7", 7},
+        {"007", 7},
+        {"", -2000},
+        {"-", -2000},
+        {"+", -2000},
+        {"1.5", -2000},
+        {".", -2000},
+        {" 12", -2000},
+        {"12 ", -2000},
+        {"1e3", -2000},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", -2000},
+        {"-2147483649", -2000},
+    };
+    for (const Case& c : cases) {
+        SpinEdit edit;
+        edit.SetMinValue(-2000);
+        edit.SetMaxValue(2000);
+        Editor(&edit)->setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(edit.Value(), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(SpinEdit, ChangeFiresOnlyWhenTheShownTextChanges) {
+    SpinFixture f(-2000, 2000, 50, 5, true, 0);
+    struct Step {
+        int32_t written;
+        int changesAfter;
+    } const steps[] = {{100, 1}, {100, 1}, {3000, 2}, {2500, 2}, {2000, 2}, {-1, 3}};
+    for (const Step& s : steps) {
+        f.edit->SetValue(s.written);
+        EXPECT_EQ(f.changes, s.changesAfter) << "after writing " << s.written;
+    }
+}
+
+TEST(SpinEdit, LimitWritesMoveNothing) {
+    SpinFixture f(0, 2000, 1, 4, false, 900);
+    f.edit->SetMinValue(1000);
+    f.edit->SetMaxValue(1500);
+    f.edit->SetMinValue(1200);
+    f.edit->SetMaxValue(1200);
+    EXPECT_EQ(f.edit->Value(), 900);
+    EXPECT_EQ(f.changes, 0);
+}
+
+TEST(SpinEdit, NestedWritesFromTheChangeHandlerRunToTheirEndFirst) {
+    SpinEdit a, b;
+    for (SpinEdit* e : {&a, &b}) {
+        e->SetMinValue(0);
+        e->SetMaxValue(100);
+    }
+    std::vector<std::string> log;
+    a.OnChange = [&](SpinEdit* sender) {
+        log.push_back("a" + std::to_string(sender->Value()));
+        if (a.Value() == 10)
+            a.SetValue(20); // the same edit, nested
+        b.SetValue(a.Value());
+        log.push_back("a-end" + std::to_string(a.Value()));
+    };
+    b.OnChange = [&](SpinEdit* sender) { log.push_back("b" + std::to_string(sender->Value())); };
+
+    a.SetValue(10);
+
+    EXPECT_EQ(log, (std::vector<std::string>{"a10", "a20", "b20", "a-end20", "a-end20"}));
+    EXPECT_EQ(a.Value(), 20);
+    EXPECT_EQ(b.Value(), 20);
+}
+
+TEST(SpinEdit, ArrowKeysAndSpinButtonsStepByTheIncrementAndClamp) {
+    enum Action { KeyUp, KeyDown, ButtonUp, ButtonDown, PageUp };
+    struct Case {
+        bool typing;
+        int32_t min, max, increment, start;
+        Action action;
+        int32_t after;
+        int changes;
+    } const cases[] = {
+        {true, -2000, 2000, 50, 200, KeyUp, 250, 1},
+        {true, -2000, 2000, 50, 200, KeyDown, 150, 1},
+        {true, -2000, 2000, 50, 1980, KeyUp, 2000, 1},
+        {true, -2000, 2000, 50, 2000, ButtonUp, 2000, 0},
+        {true, -2000, 2000, 50, -1990, ButtonDown, -2000, 1},
+        {false, 75, 825, 1, 400, KeyUp, 401, 1},
+        {false, 75, 825, 1, 400, ButtonUp, 401, 1},
+        {false, 75, 825, 1, 400, ButtonDown, 399, 1},
+        {false, 75, 825, 1, 75, KeyDown, 75, 0},
+        {false, 475, 475, 1, 475, KeyUp, 476, 1},  // equal limits: nothing clamps
+        {false, 75, 825, 25, 400, PageUp, 400, 0}, // only the arrow keys step
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        auto* edit = new StyledSpinEdit;
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(edit);
+        edit->SetMinValue(c.min);
+        edit->SetMaxValue(c.max);
+        edit->SetIncrement(c.increment);
+        edit->SetTypingAllowed(c.typing);
+        edit->SetValue(c.start);
+        int changes = 0;
+        edit->OnChange = [&](SpinEdit*) { ++changes; };
+        ShowActive(window);
+        edit->setFocus();
+
+        switch (c.action) {
+        case KeyUp:
+            QTest::keyClick(edit, Qt::Key_Up);
+            break;
+        case KeyDown:
+            QTest::keyClick(edit, Qt::Key_Down);
+            break;
+        case PageUp:
+            QTest::keyClick(edit, Qt::Key_PageUp);
+            break;
+        case ButtonUp:
+            QTest::mouseClick(edit, Qt::LeftButton, {}, edit->ButtonCentre(QStyle::SC_SpinBoxUp));
+            break;
+        case ButtonDown:
+            QTest::mouseClick(edit, Qt::LeftButton, {}, edit->ButtonCentre(QStyle::SC_SpinBoxDown));
+            break;
+        }
+        EXPECT_EQ(edit->Value(), c.after)
+            << "case starting at " << c.start << ", action " << c.action;
+        EXPECT_EQ(changes, c.changes) << "case starting at " << c.start;
+    }
+}
+
+TEST(SpinEdit, TypedTextIsUsedAsTypedUntilTheEditIsLeft) {
+    struct Case {
+        const char* typed;
+        int32_t whileTyping;
+        const char* afterLeaving;
+    } const cases[] = {
+        {"2500", 2500, "2000"}, {"-3000", -3000, "-2000"}, {"150", 150, "150"},
+        {"-", -2000, "-"},      {"", -2000, ""},
+    };
+    for (const Case& c : cases) {
+        SpinFixture f(-2000, 2000, 50, 5, true, 200);
+        f.Focus();
+        f.edit->selectAll();
+        QTest::keyClick(f.edit, Qt::Key_Backspace);
+        QTest::keyClicks(f.edit, QString::fromUtf8(c.typed));
+        EXPECT_EQ(f.edit->Value(), c.whileTyping) << c.typed;
+        const int changesWhileTyping = f.changes;
+        EXPECT_EQ(changesWhileTyping, 1 + int(strlen(c.typed))) << "one change per edit";
+
+        f.other->setFocus();
+        EXPECT_FALSE(f.edit->hasFocus());
+        EXPECT_EQ(f.Text(), QString::fromUtf8(c.afterLeaving)) << c.typed;
+        EXPECT_EQ(f.changes, changesWhileTyping + (f.Text() != QString::fromUtf8(c.typed)));
+    }
+}
+
+TEST(SpinEdit, TypingTakesOnlyNumberCharactersUpToTheMaximumLength) {
+    const QString point = QLocale::system().decimalPoint();
+    struct Case {
+        int maxLength;
+        QString typed;
+        QString shown;
+    } const cases[] = {
+        {5, "12a3", "123"},
+        {5, "-4x+5", "-4+5"},
+        {5, "1" + point + "5", "1" + point + "5"},
+        {5, "1 2;a3", "123"},
+        {5, "123456", "12345"},
+        {4, "-2000", "-200"},
+        {0, "1234567", "1234567"},
+    };
+    for (const Case& c : cases) {
+        SpinFixture f(-2000, 2000, 50, c.maxLength, true, 0);
+        f.Focus();
+        f.edit->selectAll();
+        QTest::keyClick(f.edit, Qt::Key_Delete);
+        QTest::keyClicks(f.edit, c.typed);
+        EXPECT_EQ(f.Text(), c.shown) << c.typed.toStdString();
+        EXPECT_EQ(f.changes, 1 + int(c.shown.size())) << c.typed.toStdString();
+    }
+}
+
+TEST(SpinEdit, EnterNeitherCorrectsNorFires) {
+    SpinFixture f(-2000, 2000, 50, 5, true, 0);
+    f.Focus();
+    f.edit->selectAll();
+    QTest::keyClicks(f.edit, "2500");
+    const int changes = f.changes;
+    QTest::keyClick(f.edit, Qt::Key_Return);
+    QTest::keyClick(f.edit, Qt::Key_Enter);
+    EXPECT_EQ(f.Text(), "2500");
+    EXPECT_EQ(f.changes, changes);
+}
+
+TEST(SpinEdit, PasteAndCutEditOnlyWhileTypingIsAllowed) {
+    enum Key { Paste, Cut, Backspace, Digit };
+    struct Case {
+        bool typing;
+        Key key;
+        const char* clipboard;
+        const char* shown;
+    } const cases[] = {
+        {true, Paste, "77", "77"},     {true, Cut, "", ""},
+        {true, Backspace, "", ""},     {true, Paste, "123456", "400"}, // longer than may be typed
+        {false, Paste, "77", "400"},   {false, Cut, "", "400"},
+        {false, Backspace, "", "400"}, {false, Digit, "", "400"},
+    };
+    for (const Case& c : cases) {
+        SpinFixture f(75, 825, 1, 4, c.typing, 400);
+        f.Focus();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+        f.edit->selectAll();
+        switch (c.key) {
+        case Paste:
+            QTest::keySequence(f.edit, QKeySequence::Paste);
+            break;
+        case Cut:
+            QTest::keySequence(f.edit, QKeySequence::Cut);
+            break;
+        case Backspace:
+            QTest::keyClick(f.edit, Qt::Key_Backspace);
+            break;
+        case Digit:
+            QTest::keyClick(f.edit, Qt::Key_5);
+            break;
+        }
+        EXPECT_EQ(f.Text(), QString::fromUtf8(c.shown))
+            << "typing " << c.typing << ", key " << c.key;
+        if (c.typing)
+            continue;
+        // The spin keys still work when typing is off.
+        QTest::keyClick(f.edit, Qt::Key_Up);
+        EXPECT_EQ(f.edit->Value(), 401);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// CheckBox
+
+TEST(CheckBox, WritingTheStateFiresOnlyOnAChange) {
+    CheckBox box(QStringLiteral("Lens 1 in ?"));
+    std::vector<bool> seen;
+    box.OnClick = [&](CheckBox* sender) { seen.push_back(sender->Checked()); };
+    for (bool state : {false, true, true, false, false, true})
+        box.SetChecked(state);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
+}
+
+TEST(CheckBox, AClickTogglesAndFiresAndAHandlerMayUndoIt) {
+    QWidget window;
+    auto* box = new CheckBox(QStringLiteral("Lens 2 in ?"), &window);
+    box->resize(120, 24);
+    ShowActive(window);
+    bool springBack = false;
+    std::vector<bool> seen;
+    box->OnClick = [&](CheckBox* sender) {
+        seen.push_back(sender->Checked());
+        if (springBack && sender->Checked())
+            sender->SetChecked(false); // nested: fires again before this returns
+    };
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(box->Checked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_FALSE(box->Checked());
+    springBack = true;
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_FALSE(box->Checked());
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false}));
+}
+
+// ---------------------------------------------------------------------------------------
+// Notebook
+
+struct NotebookFixture {
+    QWidget window;
+    Notebook* book;
+    struct Call {
+        int newTab;
+        int visibleThen; // the page on screen while the handler ran
+    };
+    std::vector<Call> calls;
+
+    NotebookFixture() {
+        book = new Notebook({"&Introduction", "&Ray tracing", "&Varifocal lens", "&Zoom lens"},
+                            &window);
+        book->resize(722, 521);
+        window.resize(722, 521);
+        book->OnChange = [this](int newTab, bool&) { calls.push_back({newTab, VisiblePage()}); };
+    }
+    int VisiblePage() const {
+        for (int i = 0; i < 4; ++i)
+            if (book->Page(i)->isVisible())
+                return i;
+        return -1;
+    }
+    void Start(int page) {
+        ShowActive(window);
+        book->SetPageIndex(page);
+        calls.clear();
+        book->TabBar()->setFocus();
+    }
+};
+
+TEST(Notebook, TheChangeRunsBeforeTheNewPageIsShownHoweverItIsChosen) {
+    enum Way { Click, AltLetter, Code, ArrowKey };
+    struct Case {
+        Way way;
+        int from, to;
+    } const cases[] = {
+        {Click, 0, 2}, {Click, 3, 1}, {AltLetter, 0, 3}, {AltLetter, 2, 1},
+        {Code, 1, 0},  {Code, 0, 1},  {ArrowKey, 1, 2},  {ArrowKey, 2, 1},
+    };
+    const Qt::Key letters[] = {Qt::Key_I, Qt::Key_R, Qt::Key_V, Qt::Key_Z};
+    for (const Case& c : cases) {
+        NotebookFixture f;
+        f.Start(c.from);
+        switch (c.way) {
+        case Click:
+            QTest::mouseClick(f.book->TabBar(), Qt::LeftButton, {},
+                              f.book->TabBar()->tabRect(c.to).center());
+            break;
+        case AltLetter:
+            QTest::keyClick(&f.window, letters[c.to], Qt::AltModifier);
+            break;
+        case Code:
+            f.book->SetPageIndex(c.to);
+            break;
+        case ArrowKey:
+            QTest::keyClick(f.book->TabBar(), c.to > c.from ? Qt::Key_Right : Qt::Key_Left);
+            break;
+        }
+        ASSERT_EQ(f.calls.size(), 1u) << "way " << c.way << ", " << c.from << " -> " << c.to;
+        EXPECT_EQ(f.calls[0].newTab, c.to);
+        EXPECT_EQ(f.calls[0].visibleThen, c.from);
+        EXPECT_EQ(f.book->PageIndex(), c.to);
+        EXPECT_EQ(f.VisiblePage(), c.to);
+        EXPECT_EQ(f.book->TabBar()->currentIndex(), c.to);
+    }
+}
+
+TEST(Notebook, ArrowKeysGoRoundFromEitherEnd) {
+    struct Case {
+        int from;
+        Qt::Key key;
+        int to;
+    } const cases[] = {
+        {3, Qt::Key_Right, 0}, {3, Qt::Key_Down, 0}, {0, Qt::Key_Left, 3},
+        {0, Qt::Key_Up, 3},    {1, Qt::Key_Down, 2}, {2, Qt::Key_Up, 1},
+    };
+    for (const Case& c : cases) {
+        NotebookFixture f;
+        f.Start(c.from);
+        QTest::keyClick(f.book->TabBar(), c.key);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(f.calls[0].newTab, c.to);
+        EXPECT_EQ(f.VisiblePage(), c.to) << c.from << " key " << c.key;
+    }
+}
+
+TEST(Notebook, ChoosingTheCurrentPageDoesNothing) {
+    NotebookFixture f;
+    f.Start(2);
+    f.book->SetPageIndex(2);
+    QTest::mouseClick(f.book->TabBar(), Qt::LeftButton, {}, f.book->TabBar()->tabRect(2).center());
+    QTest::keyClick(&f.window, Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_EQ(f.VisiblePage(), 2);
+}
+
+TEST(Notebook, ARefusedChangeKeepsThePage) {
+    NotebookFixture f;
+    f.Start(1);
+    f.book->OnChange = [&](int newTab, bool& allow) {
+        f.calls.push_back({newTab, f.VisiblePage()});
+        allow = false;
+    };
+    QTest::mouseClick(f.book->TabBar(), Qt::LeftButton, {}, f.book->TabBar()->tabRect(3).center());
+    EXPECT_EQ(f.calls.size(), 1u);
+    EXPECT_EQ(f.book->PageIndex(), 1);
+    EXPECT_EQ(f.VisiblePage(), 1);
+    EXPECT_EQ(f.book->TabBar()->currentIndex(), 1);
+}
+
+TEST(Notebook, APageChosenFromInsideTheHandlerFollowsOnceItReturns) {
+    NotebookFixture f;
+    f.Start(0);
+    f.book->OnChange = [&](int newTab, bool&) {
+        f.calls.push_back({newTab, f.VisiblePage()});
+        if (newTab == 1)
+            f.book->SetPageIndex(3);
+    };
+    f.book->SetPageIndex(1);
+    ASSERT_EQ(f.calls.size(), 2u);
+    EXPECT_EQ(f.calls[0].newTab, 1);
+    EXPECT_EQ(f.calls[1].newTab, 3);
+    EXPECT_EQ(f.calls[1].visibleThen, 0); // nothing of page 1 was shown in between
+    EXPECT_EQ(f.book->PageIndex(), 3);
+    EXPECT_EQ(f.VisiblePage(), 3);
+}
+
+// ---------------------------------------------------------------------------------------
+// Help
+
+// Records every URL handed to the desktop, so that a test can see that none was.
+class UrlSpy : public QObject {
+    Q_OBJECT
+public:
+    UrlSpy() {
+        for (const char* scheme : {"http", "https", "file", "mailto", "ftp"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+    }
+    ~UrlSpy() override {
+        for (const char* scheme : {"http", "https", "file", "mailto", "ftp"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QList<QUrl> opened;
+public slots:
+    void Open(const QUrl& url) { opened.push_back(url); }
+};
+
+QWidget* FindViewer() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("helpViewer"))
+            return w;
+    return nullptr;
+}
+
+int ViewerCount() {
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        count += w->objectName() == QStringLiteral("helpViewer");
+    return count;
+}
+
+// Clicks the link with this href, where the document shows it.
+void ClickLink(QTextBrowser* browser, const QString& href) {
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().anchorHref() != href)
+                continue;
+            QTextCursor cursor(browser->document());
+            cursor.setPosition(fragment.position() + fragment.length() / 2);
+            const QPoint at = browser->cursorRect(cursor).center();
+            QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no link to " << href.toStdString();
+}
+
+TEST(Help, TheDocumentIsFoundAndLinksOnlyToItself) {
+    const QString path = platform::FindHelpFile(QStringLiteral("quolt.hlp"));
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(path.endsWith(QStringLiteral("/quolt.hlp")));
+    EXPECT_TRUE(platform::FindHelpFile(QStringLiteral("no-such-help.hlp")).isEmpty());
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    QSet<QString> names;
+    for (const auto& m : QRegularExpression(R"re(name="([^"]+)")re").globalMatch(html))
+        names.insert(m.captured(1));
+    int links = 0;
+    for (const auto& m : QRegularExpression(R"re(href="([^"]*)")re").globalMatch(html)) {
+        const QString href = m.captured(1);
+        ++links;
+        ASSERT_TRUE(href.startsWith('#')) << "outside link " << href.toStdString();
+        EXPECT_TRUE(names.contains(href.mid(1))) << "no anchor for " << href.toStdString();
+    }
+    EXPECT_GE(links, 8) << "the contents list links to each section";
+}
+
+TEST(Help, AMissingFileOpensNoViewer) {
+    EXPECT_FALSE(platform::ShowHelpViewer(nullptr, QStringLiteral("/no/such/dir/quolt.hlp")));
+    EXPECT_FALSE(platform::ShowHelpViewer(nullptr, QString()));
+    EXPECT_EQ(FindViewer(), nullptr);
+}
+
+TEST(Help, TheViewerOpensAtTheTopFollowsInDocumentLinksOnlyAndIsReused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString html = QStringLiteral(
+        "<html><head><title>Test help</title></head><body>"
+        "<p><a href=\"#far\">Far section</a> <a href=\"http://example.com/\">web</a> "
+        "<a href=\"other.hlp\">other file</a> <a href=\"mailto:a@b.c\">mail</a></p>");
+    for (int i = 0; i < 200; ++i)
+        html += QStringLiteral("<p>Filler line %1</p>").arg(i);
+    html += QStringLiteral("<h2><a name=\"far\">Far</a></h2><p>end</p></body></html>");
+    const QString path = dir.filePath(QStringLiteral("test.hlp"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(html.toUtf8());
+    file.close();
+
+    UrlSpy spy;
+    ASSERT_TRUE(platform::ShowHelpViewer(nullptr, path));
+    std::unique_ptr<QWidget> viewer(FindViewer());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Test help"));
+    auto* browser = viewer->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    QScrollBar* bar = browser->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), 0);
+    const QString shown = browser->toHtml();
+
+    for (const char* outside : {"http://example.com/", "other.hlp", "mailto:a@b.c"}) {
+        ClickLink(browser, QString::fromLatin1(outside));
+        EXPECT_EQ(bar->value(), 0) << outside;
+    }
+    EXPECT_TRUE(spy.opened.isEmpty());
+    EXPECT_EQ(browser->toHtml(), shown);
+    EXPECT_TRUE(browser->source().isEmpty());
+
+    ClickLink(browser, QStringLiteral("#far"));
+    EXPECT_GT(bar->value(), bar->maximum() / 2);
+
+    // Asking again brings the same window back at the top.
+    ASSERT_TRUE(platform::ShowHelpViewer(nullptr, path));
+    EXPECT_EQ(ViewerCount(), 1);
+    EXPECT_EQ(FindViewer(), viewer.get());
+    EXPECT_EQ(bar->value(), 0);
+}
+
+} // namespace
+
+#include "widgets_test.moc"
