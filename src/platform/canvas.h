@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -79,6 +80,7 @@ private:
     QFont font_;
     int curX_ = 0;
     int curY_ = 0;
+    std::vector<std::uint64_t> marks_; // scratch: which pixels a figure has touched
 };
 
 // Maps the classic face names ("Times New Roman", "MS Sans Serif", "System") to the
