@@ -4,12 +4,12 @@
 #include "canvas.h"
 #include "modal.h"
 #include "numbers.h"
+#include "systemlocale.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -163,19 +163,14 @@ protected:
     }
 };
 
-char LocaleSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    if (point.size() == 1 && point[0].unicode() > ' ' && point[0].unicode() < 0x7f)
-        return static_cast<char>(point[0].unicode());
-    return '.';
-}
-
 } // namespace
+
+TMax_minDlg* Max_minDlg = nullptr;
 
 TMax_minDlg::TMax_minDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      separator_(LocaleSeparator()) {
+      separator_(platform::SystemDecimalSeparator()) {
     setObjectName(QStringLiteral("Max_minDlg"));
     setFixedSize(255, 102);
     QPalette colours = palette();

@@ -45,3 +45,6 @@ private:
 
     char separator_ = '.';
 };
+
+// The one range dialog, created at start-up after the main window.
+extern TMax_minDlg* Max_minDlg;

@@ -1,0 +1,209 @@
+// The varifocal and zoom experiments: Start, the recording step after every lens change,
+// the data table, and the main window's side of the zoom compensation search.
+#include "mainform.h"
+
+#include "modal.h"
+#include "numbers.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+
+namespace {
+
+constexpr QRgb MarkerRed = qRgb(255, 0, 0);
+constexpr QRgb MarkerBlue = qRgb(0, 0, 255);
+constexpr QRgb MarkerPurple = qRgb(128, 0, 128);
+
+// step x nearest(factor x value / step): a graph limit on a round number.
+double RoundedLimit(int step, double factor, double value) {
+    return static_cast<double>(step) *
+           platform::RoundToInt(static_cast<long double>(factor) * value / step);
+}
+
+// The smallest multiple of 25 not below `value`.
+int32_t GridCeil(int32_t value) {
+    const int64_t rest = ((value % 25) + 25) % 25;
+    return platform::ClampToInt32(rest == 0 ? value : static_cast<int64_t>(value) + 25 - rest);
+}
+
+} // namespace
+
+void TmainForm::Button2Click(QObject*) {
+    // 1-2. Every lens must be in the system.
+    Running = false;
+    if (f1->Value() == 0 || f2->Value() == 0 || f3->Value() == 0 || !cB1->Checked() ||
+        !cB2->Checked() || !cB3->Checked()) {
+        platform::Modal().Message(this, platform::MessageKind::Error,
+                                  platform::DefaultCaption(platform::MessageKind::Error),
+                                  QStringLiteral("Cannot do these experiments with a lens missing!!"),
+                                  platform::MessageButtons::Ok);
+        return;
+    }
+    // Without a real final image there is no image position to hold or plot.
+    if (Bench.FinalImage < 1 || Bench.FinalImage > 3) {
+        platform::Modal().Message(
+            this, platform::MessageKind::Error,
+            platform::DefaultCaption(platform::MessageKind::Error),
+            QStringLiteral("Cannot do these experiments while the final image is not real!!"),
+            platform::MessageButtons::Ok);
+        return;
+    }
+    // 3-4.
+    Running = true;
+    Bench.RequiredImagePos = Bench.Images[Bench.FinalImage].Position;
+    // 5-6. Lens 2 on the 25 mm grid; moving it there may record the first point.
+    p2->SetMinValue(GridCeil(p2->MinValue()));
+    p2->SetMaxValue(platform::DivTrunc(p2->MaxValue(), 25) * 25);
+    p2->SetValue(platform::DivTrunc(p2->Value(), 25) * 25);
+    p2->SetIncrement(25);
+    // 7-8. Only lens 2 moves from now on.
+    Image1->setEnabled(false);
+    p1->setEnabled(false);
+    p2->setEnabled(true);
+    for (QWidget* control : std::initializer_list<QWidget*>{p3, f1, f2, f3, cB1, cB2, cB3}) {
+        control->setEnabled(false);
+    }
+    Panel6->hide();
+    Panel9->hide();
+    // 9.
+    if (Mode == 2) {
+        StartVarifocal();
+    } else if (Mode == 3) {
+        StartZoom();
+    }
+}
+
+void TmainForm::StartVarifocal() {
+    for (QAction* item : {mnuEdit->menuAction(), mnuOptions->menuAction(), mnuRescaletopgraph,
+                          mnuRescalemiddlegraph}) {
+        item->setEnabled(true);
+    }
+    const double pMin = p2->MinValue();
+    const double pMax = p2->MaxValue() + 150.0;
+    const double r = Bench.RequiredImagePos;
+    // Moving lens 2 onto the grid can leave no real final image; then the magnification
+    // range starts from 0.
+    const double m = Bench.FinalImage >= 1 ? Bench.Images[Bench.FinalImage].Magnification : 0.0;
+    SetUpGraph(1, pMin, pMax, -1.0, platform::RoundToInt(static_cast<long double>(m)));
+    SetUpGraph(2, pMin, pMax, RoundedLimit(500, 0.7, r), RoundedLimit(500, 1.25, r));
+    Image3->show();
+    Image4->show();
+}
+
+void TmainForm::StartZoom() {
+    if (!SolveLens3()) {
+        // Retry: the Start button again, only lens 2 and the bench usable.
+        Panel9->show();
+        p1->setEnabled(false);
+        p2->setEnabled(true);
+        for (QWidget* control : std::initializer_list<QWidget*>{p3, f1, f2, f3, cB1, cB2, cB3}) {
+            control->setEnabled(false);
+        }
+        Image1->setEnabled(true);
+        return;
+    }
+    DrawScale(true);
+    for (QAction* item : {mnuEdit->menuAction(), mnuOptions->menuAction(), mnuRescaletopgraph,
+                          mnuRescalemiddlegraph, mnuRescalebottomgraph}) {
+        item->setEnabled(true);
+    }
+    const double pMin = p2->MinValue();
+    const double pMax = p2->MaxValue() + 150.0;
+    const double r = Bench.RequiredImagePos;
+    const double p3Value = p3->Value();
+    SetUpGraph(1, pMin, pMax, -1.0, 1.0);
+    SetUpGraph(2, pMin, pMax, RoundedLimit(10, 0.75, r), RoundedLimit(10, 1.5, r));
+    SetUpGraph(3, pMin, pMax, RoundedLimit(50, 0.75, p3Value), RoundedLimit(50, 1.5, p3Value));
+    Image3->show();
+    Image4->show();
+    Image5->show();
+    RepaintNow();
+}
+
+void TmainForm::SetUpGraph(int n, double xMin, double xMax, double yMin, double yMax) {
+    const GraphInfo& info = Graph(n);
+    if (yMax == yMin) {
+        yMax = yMin + 1;
+    }
+    info.graph->Init(xMin, xMax, yMin, yMax, info.image, 35, 35, 35, 35);
+    NewBitmap(info.image);
+    info.graph->DrawAxes(QStringLiteral("P2"), info.yTitle, info.title);
+}
+
+void TmainForm::RecordStep() {
+    if (Mode == 2) {
+        if (Bench.FinalImage >= 1 && Running) {
+            RecordPoint(false);
+        }
+    } else if (Mode == 3) {
+        if (Bench.FinalImage >= 1 && !Bench.Solving && Running && SolveLens3()) {
+            RecordPoint(true);
+        }
+    }
+}
+
+void TmainForm::RecordPoint(bool withLens3) {
+    const optics::TImageState& image = Bench.Images[Bench.FinalImage];
+    const double position = p2->Value();
+    TopGraph.PlotPoint(position, image.Magnification, MarkerRed);
+    MiddleGraph.PlotPoint(position, image.Position, MarkerBlue);
+    if (withLens3) {
+        BottomGraph.PlotPoint(position, p3->Value(), MarkerPurple);
+    }
+    const int64_t k = (static_cast<int64_t>(p2->Value()) - p2->MinValue()) / 25 + 1;
+    if (k < 1 || k > DataSize) {
+        return; // off the grid the table was laid out for: nothing to store
+    }
+    TDataPoint& point = Data[static_cast<int>(k)];
+    point.P2 = position;
+    point.M = image.Magnification;
+    point.PI = image.Position;
+    if (withLens3) {
+        point.P3 = p3->Value();
+    }
+    point.Recorded = true;
+}
+
+void TmainForm::ClearData() {
+    for (int k = 1; k <= DataSize; ++k) {
+        Data[k].Recorded = false;
+    }
+}
+
+bool TmainForm::SolveLens3() {
+    return optics::SolveLens3(Bench, *this);
+}
+
+int32_t TmainForm::P3Value() const {
+    return p3->Value();
+}
+
+void TmainForm::WriteP3(int32_t value) {
+    p3->SetValue(value);
+}
+
+void TmainForm::Repaint() {
+    RepaintNow();
+}
+
+bool TmainForm::AskYesNo(const std::string& text) {
+    return platform::Modal().Message(this, platform::MessageKind::Warning,
+                                     platform::DefaultCaption(platform::MessageKind::Warning),
+                                     QString::fromStdString(text),
+                                     platform::MessageButtons::YesNo) == platform::MessageResult::Yes;
+}
+
+bool TmainForm::AskYesCancel(const std::string& text) {
+    return platform::Modal().Message(this, platform::MessageKind::Warning,
+                                     platform::DefaultCaption(platform::MessageKind::Warning),
+                                     QString::fromStdString(text),
+                                     platform::MessageButtons::YesCancel) ==
+           platform::MessageResult::Yes;
+}
+
+void TmainForm::ReenterZoomPage() {
+    TabbedNotebook1->SetPageIndex(3);
+    bool allow = true;
+    TabbedNotebook1Change(this, 3, allow);
+}
