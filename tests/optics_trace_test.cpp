@@ -1,0 +1,439 @@
+// The tracer: images and status line for known lens systems, image finding at the edges of
+// a gap, the image text, and the erase-by-redraw order of the drawing calls.
+#include "bench.h"
+#include "numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using optics::BenchState;
+using optics::OneBased;
+using optics::TImageState;
+using optics::TRay;
+using optics::TRayPoint;
+
+// One drawing or reporting call as the sink saw it.
+struct Call {
+    enum Kind { Rays, Arrow, Status };
+    explicit Call(Kind k) : kind(k) {}
+
+    Kind kind;
+    OneBased<TRay, 3> rays{};
+    bool solid = false;
+    double position = 0;
+    double magnification = 0;
+    std::string text;
+};
+
+bool SameRays(const OneBased<TRay, 3>& a, const OneBased<TRay, 3>& b) {
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 5; ++j)
+            if (a[i][j].X != b[i][j].X || a[i][j].Y != b[i][j].Y ||
+                (j < 5 && a[i][j].Slope != b[i][j].Slope))
+                return false;
+    return true;
+}
+
+// Exact comparison: an erase must repeat the earlier drawing bit for bit.
+bool operator==(const Call& a, const Call& b) {
+    if (a.kind != b.kind)
+        return false;
+    switch (a.kind) {
+    case Call::Rays:
+        return SameRays(a.rays, b.rays);
+    case Call::Arrow:
+        return a.solid == b.solid && a.position == b.position && a.magnification == b.magnification;
+    case Call::Status:
+        return a.text == b.text;
+    }
+    return false;
+}
+
+class RecordingSink final : public optics::TraceSink {
+public:
+    void DrawRays(const OneBased<TRay, 3>& rays) override {
+        Call call{Call::Rays};
+        call.rays = rays;
+        calls.push_back(call);
+    }
+    void DrawArrow(bool solid, double position, double magnification) override {
+        Call call{Call::Arrow};
+        call.solid = solid;
+        call.position = position;
+        call.magnification = magnification;
+        calls.push_back(call);
+    }
+    void SetStatus(const std::string& text) override {
+        Call call{Call::Status};
+        call.text = text;
+        calls.push_back(call);
+        status = text;
+    }
+
+    std::vector<Call> calls;
+    std::string status;
+};
+
+struct LensSetup {
+    bool inUse;
+    int32_t focal;
+    int32_t position;
+};
+
+// A bench with fresh rays and the given lenses; lens 3 stands at its control value.
+struct Bench {
+    explicit Bench(const std::array<LensSetup, 3>& lenses) {
+        for (int n = 1; n <= 3; ++n) {
+            state.Lens[n].InUse = lenses[n - 1].inUse;
+            state.Lens[n].Focal = lenses[n - 1].focal;
+            p[n - 1] = lenses[n - 1].position;
+        }
+        state.Lens3Pos = p[2];
+        state.ResetRays();
+    }
+    void Trace() { state.TraceRays(p[0], p[1], p[2], sink); }
+
+    BenchState state;
+    std::array<int32_t, 3> p{};
+    RecordingSink sink;
+};
+
+constexpr std::array<LensSetup, 3> StartLenses{
+    {{true, 200, 400}, {true, 450, 900}, {true, 200, 1200}}};
+
+std::array<LensSetup, 3> Without(std::array<LensSetup, 3> lenses, std::initializer_list<int> out) {
+    for (int n : out)
+        lenses[n - 1].inUse = false;
+    return lenses;
+}
+
+struct ImageExpect {
+    bool exists;
+    bool solid = false;
+    double position = 0;
+    double magnification = 0;
+};
+constexpr ImageExpect None{false};
+
+struct TraceCase {
+    const char* name;
+    std::array<LensSetup, 3> lenses;
+    std::array<ImageExpect, 3> images;
+    std::string status;
+    int32_t finalImage;
+};
+
+const std::string NotReal = optics::NotRealText;
+
+const TraceCase TraceCases[] = {
+    {"StartValues",
+     StartLenses,
+     {{{true, false, 800, -1.0}, None, {true, true, 1575, 1.125}}},
+     "Upright image at 1575.0 mm with magnification 1.125",
+     3},
+    {"Lenses2And3Out",
+     Without(StartLenses, {2, 3}),
+     {{{true, true, 800, -1.0}, None, None}},
+     "Inverted image at 800.0 mm with magnification 1.000",
+     1},
+    {"Lens2Out",
+     Without(StartLenses, {2}),
+     {{{true, false, 800, -1.0}, None, {true, true, 1600, 1.0}}},
+     "Upright image at 1600.0 mm with magnification 1.000",
+     3},
+    {"Lens3OutLeavesVirtualImage",
+     Without(StartLenses, {3}),
+     {{{true, false, 800, -1.0}, None, None}},
+     NotReal,
+     0},
+    {"NoLens", Without(StartLenses, {1, 2, 3}), {{None, None, None}}, NotReal, 0},
+    {"ObjectInFocalPlane",
+     {{{true, 200, 200}, {false, 450, 900}, {false, 200, 1200}}},
+     {{None, None, None}},
+     NotReal,
+     0},
+    {"ObjectInsideFocalLength",
+     {{{true, 200, 100}, {false, 450, 900}, {false, 200, 1200}}},
+     {{None, None, None}},
+     NotReal,
+     0},
+    // The crossing after lens 2 lies beyond the bound 1200 of its gap, so it is image 3.
+    {"CrossingBeyondLens3",
+     {{{true, 200, 400}, {true, 150, 1000}, {false, 200, 1200}}},
+     {{{true, false, 800, -1.0}, None, {true, true, 1600, 3.0}}},
+     "Upright image at 1600.0 mm with magnification 3.000",
+     3},
+    // A lens of focal length u - 1 at u forms its image at u * u: 46340 * 46340 = 2147395600 mm
+    // is just inside the last bound, 46341 * 46341 = 2147488281 mm just beyond it.
+    {"FarImageIsReported",
+     {{{true, 46339, 46340}, {false, 450, 50000}, {false, 200, 50000}}},
+     {{None, None, {true, true, 2147395600.0, -46339.0}}},
+     "Inverted image at 2147395600.0 mm with magnification 46339.000",
+     3},
+    {"TooFarImageIsNotReal",
+     {{{true, 46340, 46341}, {false, 450, 50000}, {false, 200, 50000}}},
+     {{None, None, None}},
+     NotReal,
+     0},
+};
+
+class TraceTest : public testing::TestWithParam<TraceCase> {};
+
+TEST_P(TraceTest, FindsImagesAndReportsFinalImage) {
+    const TraceCase& c = GetParam();
+    Bench bench(c.lenses);
+    bench.Trace();
+
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE("image " + std::to_string(k));
+        const ImageExpect& want = c.images[k - 1];
+        const TImageState& got = bench.state.Images[k];
+        ASSERT_EQ(got.Exists, want.exists);
+        EXPECT_EQ(got.Solid, want.solid);
+        if (want.exists) {
+            EXPECT_NEAR(got.Position, want.position, 1e-9 * std::abs(want.position));
+            EXPECT_NEAR(got.Magnification, want.magnification, 1e-9 * std::abs(want.magnification));
+        }
+    }
+    EXPECT_EQ(bench.state.FinalImage, c.finalImage);
+    EXPECT_TRUE(bench.state.RaysDrawn);
+
+    // One DrawRays, an arrow per image in order, the status line last.
+    std::vector<Call> expected{Call{Call::Rays}};
+    expected.back().rays = bench.state.Ray;
+    for (int k = 1; k <= 3; ++k) {
+        const TImageState& image = bench.state.Images[k];
+        if (image.Exists) {
+            Call arrow{Call::Arrow};
+            arrow.solid = image.Solid;
+            arrow.position = image.Position;
+            arrow.magnification = image.Magnification;
+            expected.push_back(arrow);
+        }
+    }
+    expected.push_back(Call{Call::Status});
+    expected.back().text = c.status;
+    EXPECT_TRUE(bench.sink.calls == expected);
+    EXPECT_EQ(bench.sink.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, TraceTest, testing::ValuesIn(TraceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TraceRays, NoLensRunsRaysStraightToTheEnd) {
+    Bench bench(Without(StartLenses, {1, 2, 3}));
+    bench.Trace();
+    const auto& ray = bench.state.Ray;
+    EXPECT_EQ(ray[1][5].Y, 77.35987666666666);
+    EXPECT_EQ(ray[2][5].Y, 25.0);
+    EXPECT_EQ(ray[3][5].Y, -27.359876666666665);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(ray[i][5].X, 3000.0);
+        for (int j = 1; j <= 4; ++j)
+            EXPECT_EQ(ray[i][j].Slope, optics::RaySlopes[i]);
+    }
+}
+
+TEST(TraceRays, ObjectInFocalPlaneLeavesRaysParallel) {
+    Bench bench({{{true, 200, 200}, {false, 450, 900}, {false, 200, 1200}}});
+    bench.Trace();
+    EXPECT_EQ(bench.state.Ray[1][2].Slope, bench.state.Ray[3][2].Slope);
+}
+
+TEST(TraceRays, Lens3StandsAtLens3PosAndGap2EndsAtP3) {
+    // Lens 3 out; the crossing after lens 2 lies at 1600. With p3 at 1601 it belongs to gap 2,
+    // and with lens 3 placed at 1600.5 there is no image after it.
+    Bench bench({{{true, 200, 400}, {true, 150, 1000}, {false, 200, 1601}}});
+    bench.state.Lens3Pos = 1600.5;
+    bench.Trace();
+    EXPECT_EQ(bench.state.Ray[1][4].X, 1600.5);
+    EXPECT_TRUE(bench.state.Images[2].Solid);
+    EXPECT_FALSE(bench.state.Images[3].Exists);
+    EXPECT_EQ(bench.state.FinalImage, 2);
+}
+
+TEST(TraceRays, HighestSolidImageIsReportedLast) {
+    // Lens 3 (out) placed before the crossing at 1600: images 2 and 3 are both final images,
+    // each reported in turn.
+    Bench bench({{{true, 200, 400}, {true, 150, 1000}, {false, 200, 1601}}});
+    bench.state.Lens3Pos = 1200.5;
+    bench.Trace();
+    std::vector<Call::Kind> kinds;
+    for (const Call& call : bench.sink.calls)
+        kinds.push_back(call.kind);
+    const std::vector<Call::Kind> expected{Call::Rays,   Call::Arrow, Call::Arrow,
+                                           Call::Status, Call::Arrow, Call::Status};
+    EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(bench.state.FinalImage, 3);
+    EXPECT_EQ(bench.sink.status, "Upright image at 1600.0 mm with magnification 3.000");
+}
+
+TEST(TraceRays, ZeroFocalLengthDoesNotBend) {
+    Bench bench({{{true, 0, 400}, {true, 0, 900}, {true, 0, 1200}}});
+    bench.Trace();
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(bench.state.Ray[i][4].Slope, optics::RaySlopes[i]);
+    EXPECT_EQ(bench.state.FinalImage, 0);
+    EXPECT_EQ(bench.sink.status, NotReal);
+}
+
+TEST(TraceRays, EachTraceErasesExactlyWhatThePreviousOneDrew) {
+    Bench bench(StartLenses);
+    bench.Trace();
+    const std::vector<Call> first = bench.sink.calls;
+    ASSERT_EQ(first.size(), 4u); // rays, dotted image 1, solid image 3, status
+    const std::vector<Call> firstDrawing(first.begin(), first.end() - 1);
+
+    auto traceAgain = [&] {
+        bench.sink.calls.clear();
+        bench.Trace();
+        return bench.sink.calls;
+    };
+
+    // Nothing changed: the erase repeats the first drawing, then the same drawing comes back.
+    std::vector<Call> expected = firstDrawing;
+    expected.insert(expected.end(), first.begin(), first.end());
+    EXPECT_TRUE(traceAgain() == expected);
+
+    // Lens 3 moved: the erase still repeats the stored drawing, not the new one.
+    bench.p[2] = 1300;
+    bench.state.Lens3Pos = 1300;
+    const std::vector<Call> third = traceAgain();
+    ASSERT_GT(third.size(), firstDrawing.size());
+    EXPECT_TRUE(std::vector<Call>(third.begin(), third.begin() + 3) == firstDrawing);
+    EXPECT_FALSE(third[3] == firstDrawing[0]);
+}
+
+TEST(ResetRays, StartsRaysAtObjectTipAndForgetsThePicture) {
+    Bench bench(StartLenses);
+    bench.Trace();
+    bench.state.Lens[2].Drawn = true;
+    bench.state.RequiredImagePos = 1575;
+    bench.state.ResetRays();
+
+    EXPECT_FALSE(bench.state.RaysDrawn);
+    EXPECT_EQ(bench.state.FinalImage, 3);
+    EXPECT_EQ(bench.state.Lens3Pos, 1200);
+    EXPECT_EQ(bench.state.RequiredImagePos, 1575);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(bench.state.Ray[i][1].X, 0.0);
+        EXPECT_EQ(bench.state.Ray[i][1].Y, 25.0);
+        EXPECT_EQ(bench.state.Ray[i][1].Slope, optics::RaySlopes[i]);
+        EXPECT_FALSE(bench.state.Lens[i].Drawn);
+        EXPECT_FALSE(bench.state.Images[i].Exists);
+        EXPECT_FALSE(bench.state.Images[i].Solid);
+    }
+
+    // The next trace has nothing to erase.
+    bench.sink.calls.clear();
+    bench.Trace();
+    EXPECT_EQ(bench.sink.calls.size(), 4u);
+}
+
+TEST(RaySlopes, OneDegreeWithPiAs3_1415926) {
+    EXPECT_EQ(optics::RaySlopes[1], 0.017453292222222222);
+    EXPECT_EQ(optics::RaySlopes[2], 0.0);
+    EXPECT_EQ(optics::RaySlopes[3], -0.017453292222222222);
+}
+
+struct FindCase {
+    const char* name;
+    TRayPoint a, b;
+    double bound;
+    bool exists;
+    double position;      // when it exists
+    double magnification; // when it exists
+};
+
+// Ray 1 at (100, 10) and ray 3 at (100, -10) with slopes whose difference is -1 cross at 120.
+const FindCase FindCases[] = {
+    {"InsideGap", {100, 10, -0.25}, {100, -10, 0.75}, 121, true, 120, 0.2},
+    {"AtBoundBelongsToNextGap", {100, 10, -0.25}, {100, -10, 0.75}, 120, false, 0, 0},
+    {"InPlaneOfLens", {100, 5, 0.0}, {100, 5, 1.0}, 200, true, 100, 0.2},
+    {"Virtual", {100, 10, 0.25}, {100, -10, -0.75}, 1e9, false, 0, 0},
+    {"Parallel", {100, 10, -0.5}, {100, -10, -0.5}, 1e9, false, 0, 0},
+};
+
+class FindImageTest : public testing::TestWithParam<FindCase> {};
+
+TEST_P(FindImageTest, AcceptsOnlyRealCrossingsInsideTheGap) {
+    const FindCase& c = GetParam();
+    for (bool solid : {false, true}) {
+        BenchState bench;
+        TImageState& image = bench.Images[2];
+        image = TImageState{true, true, 5, 6}; // left over from an earlier search
+        bench.FindImage(c.a, c.b, c.bound, solid, 2);
+        ASSERT_EQ(image.Exists, c.exists);
+        if (c.exists) {
+            EXPECT_EQ(image.Solid, solid);
+            EXPECT_DOUBLE_EQ(image.Position, c.position);
+            EXPECT_DOUBLE_EQ(image.Magnification, c.magnification);
+        } else { // only Exists is cleared
+            EXPECT_TRUE(image.Solid);
+            EXPECT_EQ(image.Position, 5);
+            EXPECT_EQ(image.Magnification, 6);
+        }
+        EXPECT_FALSE(bench.Images[1].Exists);
+        EXPECT_FALSE(bench.Images[3].Exists);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Crossings, FindImageTest, testing::ValuesIn(FindCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ImageText, DescribesOrientationPositionAndSize) {
+    const struct {
+        double position, magnification;
+        const char* text;
+    } cases[] = {
+        {1575.0, 1.125, "Upright image at 1575.0 mm with magnification 1.125"},
+        {800.0, -1.0, "Inverted image at 800.0 mm with magnification 1.000"},
+        {100.0, 0.0, "Upright image at 100.0 mm with magnification 0.000"},
+        {100.0, -0.0, "Upright image at 100.0 mm with magnification 0.000"},
+        // Halves (exact in binary) round away from zero.
+        {12.25, -0.0625, "Inverted image at 12.3 mm with magnification 0.063"},
+        {1575.24, 1.1204, "Upright image at 1575.2 mm with magnification 1.120"},
+        {2147395600.0, -46339.0, "Inverted image at 2147395600.0 mm with magnification 46339.000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(optics::ImageText(TImageState{true, true, c.position, c.magnification}), c.text);
+}
+
+// The status line writes its numbers itself for speed; it must agree with the program's
+// fixed-point rule everywhere, above all next to the halves where rounding decides.
+TEST(ImageText, NumbersAgreeWithFormatFixed) {
+    std::vector<double> values{0.0,  -0.0,  1e-4,     0.001,     0.0005, 0.00049999999999999,
+                               1e15, 1e300, INFINITY, -INFINITY, NAN,    999999999999999.9};
+    // Just below, at and just above the halves at one and at three decimals, at magnitudes up
+    // to where the 18 significant digits reach no further than the halves themselves.
+    for (double whole : {0.0, 7.0, 1234.0, 654321.0, 87654321.0, 2147395600.0, 98765432101.0}) {
+        for (int i = 0; i < 1000; ++i) {
+            for (double half : {whole + (i + 0.5) / 1000, whole + (i % 10 + 0.5) / 10}) {
+                values.push_back(std::nextafter(half, 0.0));
+                values.push_back(half);
+                values.push_back(std::nextafter(half, INFINITY));
+            }
+        }
+    }
+    std::mt19937_64 random(1575);
+    std::uniform_real_distribution<double> exponent(-3.5, 15.5);
+    for (int i = 0; i < 5000; ++i)
+        values.push_back(std::pow(10.0, exponent(random)) * (i % 2 ? 1 : -1));
+
+    for (double value : values) {
+        const std::string want = std::string(value >= 0 ? "Upright" : "Inverted") + " image at " +
+                                 platform::FormatFixed(value, 1) + " mm with magnification " +
+                                 platform::FormatFixed(std::fabs(value), 3);
+        ASSERT_EQ(optics::ImageText(TImageState{true, true, value, value}), want)
+            << std::hexfloat << value;
+    }
+}
+
+} // namespace
