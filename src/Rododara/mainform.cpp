@@ -250,9 +250,7 @@ void TmainForm::BuildBenchPanel() {
 
 void TmainForm::BuildLensPanel() {
     const QFont captionFont = platform::MakePixelFont(MsSansSerif, 13);
-    auto* focalCaption = MakeLabel(Panel7, "Label1", 8, 40, 81, 16,
-                                   QStringLiteral("Focal length ="), captionFont, false);
-    focalCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    MakeLabel(Panel7, "Label1", 8, 40, 0, 0, QStringLiteral("Focal length ="), captionFont, false);
     auto* positionCaption =
         MakeLabel(Panel7, "Label2", 31, 68, 58, 16, QStringLiteral("Position ="), captionFont, false);
     positionCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
