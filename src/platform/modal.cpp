@@ -16,7 +16,10 @@ class QtModalDriver : public ModalDriver {
 public:
     MessageResult Message(QWidget* parent, MessageKind kind, const QString& caption,
                           const QString& text, MessageButtons buttons) override {
-        QMessageBox box(IconOf(kind), caption, text, QMessageBox::NoButton, parent);
+        // Texts end their lines with carriage returns; a message box breaks on line feeds.
+        QString shown = text;
+        shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QMessageBox box(IconOf(kind), caption, shown.trimmed(), QMessageBox::NoButton, parent);
         QAbstractButton* escape = nullptr;
         switch (buttons) {
         case MessageButtons::Ok:
