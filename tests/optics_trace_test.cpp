@@ -284,6 +284,38 @@ TEST(TraceRays, ZeroFocalLengthDoesNotBend) {
     EXPECT_EQ(bench.sink.status, NotReal);
 }
 
+TEST(TraceRays, AnyLensSettingsGiveAConsistentReport) {
+    // Settings the controls never produce (zero or negative focal lengths, lenses out of
+    // order, extreme positions) still give a well-formed result.
+    std::mt19937 random(2147483647u);
+    const int32_t extremes[] = {INT32_MIN, -1, 0, 1, 75, 3000, INT32_MAX};
+    auto pick = [&](int32_t low, int32_t high) {
+        if (random() % 4 == 0)
+            return extremes[random() % std::size(extremes)];
+        return std::uniform_int_distribution<int32_t>(low, high)(random);
+    };
+    for (int run = 0; run < 2000; ++run) {
+        std::array<LensSetup, 3> lenses{};
+        for (LensSetup& lens : lenses)
+            lens = {random() % 3 != 0, pick(-500, 500), pick(-100, 3100)};
+        Bench bench(lenses);
+        bench.state.Lens3Pos = pick(-100, 3100) + (random() % 8) / 8.0;
+        bench.Trace();
+        bench.Trace();
+        const int32_t k = bench.state.FinalImage;
+        ASSERT_GE(k, 0);
+        ASSERT_LE(k, 3);
+        if (k == 0) {
+            EXPECT_EQ(bench.sink.status, NotReal);
+        } else {
+            EXPECT_TRUE(bench.state.Images[k].Exists);
+            EXPECT_EQ(bench.sink.status, optics::ImageText(bench.state.Images[k]));
+        }
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_TRUE(bench.state.Images[i].Exists || !bench.state.Images[i].Solid);
+    }
+}
+
 TEST(TraceRays, EachTraceErasesExactlyWhatThePreviousOneDrew) {
     Bench bench(StartLenses);
     bench.Trace();

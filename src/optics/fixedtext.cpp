@@ -1,7 +1,8 @@
 // FormatFixed takes the value's exact binary value correctly rounded (ties to even) to 18
 // significant digits, then rounds that half away from zero to the decimals. Here the same
 // two roundings are done on integers: the double is mantissa / 2^shift, and 128-bit
-// products with powers of ten give the digits exactly.
+// products with powers of ten give the digits exactly. Values not close to a half at the
+// last decimal take a shortcut in doubles first.
 #include "fixedtext.h"
 
 #include <algorithm>
@@ -34,8 +35,25 @@ Wide Pow10(int n) {
     return Powers10[static_cast<size_t>(n)];
 }
 
-// The value times 10^decimals, rounded as FormatFixed rounds; `magnitude` in [0.001, 1e15).
-uint64_t ScaledUnits(double magnitude, int decimals) {
+// The value times 10^decimals, rounded as FormatFixed rounds, when that is plain from the
+// product in doubles. Below 2^40 that product is within 2^-13 of the exact one, and the
+// rounding to 18 digits moves it by less than 2^-17; so unless its fraction lies within
+// 0.001 of a half, both round to the same integer.
+bool QuickUnits(double magnitude, int decimals, uint64_t& units) {
+    constexpr double Scales[] = {1.0, 10.0, 100.0, 1000.0};
+    const double scaled = magnitude * Scales[decimals];
+    if (!(scaled < 0x1p40))
+        return false;
+    const auto whole = static_cast<uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole); // exact
+    if (std::fabs(fraction - 0.5) <= 1e-3)
+        return false;
+    units = whole + (fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
+// The same, done exactly; `magnitude` in [0.001, 1e15).
+uint64_t ExactUnits(double magnitude, int decimals) {
     // magnitude = mantissa / 2^shift exactly (a normal double); 3 <= shift <= 62 here.
     const auto bits = std::bit_cast<uint64_t>(magnitude);
     const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
@@ -79,7 +97,9 @@ char* WriteFixed(char* out, double value, int decimals) {
     const double magnitude = std::fabs(value);
     if (!(magnitude >= 1e-3 && magnitude < 1e15) || decimals < 1 || decimals > 3)
         return nullptr;
-    uint64_t units = ScaledUnits(magnitude, decimals);
+    uint64_t units = 0;
+    if (!QuickUnits(magnitude, decimals, units))
+        units = ExactUnits(magnitude, decimals);
     const bool negative = value < 0 && units != 0; // no sign on a value that rounds to 0
 
     // Written backwards from the last decimal, then copied out.
