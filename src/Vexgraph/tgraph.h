@@ -33,5 +33,9 @@ struct TGraph {
     // A diagonal cross in `colour` at (x, y); the pen colour is restored afterwards.
     void PlotPoint(double x, double y, QRgb colour);
     // `text` centred on (x, y) of `image`, in the canvas's current font.
-    static void CentreText(platform::ImageControl* image, int32_t x, int32_t y, const QString& text);
+    static void CentreText(platform::ImageControl* image, int32_t x, int32_t y,
+                           const QString& text);
+    // The label of a tick at `value` on an axis whose top end is `axisMax`: at least two
+    // characters wide, no decimals when the axis reaches 10, one decimal otherwise.
+    static QString TickLabel(double value, double axisMax);
 };

@@ -1,0 +1,247 @@
+// Drawing the bench: one drag step (erase and redraw one lens glyph, the three rays and
+// the image arrows) against building the whole scene from a blank bitmap, and the same
+// step done with one QPainter per figure. Prints the two ratios after the runs.
+#include "benchview.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPolygon>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QRgb LensColours[] = {qRgb(255, 0, 0), qRgb(0, 0, 128), qRgb(128, 0, 128)};
+
+// Routes the tracer's drawing to the bench view.
+class ViewSink final : public optics::TraceSink {
+public:
+    explicit ViewSink(BenchView* view) : view_(view) {}
+    void DrawRays(const optics::OneBased<optics::TRay, 3>& rays) override { view_->DrawRays(rays); }
+    void DrawArrow(bool solid, double position, double magnification) override {
+        view_->DrawArrow(solid, position, magnification);
+    }
+    void SetStatus(const std::string& text) override { status_ = text; }
+
+private:
+    BenchView* view_;
+    std::string status_;
+};
+
+// The start scene on the ray-tracing page: lenses f 200, 450, 200 at 400, 900, 1200.
+struct Scene {
+    Scene() : bench(nullptr, 679, 237), strip(nullptr, 679, 45), view(&bench, &strip) {
+        const int32_t focal[] = {200, 450, 200};
+        const int32_t position[] = {400, 900, 1200};
+        for (int n = 1; n <= 3; ++n) {
+            state.Lens[n].InUse = true;
+            state.Lens[n].Focal = focal[n - 1];
+            state.Lens[n].Position = position[n - 1];
+        }
+        state.Lens3Pos = 1200;
+    }
+
+    // Page entry: blank bitmap, not-xor pen, bench, the three glyphs and the rays.
+    void DrawFresh(optics::TraceSink& sink) {
+        BenchView::NewBitmap(&bench);
+        bench.Canvas().SetPenMode(platform::PenMode::NotXor);
+        state.ResetRays();
+        view.DrawBench();
+        for (int n = 1; n <= 3; ++n)
+            DrawGlyph(n);
+        Trace(sink);
+    }
+
+    void DrawGlyph(int n) {
+        const optics::TLensState& lens = state.Lens[n];
+        bench.Canvas().SetPenColor(LensColours[n - 1]);
+        view.DrawLens(lens.Position, lens.Focal, lens.PenWidth, lens.PenStyle);
+        state.Lens[n].Drawn = true;
+    }
+
+    // Lens 2 moves to `p2`: its old glyph off, the new one on, and the rays retraced.
+    void MoveLens2(int32_t p2, optics::TraceSink& sink) {
+        DrawGlyph(2);
+        state.Lens[2].Position = p2;
+        DrawGlyph(2);
+        Trace(sink);
+    }
+
+    void Trace(optics::TraceSink& sink) {
+        state.TraceRays(state.Lens[1].Position, state.Lens[2].Position, state.Lens[3].Position,
+                        sink);
+    }
+
+    platform::ImageControl bench;
+    platform::ImageControl strip;
+    BenchView view;
+    optics::BenchState state;
+};
+
+void BM_DragStep(benchmark::State& run) {
+    Scene scene;
+    ViewSink sink(&scene.view);
+    scene.DrawFresh(sink);
+    int32_t p2 = 900;
+    for (auto _ : run) {
+        p2 = p2 == 900 ? 925 : 900;
+        scene.MoveLens2(p2, sink);
+        benchmark::DoNotOptimize(scene.bench.Picture().constBits());
+    }
+}
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
+
+void BM_FreshScene(benchmark::State& run) {
+    Scene scene;
+    ViewSink sink(&scene.view);
+    for (auto _ : run) {
+        scene.DrawFresh(sink);
+        benchmark::DoNotOptimize(scene.bench.Picture().constBits());
+    }
+}
+BENCHMARK(BM_FreshScene)->Unit(benchmark::kMicrosecond);
+
+// The same figures, each through its own QPainter in the not-xor raster operation.
+class PainterSink final : public optics::TraceSink {
+public:
+    explicit PainterSink(Scene* scene) : scene_(scene) {}
+
+    void DrawRays(const optics::OneBased<optics::TRay, 3>& rays) override {
+        QPainter p(Image());
+        Prepare(p, qRgb(0, 0, 0), Qt::SolidLine);
+        for (int i = 1; i <= 3; ++i) {
+            QPolygon line(5);
+            for (int k = 1; k <= 5; ++k)
+                line.setPoint(k - 1, View().BenchX(rays[i][k].X), View().BenchY(rays[i][k].Y));
+            p.drawPolyline(line);
+        }
+    }
+
+    void DrawArrow(bool solid, double position, double magnification) override {
+        const double h = 25.0L * magnification;
+        const double d = (h * 8.0L) / 10;
+        const long double x = position;
+        const QPoint tip(View().BenchX(x), View().BenchY(h));
+        QPainter p(Image());
+        Prepare(p, qRgb(0, 128, 0), solid ? Qt::SolidLine : Qt::DotLine);
+        const QPoint shaft[] = {
+            {tip.x(), View().BenchY(0)}, tip, {View().BenchX(x - d), View().BenchY(d)}};
+        p.drawPolyline(shaft, 3);
+        p.drawLine(tip, QPoint(View().BenchX(x + d), View().BenchY(d)));
+    }
+
+    void SetStatus(const std::string&) override {}
+
+    // A converging glyph: the whole ellipse in its box.
+    void DrawGlyph(int n) {
+        const optics::TLensState& lens = scene_->state.Lens[n];
+        const double w = 200 / std::sqrt(static_cast<long double>(lens.Focal)) + 15;
+        const int left = View().BenchX(lens.Position - w);
+        const int right = View().BenchX(lens.Position + w);
+        QPainter p(Image());
+        Prepare(p, LensColours[n - 1], Qt::SolidLine);
+        p.drawArc(QRect(left, 2, right - left, 237 - 4), 0, 5760);
+    }
+
+    void MoveLens2(int32_t p2) {
+        DrawGlyph(2);
+        scene_->state.Lens[2].Position = p2;
+        DrawGlyph(2);
+        scene_->Trace(*this);
+    }
+
+private:
+    QImage* Image() { return const_cast<QImage*>(&scene_->bench.Picture()); }
+    const BenchView& View() const { return scene_->view; }
+
+    static void Prepare(QPainter& p, QRgb colour, Qt::PenStyle style) {
+        p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+        QPen pen{QColor(colour)};
+        pen.setCosmetic(true);
+        pen.setWidth(1);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setStyle(style);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+    }
+
+    Scene* scene_;
+};
+
+void BM_DragStepQPainter(benchmark::State& run) {
+    Scene scene;
+    PainterSink sink(&scene);
+    scene.DrawFresh(sink);
+    int32_t p2 = 900;
+    for (auto _ : run) {
+        p2 = p2 == 900 ? 925 : 900;
+        sink.MoveLens2(p2);
+        benchmark::DoNotOptimize(scene.bench.Picture().constBits());
+    }
+}
+BENCHMARK(BM_DragStepQPainter)->Unit(benchmark::kMicrosecond);
+
+// Shows the results as usual and keeps each benchmark's median (or its single time), wall
+// clock and CPU, so that the ratios can be printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    struct Times {
+        double real = 0;
+        double cpu = 0;
+    };
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            const Times t{r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
+            if (r.aggregate_name == "median")
+                medians_[r.run_name.function_name] = t;
+            else if (r.aggregate_name.empty())
+                single_[r.run_name.function_name] = t;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    Times Time(const std::string& name) const {
+        if (auto m = medians_.find(name); m != medians_.end())
+            return m->second;
+        if (auto s = single_.find(name); s != single_.end())
+            return s->second;
+        return {};
+    }
+
+private:
+    std::map<std::string, Times> medians_;
+    std::map<std::string, Times> single_;
+};
+
+void PrintRatio(const char* what, RatioReporter::Times num, RatioReporter::Times den) {
+    if (num.real > 0 && den.real > 0 && num.cpu > 0 && den.cpu > 0)
+        std::printf("%s: %.1f (wall clock), %.1f (CPU)\n", what, num.real / den.real,
+                    num.cpu / den.cpu);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::InstallFontSubstitutes();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto step = reporter.Time("BM_DragStep");
+    PrintRatio("fresh scene / drag step", reporter.Time("BM_FreshScene"), step);
+    PrintRatio("QPainter drag step / drag step", reporter.Time("BM_DragStepQPainter"), step);
+    return 0;
+}
