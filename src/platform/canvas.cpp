@@ -11,7 +11,8 @@
 // pixels it has inside the image, counter-clockwise from its start.
 // A pen wider than one pixel stamps a width x width square on each painted pixel of the thin
 // figure (centred, the extra pixel of an even width going right and down); overlapping squares
-// still change each pixel once.
+// still change each pixel once. A pen wider than twice the image's longer side plus one is
+// drawn at that width, which changes nothing where the thin figure crosses the image.
 
 #include "canvas.h"
 
@@ -19,6 +20,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace platform {
@@ -92,6 +94,20 @@ public:
         word |= bit;
         return true;
     }
+    // Marks the pixels x0 <= x < x1 of row y and calls fresh(x) for each not marked before.
+    template <class Fresh> void MarkRun(i64 y, i64 x0, i64 x1, Fresh&& fresh) {
+        std::uint64_t* row = &store_[std::size_t((y - box_.y0) * words_)];
+        for (i64 dx = x0 - box_.x0, end = x1 - box_.x0; dx < end;) {
+            const i64 n = std::min<i64>(64 - dx % 64, end - dx); // bits left in this word
+            const std::uint64_t bits = (n == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1)
+                                       << (dx % 64);
+            std::uint64_t& word = row[dx / 64];
+            for (std::uint64_t added = bits & ~word; added != 0; added &= added - 1)
+                fresh(box_.x0 + dx / 64 * 64 + std::countr_zero(added));
+            word |= bits;
+            dx += n;
+        }
+    }
 
 private:
     std::vector<std::uint64_t>& store_;
@@ -104,6 +120,9 @@ class Stroke {
 public:
     Stroke(PixelWriter& out, PixelMarks& marks, bool dotted, int width)
         : out_(out), marks_(marks), dotted_(dotted), width_(width), reach_(out.Area()) {
+        // Wider than this, a square on any pixel inside the image covers the whole image;
+        // holding the width here keeps the work bounded by the image size.
+        width_ = std::min(width_, 2 * std::max(reach_.x1, reach_.y1) + 1);
         if (width_ > 1) {
             const i64 before = (width_ - 1) / 2, after = width_ / 2;
             reach_ = {-after, -after, reach_.x1 + before, reach_.y1 + before};
@@ -139,9 +158,7 @@ private:
         const i64 left = x - (width_ - 1) / 2, top = y - (width_ - 1) / 2;
         const Box square = Box{left, top, left + width_, top + width_}.Meet(out_.Area());
         for (i64 py = square.y0; py < square.y1; ++py)
-            for (i64 px = square.x0; px < square.x1; ++px)
-                if (marks_.Mark(px, py))
-                    out_.Put(px, py);
+            marks_.MarkRun(py, square.x0, square.x1, [&](i64 px) { out_.Put(px, py); });
     }
 
     PixelWriter& out_;
@@ -273,33 +290,40 @@ struct Ellipse {
             vEnd = b + 2;
             return;
         }
-        const long double aa = (long double)a * a, bb = (long double)b * b;
-        const long double uTurn = aa / std::sqrt(aa + bb); // where the slope is 1
+        const double aa = double(a) * double(a), bb = double(b) * double(b);
+        const double uTurn = aa / std::sqrt(aa + bb); // where the slope is 1
         // The largest |u| whose sample point, |u| - 1, lies in the flat part.
-        uEnd = std::clamp(NearestBelow(uTurn + 1, u0), u0, a);
-        vEnd = Row(uEnd);
+        uEnd = std::clamp(u0 + 2 * i64((uTurn + 1 - double(u0)) / 2), u0, a);
+        vEnd = Row(uEnd, -1);
     }
-    // |v| of the flat part's pixel in column |u|.
-    i64 Row(i64 u) const {
-        const i64 s = std::max<i64>(u - 1, 0);
-        const long double chord = std::sqrt((long double)(i128(a - s) * (a + s)));
-        return Nearest((long double)b * chord / a, v0, b);
-    }
+    // |v| of the flat part's pixel in column |u|; `guess` is a nearby answer or -1.
+    i64 Row(i64 u, i64 guess) const { return Other(b, a, u, v0, guess); }
     // |u| of the steep part's pixel in row |v|.
-    i64 Column(i64 v) const {
-        if (b == 0)
-            return a;
-        const i64 s = std::max<i64>(v - 1, 0);
-        const long double chord = std::sqrt((long double)(i128(b - s) * (b + s)));
-        return Nearest((long double)a * chord / b, u0, a);
-    }
-    // The value of parity `parity` nearest to t (halves going up), kept within [parity, max].
-    static i64 Nearest(long double t, i64 parity, i64 max) {
-        const i64 n = i64(std::floor((t - parity) / 2 + 0.5L));
-        return std::clamp(parity + 2 * n, parity, max);
-    }
-    static i64 NearestBelow(long double t, i64 parity) {
-        return parity + 2 * i64(std::floor((t - parity) / 2));
+    i64 Column(i64 v, i64 guess) const { return Other(a, b, v, u0, guess); }
+
+    // Where the curve is at t along one axis: the value c of parity `parity` with
+    // c - 1 <= F < c + 1, where F = r * sqrt(1 - (s / q)^2) and s = max(t - 1, 0). Found
+    // exactly, by comparing squares in 128 bits (every factor is below 2^64), walking from a
+    // guess: the previous pixel's answer, or a floating-point estimate.
+    static i64 Other(i64 r, i64 q, i64 t, i64 parity, i64 guess) {
+        using u64 = std::uint64_t;
+        using u128 = unsigned __int128;
+        if (q == 0)
+            return r;
+        const i64 s = std::max<i64>(t - 1, 0);
+        const u128 rhs = u128(u64(r) * u64(r)) * (u64(q - s) * u64(q + s)); // (F q)^2
+        const u64 qq = u64(q) * u64(q);
+        auto atMost = [&](i64 c) { return u128(u64(c) * u64(c)) * qq <= rhs; }; // c <= F
+        i64 c = guess;
+        if (c < 0) {
+            const double f = double(r) * std::sqrt(double(q - s) * double(q + s)) / double(q);
+            c = std::clamp(parity + 2 * i64((f - double(parity)) / 2 + 0.5), parity, r);
+        }
+        while (c + 1 <= r && atMost(c + 1))
+            c += 2;
+        while (c >= 1 && !atMost(c - 1))
+            c -= 2;
+        return c;
     }
 };
 
@@ -336,15 +360,15 @@ void RasterArc(const Ellipse& e, const Sweep& sweep, Stroke& stroke) {
         Span(e.cx2, su, reach.x0, reach.x1 - 1, e.u0, e.u0, e.uEnd, colFirst, colLast);
         Span(e.cy2, -sv, reach.y0, reach.y1 - 1, e.v0, e.v0, e.vEnd - 2, rowFirst, rowLast);
         auto flat = [&](bool outwards) {
-            for (i64 k = 0; colFirst + k <= colLast; k += 2) {
+            for (i64 k = 0, mv = -1; colFirst + k <= colLast; k += 2) {
                 const i64 mu = outwards ? colFirst + k : colLast - k;
-                visit(mu, e.Row(mu));
+                visit(mu, mv = e.Row(mu, mv));
             }
         };
         auto steep = [&](bool outwards) {
-            for (i64 k = 0; rowFirst + k <= rowLast; k += 2) {
+            for (i64 k = 0, mu = -1; rowFirst + k <= rowLast; k += 2) {
                 const i64 mv = outwards ? rowFirst + k : rowLast - k;
-                visit(e.Column(mv), mv);
+                visit(mu = e.Column(mv, mu), mv);
             }
         };
         if (quadrant % 2 == 0) { // from the horizontal axis towards the vertical one
