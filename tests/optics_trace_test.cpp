@@ -400,7 +400,7 @@ TEST_P(FindImageTest, AcceptsOnlyRealCrossingsInsideTheGap) {
     for (bool solid : {false, true}) {
         BenchState bench;
         TImageState& image = bench.Images[2];
-        image = TImageState{true, true, 5, 6}; // left over from an earlier search
+        image = TImageState{true, true, 5, 6}; // as an earlier trace left it
         bench.FindImage(c.a, c.b, c.bound, solid, 2);
         ASSERT_EQ(image.Exists, c.exists);
         if (c.exists) {
