@@ -254,7 +254,7 @@ TEST(CanvasLine, PolylinePaintsEachVertexOnceInNotXor) {
     EXPECT_EQ(image.pixel(vertices[4]), kWhite);
 }
 
-TEST(CanvasLine, NotXorOnWhiteLeavesThePenColourAndASecondStrokeRestores) {
+TEST(CanvasNotXor, OnWhiteLeavesThePenColourAndASecondStrokeRestores) {
     QImage image = Blank(20, 5);
     Canvas canvas(&image);
     canvas.SetPenMode(PenMode::NotXor);
@@ -276,9 +276,9 @@ TEST(CanvasLine, DottedPaintsEveryOtherPixelFromTheStart) {
     EXPECT_EQ(row, ".#.#.#.#.#.#");
 }
 
-TEST(CanvasLine, CrossingFiguresEraseInAnyOrder) {
+TEST(CanvasNotXor, CrossingFiguresEraseInAnyOrder) {
     const QImage before = Busy(40, 30);
-    const std::vector<std::function<void(Canvas&)>> strokes = {
+    const std::vector<Stroke> strokes = {
         [](Canvas& c) { Line(c, 0, 0, 39, 29); },
         [](Canvas& c) { Line(c, 0, 29, 39, 0); },
         [](Canvas& c) { c.Arc(5, 2, 35, 28, 5, 2, 5, 2); },

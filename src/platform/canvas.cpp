@@ -38,13 +38,14 @@ struct Box {
     }
 };
 
-i128 FloorDiv(i128 a, i128 b) { // b > 0
-    i128 q = a / b;
+// Quotients rounded down and up, for b > 0.
+i128 FloorDiv(i128 a, i128 b) {
+    const i128 q = a / b;
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 i128 CeilDiv(i128 a, i128 b) {
     return -FloorDiv(-a, b);
-} // b > 0
+}
 
 i128 Cross(i64 ax, i64 ay, i64 bx, i64 by) {
     return i128(ax) * by - i128(ay) * bx;
