@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -122,17 +123,18 @@ public:
         for (const Run& r : runs) {
             const std::string name = r.run_name.function_name;
             if (r.aggregate_name == "median" || r.aggregate_name.empty())
-                times_[name] = r.GetAdjustedRealTime();
+                times_[name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    double Time(const std::string& name) const {
+    // Real and CPU time; zeros when the benchmark did not run.
+    std::pair<double, double> Time(const std::string& name) const {
         const auto t = times_.find(name);
-        return t == times_.end() ? 0 : t->second;
+        return t == times_.end() ? std::pair<double, double>{} : t->second;
     }
 
 private:
-    std::map<std::string, double> times_;
+    std::map<std::string, std::pair<double, double>> times_;
 };
 
 } // namespace
@@ -149,8 +151,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const double canvas = reporter.Time("BM_Canvas"), painter = reporter.Time("BM_QPainter");
-    if (canvas > 0 && painter > 0)
-        std::printf("QPainter / canvas: %.1f\n", painter / canvas);
+    const auto canvas = reporter.Time("BM_Canvas"), painter = reporter.Time("BM_QPainter");
+    if (canvas.first > 0 && canvas.second > 0 && painter.first > 0)
+        std::printf("QPainter / canvas: %.1f in real time, %.1f in CPU time\n",
+                    painter.first / canvas.first, painter.second / canvas.second);
     return 0;
 }
