@@ -11,9 +11,10 @@
 namespace platform {
 
 long double RoundHalfEven(long double x) {
-    // nearbyint follows the current rounding mode, which we never change from
-    // round-to-nearest-even.
-    return std::nearbyint(x);
+    // rint follows the current rounding mode, which we never change from
+    // round-to-nearest-even. (nearbyint gives the same result but saves and restores the
+    // floating-point environment on every call, which made it a third of a drag step.)
+    return std::rint(x);
 }
 
 int32_t ClampToInt32(long double x) {
