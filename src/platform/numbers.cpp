@@ -68,7 +68,7 @@ Decimal ToDecimal(double value) {
     // *p is now 'e'
     d.exponent = std::atoi(p + 1) + 1;
     if (d.digits.find_first_not_of('0') == std::string::npos) {
-        d.digits = "0";
+        d.digits.assign(1, '0');
         d.exponent = 0;
     }
     return d;
@@ -81,7 +81,7 @@ void RoundDigits(Decimal& d, int keep) {
     if (keep >= static_cast<int>(d.digits.size()))
         return;
     if (keep < 0) {
-        d.digits = "0";
+        d.digits.assign(1, '0');
         d.exponent = 0;
         return;
     }
@@ -94,12 +94,12 @@ void RoundDigits(Decimal& d, int keep) {
         if (i >= 0) {
             ++d.digits[i];
         } else {
-            d.digits.insert(d.digits.begin(), '1');
+            d.digits = std::string(1, '1') + d.digits;
             ++d.exponent;
         }
     }
     if (d.digits.empty() || d.digits.find_first_not_of('0') == std::string::npos) {
-        d.digits = "0";
+        d.digits.assign(1, '0');
         d.exponent = 0;
     }
 }
