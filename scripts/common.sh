@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
-  xvfb xauth xdotool xclip
+  xvfb xauth xdotool xclip imagemagick
   clang libclang-rt-14-dev
 )
 

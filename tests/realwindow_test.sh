@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The real program on a real (virtual) X display: its window appears, a click on the
+# "Ray tracing" tab draws the bench, and File > Exit ends the process.
+# Usage: realwindow_test.sh path/to/zoomlens
+# Needs xvfb-run, xdotool and ImageMagick's import; exits 77 (skipped) without them.
+set -euo pipefail
+
+program="${1:?usage: $0 path/to/zoomlens}"
+
+if [ "${2:-}" != "--on-display" ]; then
+  for tool in xvfb-run xdotool import; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is not installed" >&2
+      exit 77
+    fi
+  done
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" --on-display
+fi
+
+# From here on we run inside xvfb-run, on its display, with no window manager.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Zoom lens activity" | head -n 1) ||
+  fail "no window called \"Zoom lens activity\" appeared"
+[ -n "$window" ] || fail "no window called \"Zoom lens activity\" appeared"
+
+# Qt adds the application's display name to the title bar after an em dash.
+title=$(xdotool getwindowname "$window")
+case "$title" in
+  "Zoom lens activity" | "Zoom lens activity — "*) ;;
+  *) fail "unexpected window title: $title" ;;
+esac
+echo "window $window: \"$title\""
+
+# The window is 723 wide; its client area of 522 rows lies under a menu bar.
+geometry=$(xdotool getwindowgeometry --shell "$window")
+width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+[ "$width" = 723 ] || fail "window width $width, expected 723"
+[ "$height" -gt 522 ] || fail "window height $height, expected more than 522"
+menu=$((height - 522))
+
+# Red (255, 0, 0) pixels inside the bench picture, which lies at (21, 42) in the client
+# area (panel at 16, 38; picture at 5, 4 in it), 679 x 237 on the Ray tracing page.
+# Lens 1 is drawn in that red; nothing on the Introduction page there is.
+red_in_bench() {
+  import -window "$window" -crop "670x220+25+$((menu + 50))" +repage -depth 8 txt:- |
+    grep -c '#FF0000 ' || true
+}
+
+sleep 0.5 # let the first paint reach the screen
+before=$(red_in_bench)
+[ "$before" -eq 0 ] || fail "$before red pixels in the bench area on the Introduction page"
+
+# The "Ray tracing" tab is the second of four along the top, about 120 to 230 across.
+xdotool mousemove --window "$window" 175 $((menu + 17)) click 1
+after=0
+for _ in $(seq 50); do
+  after=$(red_in_bench)
+  [ "$after" -gt 100 ] && break
+  sleep 0.1
+done
+[ "$after" -gt 100 ] || fail "only $after red pixels in the bench area after clicking Ray tracing"
+echo "red pixels in the bench area: $before before the click, $after after"
+
+# Without a window manager there is no Alt+F4; File > Exit closes the program instead.
+xdotool mousemove --window "$window" 20 $((menu / 2)) click 1
+sleep 0.5
+xdotool key e
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  fail "the program was still running 10 s after File > Exit"
+fi
+status=0
+wait "$pid" || status=$?
+trap - EXIT
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS"
