@@ -1,0 +1,964 @@
+// The two experiments in the main window: Start on the varifocal and zoom pages, the
+// recording step after each move of lens 2, the zoom search's warnings, rescaling a graph
+// through the range dialog, and Copy data.
+#include "mainform.h"
+#include "max_mindlg.h"
+#include "modal.h"
+#include "systemlocale.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Texts in failure messages, not their bytes.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using platform::MessageButtons;
+using platform::MessageKind;
+using platform::MessageResult;
+
+// Answers to the message boxes.
+constexpr MessageResult Yes = MessageResult::Yes;
+constexpr MessageResult No = MessageResult::No;
+constexpr MessageResult Cancel = MessageResult::Cancel;
+
+const QString kMissing = QStringLiteral("Cannot do these experiments with a lens missing!!");
+const QString kNotReal =
+    QStringLiteral("Cannot do these experiments while the final image is not real!!");
+const QString kSearchFailed =
+    QStringLiteral("Cannot move lens 2 to a make the final image appear in the required position.\r"
+                   " It may be that the lens system chosen is ineffective as a zoom lens.\r"
+                   " Do you wish to continue with this system?\r");
+const QString kReallyChange =
+    QStringLiteral("Really change your lens system? Your data is about to be lost for ever!");
+const QString kInvalid = QStringLiteral("Invalid numbers entered!");
+const QString kNotAbove = QStringLiteral("The maximum must be greater than the minimum!");
+
+constexpr int Varifocal = 2;
+constexpr int Zoom = 3;
+
+constexpr QRgb Red = qRgb(255, 0, 0);
+constexpr QRgb Blue = qRgb(0, 0, 255);
+constexpr QRgb Purple = qRgb(128, 0, 128);
+
+// Focal lengths and positions of the three lenses, mm.
+struct Lenses {
+    int32_t f1, f2, f3, p1, p2, p3;
+};
+// What the window starts with.
+constexpr Lenses StartLenses{200, 450, 200, 400, 900, 1200};
+// With lens 3 at 1000 mm the image is at 2600 mm and moves 46 mm for each mm of lens 3, so
+// only a position within 0.3 mm of 1000 would do; but the search retraces only where the
+// rounded position changes, near the half millimetres, and runs out of moves.
+constexpr Lenses Unsolvable{200, 450, 200, 400, 900, 1000};
+
+struct Range {
+    double min, max;
+    bool operator==(const Range&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Range& r) {
+    return out << r.min << ".." << r.max;
+}
+Range YRange(const TGraph& g) {
+    return {g.YMin, g.YMax};
+}
+Range XRange(const TGraph& g) {
+    return {g.XMin, g.XMax};
+}
+
+// One showing of the range dialog: the text the user leaves in each edit (unset: as shown)
+// and how the dialog is closed.
+struct Pass {
+    std::optional<QString> max, min;
+    int result;
+};
+constexpr int OK = QDialog::Accepted;
+constexpr int Esc = QDialog::Rejected; // also the Cancel button and the close box
+
+// The final image of thin lenses, each (position, focal length), from the object tip at 0:
+// position in mm and magnification. The lens equation lens by lens, independent of the
+// ray tracer.
+std::pair<double, double> ThinLensImage(const std::array<std::pair<double, double>, 3>& lenses) {
+    double object = 0;
+    double magnification = 1;
+    for (const auto& [x, f] : lenses) {
+        const double s = x - object;      // object distance; negative for a virtual object
+        const double v = s * f / (s - f); // image distance behind the lens
+        object = x + v;
+        magnification *= -v / s;
+    }
+    return {object, magnification};
+}
+
+// A number written with a full stop, whatever the C locale says.
+double Number(std::string_view text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// `text` is `value` written to four significant digits.
+::testing::AssertionResult FourDigitsOf(double value, const std::string& text) {
+    const double shown = Number(text);
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 3);
+    if (std::fabs(value - shown) <= unit / 2 * (1 + 1e-9))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << text << " does not show " << value;
+}
+
+// The program as it starts: the main window on the introduction page, the range dialog, and
+// a script in place of every message box and dialog.
+struct Window {
+    Window() : dialog(&form) {
+        Max_minDlg = &dialog;
+        form.show();
+    }
+    ~Window() { Max_minDlg = nullptr; }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void Enter(int page) { form.TabbedNotebook1->SetPageIndex(page); }
+
+    // Writes every lens control, the positions in an order their limits allow.
+    void Set(const Lenses& l) {
+        form.f1->SetValue(l.f1);
+        form.f2->SetValue(l.f2);
+        form.f3->SetValue(l.f3);
+        form.p3->SetValue(2000);
+        form.p1->SetValue(l.p1);
+        form.p2->SetValue(l.p2);
+        form.p3->SetValue(l.p3);
+        ASSERT_EQ(form.p1->Value(), l.p1);
+        ASSERT_EQ(form.p2->Value(), l.p2);
+        ASSERT_EQ(form.p3->Value(), l.p3);
+    }
+
+    void Start() { (form.Mode == Zoom ? form.Button1 : form.Button2)->click(); }
+
+    // The three-graph zoom run the rescale tests work on: Start from the start values, then
+    // lens 2 to 925 and 950 mm (entries 19 and 20).
+    void RecordZoomRun() {
+        Enter(Zoom);
+        Start();
+        form.p2->SetValue(925);
+        form.p2->SetValue(950);
+        ASSERT_TRUE(modal.shown.empty());
+        ASSERT_EQ(Recorded(), (std::vector<int>{19, 20}));
+    }
+
+    // Scripts the next showings of the range dialog; records the caption and edit texts
+    // each showing starts with.
+    void ScriptDialog(const std::vector<Pass>& passes) {
+        for (const Pass& pass : passes) {
+            modal.dialogs.push_back([this, pass](QDialog& shown) {
+                auto& d = dynamic_cast<TMax_minDlg&>(shown);
+                seen.push_back({d.windowTitle(), d.max->text(), d.min->text()});
+                if (pass.max)
+                    d.max->setText(*pass.max);
+                if (pass.min)
+                    d.min->setText(*pass.min);
+                return pass.result;
+            });
+        }
+    }
+
+    QAction* RescaleItem(int n) const {
+        return n == 1 ? form.mnuRescaletopgraph
+                      : (n == 2 ? form.mnuRescalemiddlegraph : form.mnuRescalebottomgraph);
+    }
+    TGraph& Graph(int n) {
+        return n == 1 ? form.TopGraph : (n == 2 ? form.MiddleGraph : form.BottomGraph);
+    }
+    std::array<QImage, 3> GraphPictures() const {
+        return {form.Image3->Picture().copy(), form.Image4->Picture().copy(),
+                form.Image5->Picture().copy()};
+    }
+
+    std::vector<int> Recorded() const {
+        std::vector<int> indexes;
+        for (int k = 1; k <= DataSize; ++k) {
+            if (form.Data[k].Recorded)
+                indexes.push_back(k);
+        }
+        return indexes;
+    }
+
+    std::vector<std::string> EnabledControls() const {
+        std::vector<std::string> names;
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{form.p1, form.p2, form.p3, form.f1, form.f2, form.f3,
+                                             form.cB1, form.cB2, form.cB3, form.Image1}) {
+            if (w->isEnabled())
+                names.push_back(w->objectName().toStdString());
+        }
+        return names;
+    }
+    std::vector<std::string> EnabledMenus() const {
+        const std::pair<QAction*, const char*> items[] = {
+            {form.mnuEdit->menuAction(), "Edit"},
+            {form.mnuOptions->menuAction(), "Options"},
+            {form.mnuRescaletopgraph, "top"},
+            {form.mnuRescalemiddlegraph, "middle"},
+            {form.mnuRescalebottomgraph, "bottom"}};
+        std::vector<std::string> names;
+        for (const auto& [action, name] : items) {
+            if (action->isEnabled())
+                names.push_back(name);
+        }
+        return names;
+    }
+    std::vector<std::string> ShownGraphs() const {
+        std::vector<std::string> names;
+        for (QWidget* w : {form.Image3, form.Image4, form.Image5}) {
+            if (!w->isHidden())
+                names.push_back(w->objectName().toStdString());
+        }
+        return names;
+    }
+    std::vector<QString> Texts() const {
+        std::vector<QString> texts;
+        for (const auto& s : modal.shown)
+            texts.push_back(s.text);
+        return texts;
+    }
+
+    struct Seen {
+        QString caption, max, min;
+    };
+
+    platform::ScriptedModal modal;
+    TmainForm form;
+    TMax_minDlg dialog;
+    std::vector<Seen> seen;
+};
+
+// Everything Start could touch, to show that a refused Start touched none of it.
+struct Snapshot {
+    bool operator==(const Snapshot&) const = default;
+
+    bool running;
+    double required;
+    std::array<int32_t, 4> p2; // minimum, maximum, value, step
+    std::vector<std::string> controls, menus, graphs;
+    std::array<bool, 2> instructions;
+    std::vector<int> recorded;
+    QImage bench, scale;
+};
+
+Snapshot Take(const Window& w) {
+    const TmainForm& f = w.form;
+    return {f.Running,
+            f.Bench.RequiredImagePos,
+            {f.p2->MinValue(), f.p2->MaxValue(), f.p2->Value(), f.p2->Increment()},
+            w.EnabledControls(),
+            w.EnabledMenus(),
+            w.ShownGraphs(),
+            {!f.Panel6->isHidden(), !f.Panel9->isHidden()},
+            w.Recorded(),
+            f.Image1->Picture().copy(),
+            f.Image2->Picture().copy()};
+}
+
+// Columns of `image` with a pixel of `colour` in rows [top, bottom).
+std::vector<int> ColumnsWith(const QImage& image, QRgb colour, int top, int bottom) {
+    std::vector<int> columns;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = top; y < std::min(bottom, image.height()); ++y) {
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) {
+                columns.push_back(x);
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+bool Contains(const std::vector<int>& v, int x) {
+    return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+// The centre pixel of a marker of graph `g` at (x, y).
+QRgb MarkerCentre(const TGraph& g, double x, double y) {
+    return g.Image->Picture().pixel(g.ScaleX(x), g.ScaleY(y));
+}
+
+} // namespace
+
+// --- Start ---
+
+TEST(Start, RefusesWithALensMissingOrNoRealImageAndChangesNothing) {
+    const struct {
+        const char* name;
+        int page;
+        Lenses lenses;
+        bool unticks3;
+        QString message;
+    } cases[] = {
+        {"f2 = 0, varifocal", Varifocal, {200, 0, 200, 400, 900, 1200}, false, kMissing},
+        {"f2 = 0, zoom", Zoom, {200, 0, 200, 400, 900, 1200}, false, kMissing},
+        {"lens 3 unticked, varifocal", Varifocal, StartLenses, true, kMissing},
+        {"lens 3 unticked, zoom", Zoom, StartLenses, true, kMissing},
+        // A diverging lens 3 leaves only a virtual final image.
+        {"no real image, varifocal", Varifocal, {200, 450, -200, 400, 900, 1200}, false, kNotReal},
+        {"no real image, zoom", Zoom, {200, 450, -200, 400, 910, 1200}, false, kNotReal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        w.Enter(c.page);
+        w.Set(c.lenses);
+        if (c.unticks3)
+            w.form.cB3->SetChecked(false);
+        const Snapshot before = Take(w);
+
+        w.Start();
+
+        ASSERT_EQ(w.modal.shown.size(), 1u);
+        EXPECT_EQ(w.modal.shown[0].kind, MessageKind::Error);
+        EXPECT_EQ(w.modal.shown[0].caption, "Error");
+        EXPECT_EQ(w.modal.shown[0].text, c.message);
+        EXPECT_EQ(w.modal.shown[0].buttons, MessageButtons::Ok);
+        EXPECT_FALSE(w.form.Running);
+        EXPECT_TRUE(Take(w) == before);
+        EXPECT_EQ(w.form.p2->Value(), c.lenses.p2) << "lens 2 stays off the grid";
+    }
+}
+
+TEST(Start, PutsLens2OnTheGridAndRecordsThatMove) {
+    Window w;
+    w.Enter(Varifocal);
+    w.form.p2->SetMinValue(485);
+    w.form.p2->SetMaxValue(1130);
+    w.form.p2->SetValue(910);
+
+    w.Start();
+
+    EXPECT_EQ(w.form.p2->MinValue(), 500);
+    EXPECT_EQ(w.form.p2->MaxValue(), 1125);
+    EXPECT_EQ(w.form.p2->Value(), 900);
+    EXPECT_EQ(w.Recorded(), std::vector<int>{17}); // (900 - 500) / 25 + 1
+    EXPECT_EQ(w.form.Data[17].P2, 900);
+    EXPECT_EQ(XRange(w.form.TopGraph), (Range{500, 1275}));
+    EXPECT_EQ(XRange(w.form.MiddleGraph), (Range{500, 1275}));
+    for (const int32_t expected : {925, 950}) {
+        QTest::keyClick(w.form.p2, Qt::Key_Up);
+        EXPECT_EQ(w.form.p2->Value(), expected);
+    }
+    EXPECT_EQ(w.Recorded(), (std::vector<int>{17, 18, 19}));
+}
+
+TEST(Start, SetsUpTheGraphsFromTheStartValues) {
+    // R = 1575 mm on both pages; lens 2 travels 475..1125 mm; lens 3 at 1200 mm (1201 after
+    // the zoom search).
+    const struct {
+        int page;
+        Range top, middle;
+        std::optional<Range> bottom;
+    } cases[] = {
+        {Varifocal, {-1, 1}, {1000, 2000}, {}},
+        {Zoom, {-1, 1}, {1180, 2360}, Range{900, 1800}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        Window w;
+        w.Enter(c.page);
+
+        w.Start();
+
+        ASSERT_TRUE(w.modal.shown.empty());
+        EXPECT_EQ(YRange(w.form.TopGraph), c.top);
+        EXPECT_EQ(YRange(w.form.MiddleGraph), c.middle);
+        EXPECT_EQ(XRange(w.form.TopGraph), (Range{475, 1275}));
+        EXPECT_EQ(XRange(w.form.MiddleGraph), (Range{475, 1275}));
+        EXPECT_EQ(w.form.BottomGraph.Active, c.bottom.has_value());
+        if (c.bottom) {
+            EXPECT_EQ(YRange(w.form.BottomGraph), *c.bottom);
+            EXPECT_EQ(XRange(w.form.BottomGraph), (Range{475, 1275}));
+        }
+    }
+}
+
+TEST(Start, TakesTheVarifocalTopRangeFromTheMagnification) {
+    const struct {
+        const char* name;
+        Lenses lenses;
+        std::optional<double> magnification; // after Start; none: no real final image
+        bool exact;                          // else to within 1e-4
+        Range top;
+    } cases[] = {
+        {"1.125", StartLenses, 1.125, false, {-1, 1}},
+        {"-0.6: an empty range", {200, -50, 100, 400, 725, 1000}, -0.6154, false, {-1, 0}},
+        {"-2.7: maximum below minimum", {200, -50, 300, 400, 725, 1100}, -2.6667, false, {-1, -3}},
+        {"2.5: half to even", {50, -500, 350, 500, 700, 950}, 2.5, true, {-1, 2}},
+        // At 801 mm the image is real (M about 90000); at 800 it is gone.
+        {"none once on the grid", {200, 450, 200, 400, 801, 1000}, {}, false, {-1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        w.Enter(Varifocal);
+        w.Set(c.lenses);
+
+        w.Start();
+
+        ASSERT_TRUE(w.modal.shown.empty());
+        const optics::BenchState& bench = w.form.Bench;
+        if (c.magnification) {
+            ASSERT_GE(bench.FinalImage, 1);
+            EXPECT_NEAR(bench.Images[bench.FinalImage].Magnification, *c.magnification,
+                        c.exact ? 0 : 1e-4);
+        } else {
+            EXPECT_EQ(bench.FinalImage, 0);
+        }
+        EXPECT_EQ(YRange(w.form.TopGraph), c.top);
+    }
+}
+
+// --- The data table ---
+
+TEST(Recording, EntriesFollowTheGridPositionOfLens2) {
+    Window w;
+    w.Enter(Varifocal);
+    w.Start(); // lens 2 already on the grid: nothing recorded
+    ASSERT_EQ(w.form.p2->MinValue(), 475);
+    ASSERT_TRUE(w.Recorded().empty());
+
+    w.form.p2->SetValue(475);
+    w.form.p2->SetValue(500);
+    EXPECT_EQ(w.Recorded(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(w.form.Data[1].P2, 475);
+    EXPECT_EQ(w.form.Data[2].P2, 500);
+
+    // Coming back overwrites the entry.
+    w.form.Data[1].M = 99;
+    w.form.Data[1].PI = -99;
+    w.form.p2->SetValue(475);
+    const optics::TImageState& image = w.form.Bench.Images[w.form.Bench.FinalImage];
+    EXPECT_EQ(w.form.Data[1].M, image.Magnification);
+    EXPECT_EQ(w.form.Data[1].PI, image.Position);
+    EXPECT_EQ(w.Recorded(), (std::vector<int>{1, 2}));
+}
+
+TEST(Recording, NeverWritesAnIndexOutsideTheTable) {
+    const struct {
+        const char* name;
+        int32_t min, max, value;
+    } cases[] = {
+        {"beyond entry 80", -2000, 1125, 925}, // (925 + 2000) / 25 + 1 = 118
+        {"before entry 1", 1000, 1000, 925},   // equal limits do not clamp: index -2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        w.Enter(Varifocal);
+        w.Start();
+        w.form.p2->SetMinValue(c.min);
+        w.form.p2->SetMaxValue(c.max);
+
+        w.form.p2->SetValue(c.value);
+
+        ASSERT_EQ(w.form.p2->Value(), c.value);
+        ASSERT_GE(w.form.Bench.FinalImage, 1);
+        EXPECT_TRUE(w.Recorded().empty());
+    }
+}
+
+TEST(Recording, EnteringThePageAgainEmptiesTheTableAndHidesTheGraphs) {
+    for (const int page : {Varifocal, Zoom}) {
+        SCOPED_TRACE(page);
+        Window w;
+        w.Enter(page);
+        w.Start();
+        w.form.p2->SetValue(925);
+        ASSERT_FALSE(w.Recorded().empty());
+        ASSERT_FALSE(w.ShownGraphs().empty());
+
+        w.Enter(1);
+        w.Enter(page);
+
+        EXPECT_TRUE(w.Recorded().empty());
+        EXPECT_TRUE(w.ShownGraphs().empty());
+        EXPECT_TRUE(w.EnabledMenus().empty());
+        EXPECT_FALSE(w.form.Running);
+        EXPECT_FALSE((page == Varifocal ? w.form.Panel6 : w.form.Panel9)->isHidden());
+        EXPECT_EQ(w.EnabledControls().size(), 10u);
+    }
+}
+
+TEST(Recording, VarifocalLeavesTheBottomGraphAndLens3Alone) {
+    Window w;
+    w.Enter(Varifocal);
+    for (int k = 1; k <= DataSize; ++k)
+        w.form.Data[k].P3 = -777;
+
+    w.Start();
+    EXPECT_TRUE(w.form.Running);
+    EXPECT_EQ(w.EnabledControls(), std::vector<std::string>{"p2"});
+    EXPECT_EQ(w.EnabledMenus(), (std::vector<std::string>{"Edit", "Options", "top", "middle"}));
+    EXPECT_EQ(w.ShownGraphs(), (std::vector<std::string>{"Image3", "Image4"}));
+    EXPECT_TRUE(w.form.Panel6->isHidden());
+    for (const int32_t p2 : {925, 950, 875})
+        w.form.p2->SetValue(p2);
+
+    EXPECT_EQ(w.Recorded(), (std::vector<int>{17, 19, 20}));
+    EXPECT_FALSE(w.form.BottomGraph.Active);
+    EXPECT_EQ(w.ShownGraphs(), (std::vector<std::string>{"Image3", "Image4"}));
+    EXPECT_FALSE(w.form.mnuRescalebottomgraph->isEnabled());
+    EXPECT_EQ(w.form.p3->Value(), 1200);
+    for (int k = 1; k <= DataSize; ++k)
+        EXPECT_EQ(w.form.Data[k].P3, -777) << k;
+}
+
+// --- The zoom search ---
+
+TEST(Zoom, StartFromTheStartValuesConvergesInOneMove) {
+    Window w;
+    w.Enter(Zoom);
+    ASSERT_TRUE(ColumnsWith(w.form.Image2->Picture(), Blue, 0, 45).empty());
+
+    w.Start();
+
+    EXPECT_TRUE(w.modal.shown.empty());
+    EXPECT_EQ(w.form.p3->Value(), 1201);
+    EXPECT_EQ(w.form.Bench.Lens3Pos, 1201);
+    EXPECT_EQ(w.form.imInf1->text(), "Upright image at 1575.2 mm with magnification 1.120");
+    EXPECT_NEAR(w.form.Bench.RequiredImagePos, 1575.0, 1e-9);
+    EXPECT_TRUE(w.form.Running);
+    EXPECT_FALSE(w.form.Bench.Solving);
+    EXPECT_EQ(w.EnabledControls(), std::vector<std::string>{"p2"});
+    EXPECT_EQ(w.EnabledMenus(),
+              (std::vector<std::string>{"Edit", "Options", "top", "middle", "bottom"}));
+    EXPECT_EQ(w.ShownGraphs(), (std::vector<std::string>{"Image3", "Image4", "Image5"}));
+    EXPECT_TRUE(w.form.Panel9->isHidden());
+    EXPECT_TRUE(w.Recorded().empty());
+
+    // The required position: a dotted blue mark on the scale with its caption below it,
+    // and a dotted blue line through the bench.
+    const int column = w.form.BenchX(w.form.Bench.RequiredImagePos);
+    EXPECT_EQ(ColumnsWith(w.form.Image2->Picture(), Blue, 0, 26), std::vector<int>{column});
+    EXPECT_GT(ColumnsWith(w.form.Image2->Picture(), Blue, 30, 45).size(), 50u);
+    EXPECT_TRUE(Contains(ColumnsWith(w.form.Image1->Picture(), Blue, 0, 237), column));
+}
+
+TEST(Zoom, AFailedSearchAtStartLeavesTheRetryState) {
+    const struct {
+        const char* name;
+        Lenses lenses;
+        std::vector<MessageResult> answers;
+        std::vector<QString> texts;
+        bool running;
+        int32_t lens3;
+    } cases[] = {
+        {"Yes keeps the system", Unsolvable, {Yes}, {kSearchFailed}, true, 1001},
+        {"No, then Cancel", Unsolvable, {No, Cancel}, {kSearchFailed, kReallyChange}, true, 1001},
+        {"No, then Yes", Unsolvable, {No, Yes}, {kSearchFailed, kReallyChange}, false, 1001},
+        // Lens 3 stands at the image of lens 2; 1 mm further that image lies inside its
+        // focal length and the final image is virtual.
+        {"image lost", {200, 450, 200, 400, 500, 680}, {Yes}, {kSearchFailed}, true, 681},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        w.Enter(Zoom);
+        w.Set(c.lenses);
+        w.modal.answers.assign(c.answers.begin(), c.answers.end());
+
+        w.Start();
+
+        EXPECT_EQ(w.Texts(), c.texts);
+        for (size_t i = 0; i < w.modal.shown.size(); ++i) {
+            EXPECT_EQ(w.modal.shown[i].kind, MessageKind::Warning);
+            EXPECT_EQ(w.modal.shown[i].buttons,
+                      i == 0 ? MessageButtons::YesNo : MessageButtons::YesCancel);
+        }
+        EXPECT_TRUE(w.modal.answers.empty());
+        EXPECT_EQ(w.form.Running, c.running);
+        EXPECT_FALSE(w.form.Bench.Solving);
+        EXPECT_EQ(w.form.p3->Value(), c.lens3);
+        EXPECT_EQ(w.form.Bench.Lens3Pos, c.lens3);
+        EXPECT_FALSE(w.form.Panel9->isHidden());
+        EXPECT_EQ(w.EnabledControls(), (std::vector<std::string>{"p2", "Image1"}));
+        EXPECT_TRUE(w.ShownGraphs().empty());
+        EXPECT_TRUE(w.EnabledMenus().empty());
+        EXPECT_TRUE(w.Recorded().empty());
+    }
+}
+
+TEST(Zoom, AFailedSearchDuringAStepRecordsNoPoint) {
+    const struct {
+        const char* name;
+        std::vector<MessageResult> answers;
+        std::vector<QString> texts;
+        bool running;
+        std::vector<int> recorded;
+    } cases[] = {
+        {"Yes", {Yes}, {kSearchFailed}, true, {18, 19}},
+        {"No, then Cancel", {No, Cancel}, {kSearchFailed, kReallyChange}, true, {18, 19}},
+        {"No, then Yes", {No, Yes}, {kSearchFailed, kReallyChange}, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        w.Enter(Zoom);
+        w.Start();
+        w.form.p2->SetValue(925);
+        w.form.p2->SetValue(900);
+        ASSERT_TRUE(w.modal.shown.empty());
+        ASSERT_EQ(w.Recorded(), (std::vector<int>{18, 19}));
+        const auto pictures = w.GraphPictures();
+        w.modal.answers.assign(c.answers.begin(), c.answers.end());
+
+        w.form.p2->SetValue(875); // no lens-3 position within the 301 moves
+
+        EXPECT_EQ(w.Texts(), c.texts);
+        EXPECT_EQ(w.Recorded(), c.recorded);
+        EXPECT_EQ(w.form.Running, c.running);
+        EXPECT_FALSE(w.form.Bench.Solving);
+        EXPECT_EQ(w.form.Bench.Lens3Pos, w.form.p3->Value());
+        if (c.running) {
+            EXPECT_TRUE(w.GraphPictures() == pictures) << "no marker for the failed step";
+            EXPECT_EQ(w.ShownGraphs().size(), 3u);
+            EXPECT_EQ(w.EnabledMenus().size(), 5u);
+        } else {
+            EXPECT_TRUE(w.ShownGraphs().empty());
+            EXPECT_TRUE(w.EnabledMenus().empty());
+            EXPECT_FALSE(w.form.Panel9->isHidden());
+        }
+    }
+}
+
+// --- Rescale ---
+
+TEST(Rescale, TheDialogDecidesTheNewRange) {
+    const struct {
+        const char* name;
+        int graph;
+        std::vector<Pass> passes;
+        std::vector<QString> warnings;
+        std::optional<Range> result; // none: the graph is left as it was
+    } cases[] = {
+        {"OK", 2, {{"2000", "1000", OK}}, {}, Range{1000, 2000}},
+        {"refused, OK", 1, {{"1", "2", OK}, {"3", {}, OK}}, {kNotAbove}, Range{2, 3}},
+        {"unreadable, OK", 3, {{"x", {}, OK}, {"1500", "900", OK}}, {kInvalid}, Range{900, 1500}},
+        {"cancelled", 1, {{"5", "-5", Esc}}, {}, {}},
+        {"refused, cancelled", 2, {{"1", "1", OK}, {{}, {}, Esc}}, {kNotAbove}, {}},
+        {"unreadable min, cancelled", 3, {{"1900", "?", OK}, {{}, {}, Esc}}, {kInvalid}, {}},
+    };
+    const char* const captions[] = {"Top graph", "Middle graph", "Bottom graph"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        w.RecordZoomRun();
+        TGraph& g = w.Graph(c.graph);
+        const Range x = XRange(g);
+        const Range y = YRange(g);
+        const auto pictures = w.GraphPictures();
+        w.ScriptDialog(c.passes);
+
+        w.RescaleItem(c.graph)->trigger();
+
+        EXPECT_EQ(w.Texts(), c.warnings);
+        ASSERT_EQ(w.seen.size(), c.passes.size());
+        EXPECT_EQ(w.seen[0].caption, captions[c.graph - 1]);
+        EXPECT_EQ(XRange(g), x);
+        EXPECT_EQ(YRange(g), c.result.value_or(y));
+        const auto after = w.GraphPictures();
+        for (int n = 1; n <= 3; ++n) {
+            const bool same = after[n - 1] == pictures[n - 1];
+            EXPECT_EQ(same, n != c.graph || !c.result) << "graph " << n;
+        }
+    }
+}
+
+TEST(Rescale, OKWithoutEditsKeepsTheRangeToFourDigits) {
+    Window w;
+    w.RecordZoomRun();
+    const char separator = w.dialog.DecimalSeparator();
+    auto local = [separator](QString text) { return text.replace('.', separator); };
+    w.ScriptDialog({{local("2.34567"), local("-1.23456"), OK}});
+    w.form.mnuRescaletopgraph->trigger();
+    ASSERT_EQ(YRange(w.form.TopGraph), (Range{-1.23456, 2.34567}));
+
+    w.ScriptDialog({{{}, {}, OK}});
+    w.form.mnuRescaletopgraph->trigger();
+
+    ASSERT_EQ(w.seen.size(), 2u);
+    EXPECT_EQ(w.seen[1].max, local("2.346"));
+    EXPECT_EQ(w.seen[1].min, local("-1.235"));
+    EXPECT_EQ(YRange(w.form.TopGraph), (Range{-1.235, 2.346}));
+}
+
+TEST(Rescale, ReplotsEveryRecordedPointInTheNewRange) {
+    const struct {
+        int graph;
+        double TDataPoint::*value;
+        QRgb colour;
+        Range range;
+    } cases[] = {
+        {1, &TDataPoint::M, Red, {0, 2}},
+        {2, &TDataPoint::PI, Blue, {1400, 1700}},
+        {3, &TDataPoint::P3, Purple, {1100, 1400}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.graph);
+        Window w;
+        w.Enter(Zoom);
+        w.form.p2->SetValue(910);
+        // Putting lens 2 on the grid records 900 mm before the graphs are drawn: no marker.
+        w.Start();
+        w.form.p2->SetValue(925);
+        ASSERT_TRUE(w.modal.shown.empty());
+        ASSERT_EQ(w.Recorded(), (std::vector<int>{18, 19}));
+        TGraph& g = w.Graph(c.graph);
+        const TDataPoint first = w.form.Data[18];
+        EXPECT_NE(MarkerCentre(g, first.P2, first.*c.value), c.colour);
+        const Range x = XRange(g);
+        w.ScriptDialog({{QString::number(c.range.max), QString::number(c.range.min), OK}});
+
+        w.RescaleItem(c.graph)->trigger();
+        w.form.p2->SetValue(950); // plotted in the new range
+
+        EXPECT_EQ(XRange(g), x);
+        EXPECT_EQ(YRange(g), c.range);
+        ASSERT_EQ(w.Recorded(), (std::vector<int>{18, 19, 20}));
+        for (const int k : w.Recorded()) {
+            const TDataPoint& point = w.form.Data[k];
+            EXPECT_EQ(MarkerCentre(g, point.P2, point.*c.value), c.colour) << "entry " << k;
+        }
+    }
+}
+
+TEST(Rescale, ClickingTheMiddleGraphIsTheMenuCommand) {
+    Window w;
+    w.RecordZoomRun();
+    w.ScriptDialog({{"2000", "1000", OK}});
+    w.form.mnuRescalemiddlegraph->trigger();
+    const QImage byMenu = w.form.Image4->Picture().copy();
+    w.ScriptDialog({{"3000", "500", OK}});
+    w.form.mnuRescalemiddlegraph->trigger();
+    ASSERT_FALSE(w.form.Image4->Picture() == byMenu);
+    w.ScriptDialog({{"2000", "1000", OK}});
+
+    QTest::mouseClick(w.form.Image4, Qt::LeftButton, {}, QPoint(100, 80));
+
+    ASSERT_EQ(w.seen.size(), 3u);
+    EXPECT_EQ(w.seen[2].caption, "Middle graph");
+    EXPECT_EQ(YRange(w.form.MiddleGraph), (Range{1000, 2000}));
+    EXPECT_TRUE(w.form.Image4->Picture() == byMenu);
+}
+
+// --- Copy data ---
+
+TEST(CopyData, PutsTheRecordedPointsOnTheClipboard) {
+    // Fields as the four-digit format writes them (full stop as separator); each line is
+    // checked against the lens equation below.
+    struct Line {
+        const char *p2, *m, *pi, *p3; // p3 only on the zoom page
+    };
+    const struct {
+        const char* name;
+        int page;
+        std::vector<int32_t> moves; // of lens 2, after Start
+        std::vector<int32_t> lens3; // where the search leaves lens 3 after each move
+        std::vector<int> recorded;
+        std::vector<Line> lines;
+    } cases[] = {
+        {"varifocal run",
+         Varifocal,
+         {925, 950, 925, 900},
+         {},
+         {18, 19, 20},
+         {{"900", "1.125", "1575", nullptr},
+          {"925", "1.116", "1561", nullptr},
+          {"950", "1.091", "1545", nullptr}}},
+        {"zoom run",
+         Zoom,
+         {925, 950, 975},
+         {1216, 1241, 1260},
+         {19, 20, 21},
+         {{"925", "1.049", "1567", "1216"},
+          {"950", "0.9494", "1568", "1241"},
+          {"975", "0.8813", "1568", "1260"}}},
+        {"entries 7 and 3",
+         Varifocal,
+         {625, 525},
+         {},
+         {3, 7},
+         {{"525", "0.4079", "1531", nullptr}, {"625", "0.5783", "1561", nullptr}}},
+        {"nothing recorded", Varifocal, {}, {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        w.Enter(c.page);
+        w.Start();
+        for (size_t i = 0; i < c.moves.size(); ++i) {
+            w.form.p2->SetValue(c.moves[i]);
+            if (!c.lens3.empty()) {
+                ASSERT_EQ(w.form.p3->Value(), c.lens3[i]);
+            }
+        }
+        ASSERT_TRUE(w.modal.shown.empty());
+        ASSERT_EQ(w.Recorded(), c.recorded);
+
+        QString expected;
+        for (const Line& line : c.lines) {
+            const double p3 = line.p3 ? Number(line.p3) : 1200.0;
+            const auto [position, magnification] =
+                ThinLensImage({{{400, 200}, {Number(line.p2), 450}, {p3, 200}}});
+            EXPECT_TRUE(FourDigitsOf(magnification, line.m));
+            EXPECT_TRUE(FourDigitsOf(position, line.pi));
+            std::string text = std::string(line.p2) + '\t' + line.m + '\t' + line.pi;
+            if (line.p3)
+                text += std::string("\t") + line.p3;
+            expected += QString::fromStdString(text) + QStringLiteral("\r\n");
+        }
+        expected.replace('.', platform::SystemDecimalSeparator());
+        QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
+
+        w.form.mnuCopyData->trigger();
+
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected.toStdString());
+    }
+}
+
+TEST(CopyData, WritesFourDigitsWithTheGivenSeparator) {
+    const struct {
+        int page;
+        char separator;
+        const char* text;
+    } cases[] = {
+        {Varifocal, '.', "1.235E4\t0.05\t-0.6\r\n"},
+        {Zoom, '.', "1.235E4\t0.05\t-0.6\t1E5\r\n"},
+        {Zoom, ',', "1,235E4\t0,05\t-0,6\t1E5\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Window w;
+        w.Enter(c.page);
+        w.form.Data[5] = {12345, 0.05, -0.6, 99999, true};
+
+        EXPECT_EQ(w.form.DataText(c.separator).toStdString(), c.text);
+    }
+}
+
+// --- Extreme inputs ---
+
+TEST(Extremes, AHugeRangeIsShownAndReplotted) {
+    const struct {
+        const char *max, *min;
+        const char* shown; // the maximum when the dialog opens again
+    } cases[] = {
+        {"1e300", "-1", "1E300"},
+        {"1e300", "-1e300", "1E300"},
+        {"1e-300", "-1e-300", "1E-300"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.max);
+        Window w;
+        w.RecordZoomRun();
+        for (int n = 1; n <= 3; ++n) {
+            w.ScriptDialog({{c.max, c.min, OK}});
+            w.RescaleItem(n)->trigger();
+            EXPECT_EQ(YRange(w.Graph(n)), (Range{Number(c.min), Number(c.max)}));
+        }
+        w.form.p2->SetValue(975);
+        w.ScriptDialog({{{}, {}, OK}});
+        w.form.mnuRescalemiddlegraph->trigger();
+
+        EXPECT_EQ(w.seen.back().max, c.shown);
+        EXPECT_EQ(w.Recorded(), (std::vector<int>{19, 20, 21}));
+        w.form.mnuCopyData->trigger();
+        EXPECT_EQ(QGuiApplication::clipboard()->text().count(QStringLiteral("\r\n")), 3);
+    }
+}
+
+TEST(Extremes, AFocalLengthOf1mm) {
+    const struct {
+        const char* name;
+        Lenses lenses;
+        double magnification; // at least this large before Start
+    } cases[] = {
+        {"lens 1", {1, 450, 200, 400, 900, 1200}, 0},
+        {"lens 2", {200, 1, 200, 400, 900, 1200}, 0},
+        {"lens 3", {200, 450, 1, 400, 900, 1200}, 0},
+        // The image of lens 2 lies 0.5 um outside the focal length of lens 3: M = 1793.
+        {"lens 3 magnifying 1793 times", {200, 1793, 1, 400, 500, 758}, 1000},
+    };
+    for (const auto& c : cases) {
+        for (const int page : {Varifocal, Zoom}) {
+            SCOPED_TRACE(std::string(c.name) + (page == Zoom ? ", zoom" : ", varifocal"));
+            Window w;
+            w.modal.answer = [](const auto&) { return Yes; };
+            w.Enter(page);
+            w.Set(c.lenses);
+            ASSERT_GE(w.form.Bench.FinalImage, 1);
+            ASSERT_GE(std::fabs(w.form.Bench.Images[w.form.Bench.FinalImage].Magnification),
+                      c.magnification);
+
+            w.Start();
+            for (int step = 0; step < 3; ++step)
+                QTest::keyClick(w.form.p2, Qt::Key_Up);
+            for (int n = 1; n <= (page == Zoom ? 3 : 2); ++n) {
+                w.ScriptDialog({{{}, {}, OK}});
+                w.RescaleItem(n)->trigger();
+            }
+            QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
+            w.form.mnuCopyData->trigger();
+
+            EXPECT_FALSE(w.form.Bench.Solving);
+            EXPECT_EQ(w.form.Bench.Lens3Pos, w.form.p3->Value());
+            const std::vector<int> recorded = w.Recorded();
+            for (const int k : recorded) {
+                const TDataPoint& point = w.form.Data[k];
+                EXPECT_EQ(point.P2, w.form.p2->MinValue() + 25 * (k - 1)) << k;
+                EXPECT_TRUE(std::isfinite(point.M) && std::isfinite(point.PI)) << k;
+            }
+            if (w.form.Running) {
+                EXPECT_EQ(QGuiApplication::clipboard()->text().count(QStringLiteral("\r\n")),
+                          static_cast<qsizetype>(recorded.size()));
+            }
+        }
+    }
+}
+
+TEST(Extremes, ASearchThatWalksLens3ToItsLimit) {
+    Window w;
+    w.Enter(Zoom);
+    w.Set({200, -450, 400, 400, 525, 1900});
+    w.Start();
+    ASSERT_TRUE(w.modal.shown.empty());
+    ASSERT_EQ(w.form.p3->Value(), 1901);
+    w.modal.answers = {Yes};
+
+    w.form.p2->SetValue(500);
+
+    EXPECT_EQ(w.Texts(), std::vector<QString>{kSearchFailed});
+    EXPECT_EQ(w.form.p3->Value(), 2000);
+    EXPECT_EQ(w.form.Bench.Lens3Pos, 2000);
+    EXPECT_FALSE(w.form.Bench.Solving);
+    EXPECT_TRUE(w.form.Running);
+    EXPECT_TRUE(w.Recorded().empty());
+}
