@@ -167,6 +167,11 @@ protected:
 
 TMax_minDlg* Max_minDlg = nullptr;
 
+TMax_minDlg::~TMax_minDlg() {
+    if (Max_minDlg == this)
+        Max_minDlg = nullptr; // never leave the program's pointer dangling
+}
+
 TMax_minDlg::TMax_minDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),

@@ -16,6 +16,7 @@ class TMax_minDlg : public QDialog {
 
 public:
     explicit TMax_minDlg(QWidget* parent = nullptr);
+    ~TMax_minDlg() override;
 
     // Shows YMax and YMin to four digits under the caption of graph `Which` (1 top,
     // 2 middle, 3 bottom) until the user confirms a maximum above the minimum (true) or
