@@ -1,0 +1,146 @@
+// Canvas pen figures with any 32-bit coordinates, pen styles, widths and colours on a small
+// picture. For every figure:
+//  - drawn in not-xor mode, it changes exactly the pixels that the same figure in copy mode
+//    paints (each pixel once: a pixel reached twice would flip back);
+//  - drawn a second time in not-xor mode, it gives the picture back bit for bit.
+#include "canvas.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+// A failed check names itself and aborts, which libFuzzer reports as a crash.
+#define Require(condition)                                                                         \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);     \
+            std::abort();                                                                          \
+        }                                                                                          \
+    } while (0)
+
+namespace {
+
+// Coordinates: mostly near the picture, sometimes anywhere in the 32-bit range.
+int Coordinate(FuzzedDataProvider& in) {
+    if (in.ConsumeBool())
+        return in.ConsumeIntegralInRange(-40, 80);
+    return in.ConsumeIntegral<int32_t>();
+}
+
+int PenWidth(FuzzedDataProvider& in) {
+    switch (in.ConsumeIntegralInRange(0, 3)) {
+    case 0:
+        return 1;
+    case 1:
+        return in.ConsumeIntegralInRange(2, 9);
+    case 2:
+        return in.ConsumeIntegralInRange(10, 200);
+    default:
+        return in.ConsumeIntegral<int32_t>();
+    }
+}
+
+// One pen figure: a line (from a MoveTo of its own), a box outline or an arc.
+struct Figure {
+    int kind = 0;
+    int c[8] = {};
+    void Draw(platform::Canvas& canvas) const {
+        switch (kind) {
+        case 0:
+            canvas.MoveTo(c[0], c[1]);
+            canvas.LineTo(c[2], c[3]);
+            break;
+        case 1:
+            canvas.Rectangle(c[0], c[1], c[2], c[3]);
+            break;
+        default:
+            canvas.Arc(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]);
+            break;
+        }
+    }
+};
+
+// The picture's pixels, row after row.
+std::vector<QRgb> Pixels(const QImage& image) {
+    std::vector<QRgb> pixels;
+    pixels.reserve(std::size_t(image.width()) * image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        pixels.insert(pixels.end(), row, row + image.width());
+    }
+    return pixels;
+}
+
+// Which pixels differ between two pictures of the same size.
+std::vector<bool> Changed(const std::vector<QRgb>& a, const std::vector<QRgb>& b) {
+    std::vector<bool> changed(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        changed[i] = a[i] != b[i];
+    return changed;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // Canvas makes fonts, which need a GUI application; no display is used.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static std::unique_ptr<QGuiApplication> app(new QGuiApplication(*argc, *argv));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider in(data, size);
+    const int width = in.ConsumeIntegralInRange(1, 40);
+    const int height = in.ConsumeIntegralInRange(1, 40);
+    QImage picture(width, height, QImage::Format_RGB32);
+    // A background of a few colours from the input.
+    const QRgb background[2] = {in.ConsumeIntegral<uint32_t>() | 0xff000000u,
+                                in.ConsumeIntegral<uint32_t>() | 0xff000000u};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, background[(x * 7 + y * 3) % 5 == 0]);
+
+    platform::Canvas canvas(&picture);
+    canvas.SetPenMode(platform::PenMode::NotXor);
+    QImage copyPicture(width, height, QImage::Format_RGB32);
+    platform::Canvas copyCanvas(&copyPicture);
+    copyCanvas.SetPenMode(platform::PenMode::Copy);
+
+    const int figures = in.ConsumeIntegralInRange(1, 8);
+    for (int f = 0; f < figures && in.remaining_bytes() > 0; ++f) {
+        // A pen that is not white, so that not-xor changes every pixel it reaches.
+        const QRgb pen = in.ConsumeIntegral<uint32_t>() & 0xfffffeu;
+        const auto style =
+            in.ConsumeBool() ? platform::PenStyle::Dotted : platform::PenStyle::Solid;
+        const int penWidth = PenWidth(in);
+        Figure figure;
+        figure.kind = in.ConsumeIntegralInRange(0, 2);
+        for (int& c : figure.c)
+            c = Coordinate(in);
+
+        for (platform::Canvas* c : {&canvas, &copyCanvas}) {
+            c->SetPenColor(pen);
+            c->SetPenStyle(style);
+            c->SetPenWidth(penWidth);
+        }
+        // The pixels this figure paints: those copy mode changes on a picture of another colour.
+        copyPicture.fill(~pen | 0xff000000u);
+        const std::vector<QRgb> blank = Pixels(copyPicture);
+        figure.Draw(copyCanvas);
+        const std::vector<bool> painted = Changed(blank, Pixels(copyPicture));
+
+        const std::vector<QRgb> before = Pixels(picture);
+        figure.Draw(canvas);
+        Require(Changed(before, Pixels(picture)) == painted);
+        figure.Draw(canvas);
+        Require(Pixels(picture) == before);
+    }
+    return 0;
+}

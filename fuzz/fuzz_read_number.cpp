@@ -1,0 +1,55 @@
+// Number reading: any text with either separator reads as a finite number or as nothing,
+// and a number written in the four-digit general format reads back as that number to four
+// significant digits.
+#include "numbers.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+// A failed check names itself and aborts, which libFuzzer reports as a crash.
+#define Require(condition)                                                                         \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);     \
+            std::abort();                                                                          \
+        }                                                                                          \
+    } while (0)
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const char separator = (data[0] & 1) ? ',' : '.';
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    // Whatever the text, the result is a finite double or no value.
+    if (const auto value = platform::ReadNumber(text, separator))
+        Require(std::isfinite(*value));
+
+    // The first eight bytes after the selector, taken as a double, round-trip through the
+    // general format.
+    if (size < 9)
+        return 0;
+    double x;
+    std::memcpy(&x, data + 1, sizeof x);
+    if (!std::isfinite(x))
+        return 0;
+    const std::string written = platform::FormatGeneral4(x, separator);
+    const auto read = platform::ReadNumber(written, separator);
+    if (!read) {
+        // Only a value that rounds above the largest double at four digits (1.798E308) has
+        // no reading.
+        Require(std::fabs(x) > 1.797e308);
+        return 0;
+    }
+    // Four significant digits: off by at most half a unit in the fourth digit, which is at
+    // most 5e-4 of the value; the smallest subnormals add half their spacing.
+    Require(std::fabs(*read - x) <= 5e-4 * std::fabs(x) + DBL_TRUE_MIN);
+    // The text is a fixed point: it reads as a number that writes the same text.
+    Require(platform::FormatGeneral4(*read, separator) == written);
+    return 0;
+}
