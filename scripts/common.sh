@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-liberation
   xvfb xauth xdotool xclip imagemagick
   clang libclang-rt-14-dev
+  desktop-file-utils appstream python3
 )
 
 ensure_packages() {
