@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Prints the benchmark medians beside their targets.
+
+Usage: bench_summary.py RESULTS_DIR BENCH_DIR
+RESULTS_DIR holds one Google Benchmark JSON file per program (<program>.json); BENCH_DIR is
+where the programs are built, so that a program that is not there shows as "not built".
+"""
+import json
+import os
+import re
+import sys
+
+US = 1e3
+MS = 1e6
+
+# (program, benchmark name pattern, what it measures, limit in ns)
+TIMES = [
+    ("bench_optics", r"BM_TraceRays$", "one trace", 100),
+    ("bench_optics", r"BM_SolveFailing", "failing search (model)", 100 * US),
+    ("bench_canvas", r"BM_Canvas$", "drag-step drawing (canvas)", 20 * US),
+    ("bench_drawing", r"BM_DragStep$", "drag-step drawing", 20 * US),
+    ("bench_mainform", r"BM_DragStep$", "drag step (window)", 50 * US),
+    ("bench_mainform", r"BM_Enter", "page entry", 2 * MS),
+    ("bench_experiments", r"(?i)zoom.*step|step.*zoom", "zoom step", 16 * MS),
+    ("bench_experiments", r"(?i)fail", "failing search with repaints", 300 * MS),
+]
+
+# (program, numerator pattern, denominator pattern, what it compares, lowest ratio or None)
+RATIOS = [
+    ("bench_drawing", r"BM_FreshScene$", r"BM_DragStep$", "fresh scene / drag step", 10),
+    ("bench_drawing", r"BM_DragStepQPainter$", r"BM_DragStep$", "QPainter step / drag step", None),
+    ("bench_canvas", r"BM_QPainter$", r"BM_Canvas$", "QPainter / canvas", None),
+]
+
+TO_NS = {"ns": 1, "us": US, "ms": MS, "s": 1e9}
+
+
+def load(results_dir, program):
+    """Median (or single-run) real and CPU times in ns by benchmark name, or None."""
+    path = os.path.join(results_dir, program + ".json")
+    if not os.path.exists(path):
+        return None
+    try:
+        with open(path) as f:
+            data = json.load(f)
+    except (OSError, ValueError):
+        return None
+    times = {}
+    for b in data.get("benchmarks", []):
+        if b.get("error_occurred"):
+            continue
+        name = b.get("run_name", b["name"])
+        aggregate = b.get("aggregate_name", "")
+        if aggregate not in ("", "median"):
+            continue
+        if aggregate == "" and name in times:
+            continue  # a median seen first wins over the single runs
+        scale = TO_NS.get(b.get("time_unit", "ns"), 1)
+        times[name] = (b["real_time"] * scale, b["cpu_time"] * scale)
+    return times
+
+
+def show_time(ns):
+    for unit, scale in (("s", 1e9), ("ms", MS), ("us", US)):
+        if ns >= scale:
+            return f"{ns / scale:.3g} {unit}"
+    return f"{ns:.3g} ns"
+
+
+def find(times, pattern):
+    return next((n for n in sorted(times) if re.search(pattern, n)), None)
+
+
+def main():
+    results_dir, bench_dir = sys.argv[1], sys.argv[2]
+    programs = sorted({p for p, *_ in TIMES} | {p for p, *_ in RATIOS} |
+                      {f[:-5] for f in os.listdir(results_dir) if f.endswith(".json")})
+    results = {p: load(results_dir, p) for p in programs}
+
+    def state(program):
+        if not os.access(os.path.join(bench_dir, program), os.X_OK):
+            return "not built"
+        return "no result" if results[program] is None else None
+
+    rows = [("benchmark", "median", "CPU", "target", "")]
+    targeted = set()
+    for program, pattern, what, limit in TIMES:
+        label = f"{program} {what}"
+        missing = state(program)
+        name = None if missing else find(results[program], pattern)
+        if name is None:
+            rows.append((label, missing or "not found", "", f"< {show_time(limit)}", ""))
+            continue
+        targeted.add((program, name))
+        real, cpu = results[program][name]
+        rows.append((f"{program} {name}", show_time(real), show_time(cpu),
+                     f"< {show_time(limit)}", "ok" if real < limit else "OVER"))
+    for program, num, den, what, least in RATIOS:
+        label = f"{program} {what}"
+        missing = state(program)
+        times = {} if missing else results[program]
+        a, b = find(times, num), find(times, den)
+        target = f">= {least}" if least else "(shown)"
+        if a is None or b is None or times[b][0] <= 0 or times[b][1] <= 0:
+            rows.append((label, missing or "not found", "", target, ""))
+            continue
+        real, cpu = times[a][0] / times[b][0], times[a][1] / times[b][1]
+        verdict = "" if least is None else ("ok" if real >= least else "UNDER")
+        rows.append((label, f"{real:.1f}x", f"{cpu:.1f}x", target, verdict))
+    # Everything else that ran, without a target.
+    for program in programs:
+        for name in sorted(results[program] or {}):
+            if (program, name) not in targeted:
+                real, cpu = results[program][name]
+                rows.append((f"{program} {name}", show_time(real), show_time(cpu), "", ""))
+
+    widths = [max(len(r[i]) for r in rows) for i in range(len(rows[0]))]
+    for i, row in enumerate(rows):
+        print("  ".join(c.ljust(w) for c, w in zip(row, widths)).rstrip())
+        if i == 0:
+            print("  ".join("-" * w for w in widths))
+
+
+if __name__ == "__main__":
+    main()
