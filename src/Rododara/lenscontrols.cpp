@@ -78,6 +78,15 @@ void TmainForm::RedrawLens(int n) {
     lens.PenStyle = style;
 }
 
+void TmainForm::RedrawLensesAndLimits() {
+    LensChanged(p1);
+    LensChanged(p2);
+    LensChanged(p3);
+    SetLimits(p1);
+    SetLimits(p2);
+    SetLimits(p3);
+}
+
 void TmainForm::SetLimits(QObject* control) {
     p1->SetMinValue(75);
     p3->SetMaxValue(2000);

@@ -424,12 +424,7 @@ void TmainForm::FormCreate() {
     for (int n = 1; n <= 3; ++n) {
         Bench.Lens[n].InUse = true;
     }
-    LensChanged(p1);
-    LensChanged(p2);
-    LensChanged(p3);
-    SetLimits(p1);
-    SetLimits(p2);
-    SetLimits(p3);
+    RedrawLensesAndLimits();
     Bench.Lens3Pos = p3->Value();
     bool allow = true;
     TabbedNotebook1->SetPageIndex(0);

@@ -109,6 +109,8 @@ public:
     void LensChanged(QObject* control);
     void RedrawLens(int n);
     void SetLimits(QObject* control);
+    // All three lenses redrawn from their controls, then the full set of position limits.
+    void RedrawLensesAndLimits();
     static int32_t AtLeast(int32_t lower, int32_t value) { return value < lower ? lower : value; }
     static int32_t AtMost(int32_t upper, int32_t value) { return value > upper ? upper : value; }
     void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);

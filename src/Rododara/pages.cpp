@@ -65,12 +65,7 @@ void TmainForm::TabbedNotebook1Change(QObject*, int newTab, bool&) {
     ResetRays();
     Image1->Canvas().SetPenMode(platform::PenMode::NotXor);
     DrawBench();
-    LensChanged(p1);
-    LensChanged(p2);
-    LensChanged(p3);
-    SetLimits(p1);
-    SetLimits(p2);
-    SetLimits(p3);
+    RedrawLensesAndLimits();
     TraceRays();
     Panel1->show();
 }
