@@ -4,6 +4,7 @@
 #include "mainform.h"
 #include "modal.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -146,6 +147,32 @@ TEST_F(MainForm, RayTracingAtTheStartValues) {
     EXPECT_EQ(LimitsOf(form.p3), (Limits{975, 2000}));
     for (int n = 1; n <= 3; ++n)
         EXPECT_TRUE(P(n)->isEnabled()) << "p" << n;
+}
+
+// Assistive technology reads every input by a name a person understands, and every input
+// takes the keyboard focus, so the whole window can be worked without a mouse.
+TEST_F(MainForm, EveryInputHasAReadableNameAndTakesTheKeyboard) {
+    ClickTab(kRayTracing);
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(F(n)->accessibleName(), QStringLiteral("Lens %1 focal length").arg(n));
+        EXPECT_EQ(P(n)->accessibleName(), QStringLiteral("Lens %1 position").arg(n));
+        EXPECT_EQ(CB(n)->text(), QStringLiteral("Lens %1 in ?").arg(n));
+    }
+    const QList<QWidget*> inputs = form.findChildren<QWidget*>();
+    for (QWidget* w : inputs) {
+        const bool isInput = qobject_cast<SpinEdit*>(w) || qobject_cast<QAbstractButton*>(w);
+        if (!isInput || w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+            continue;
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        EXPECT_FALSE(w->accessibleName().isEmpty() && (!button || button->text().isEmpty()))
+            << w->objectName().toStdString();
+        EXPECT_NE(w->focusPolicy() & Qt::TabFocus, 0) << w->objectName().toStdString();
+    }
+    EXPECT_FALSE(form.imInf1->accessibleName().isEmpty());
+    for (QAction* item : {form.mnuExit, form.mnuCopyData, form.mnuRescaletopgraph,
+                          form.mnuRescalemiddlegraph, form.mnuRescalebottomgraph, form.mnuRestart,
+                          form.Contents1, form.mnuAbout})
+        EXPECT_FALSE(item->text().isEmpty()) << item->objectName().toStdString();
 }
 
 // Each row enters a page after the previous row's, from a state that page entry must undo.
