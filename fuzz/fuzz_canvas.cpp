@@ -34,17 +34,16 @@ int Coordinate(FuzzedDataProvider& in) {
     return in.ConsumeIntegral<int32_t>();
 }
 
+// Pen widths: mostly thin, since a wide pen costs its width squared per pixel.
 int PenWidth(FuzzedDataProvider& in) {
-    switch (in.ConsumeIntegralInRange(0, 3)) {
-    case 0:
+    const int pick = in.ConsumeIntegralInRange(0, 9);
+    if (pick < 5)
         return 1;
-    case 1:
+    if (pick < 8)
         return in.ConsumeIntegralInRange(2, 9);
-    case 2:
+    if (pick < 9)
         return in.ConsumeIntegralInRange(10, 200);
-    default:
-        return in.ConsumeIntegral<int32_t>();
-    }
+    return in.ConsumeIntegral<int32_t>();
 }
 
 // One pen figure: a line (from a MoveTo of its own), a box outline or an arc.
@@ -67,24 +66,33 @@ struct Figure {
     }
 };
 
-// The picture's pixels, row after row.
-std::vector<QRgb> Pixels(const QImage& image) {
-    std::vector<QRgb> pixels;
-    pixels.reserve(std::size_t(image.width()) * image.height());
+// The picture's pixels, row after row, into `pixels`.
+void Pixels(const QImage& image, std::vector<QRgb>& pixels) {
+    pixels.clear();
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         pixels.insert(pixels.end(), row, row + image.width());
     }
-    return pixels;
 }
 
-// Which pixels differ between two pictures of the same size.
-std::vector<bool> Changed(const std::vector<QRgb>& a, const std::vector<QRgb>& b) {
-    std::vector<bool> changed(a.size());
+// Which pixels differ between two pictures of the same size, into `changed`.
+void Changed(const std::vector<QRgb>& a, const std::vector<QRgb>& b,
+             std::vector<std::uint8_t>& changed) {
+    changed.assign(a.size(), 0);
     for (std::size_t i = 0; i < a.size(); ++i)
         changed[i] = a[i] != b[i];
-    return changed;
 }
+
+// What one run works with, made once: the pictures are replaced for every input, and the
+// canvases keep pointing at them. Every pen setting is written before each figure.
+struct Workspace {
+    QImage picture;
+    QImage copyPicture;
+    platform::Canvas canvas{&picture};
+    platform::Canvas copyCanvas{&copyPicture};
+    std::vector<QRgb> blank, painted, before, after;
+    std::vector<std::uint8_t> expected, changed;
+};
 
 } // namespace
 
@@ -96,22 +104,20 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Workspace w;
     FuzzedDataProvider in(data, size);
     const int width = in.ConsumeIntegralInRange(1, 40);
     const int height = in.ConsumeIntegralInRange(1, 40);
-    QImage picture(width, height, QImage::Format_RGB32);
-    // A background of a few colours from the input.
+    w.picture = QImage(width, height, QImage::Format_RGB32);
+    w.copyPicture = QImage(width, height, QImage::Format_RGB32);
+    // A background of two colours from the input.
     const QRgb background[2] = {in.ConsumeIntegral<uint32_t>() | 0xff000000u,
                                 in.ConsumeIntegral<uint32_t>() | 0xff000000u};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            picture.setPixel(x, y, background[(x * 7 + y * 3) % 5 == 0]);
-
-    platform::Canvas canvas(&picture);
-    canvas.SetPenMode(platform::PenMode::NotXor);
-    QImage copyPicture(width, height, QImage::Format_RGB32);
-    platform::Canvas copyCanvas(&copyPicture);
-    copyCanvas.SetPenMode(platform::PenMode::Copy);
+            w.picture.setPixel(x, y, background[(x * 7 + y * 3) % 5 == 0]);
+    w.canvas.SetPenMode(platform::PenMode::NotXor);
+    w.copyCanvas.SetPenMode(platform::PenMode::Copy);
 
     const int figures = in.ConsumeIntegralInRange(1, 8);
     for (int f = 0; f < figures && in.remaining_bytes() > 0; ++f) {
@@ -125,22 +131,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int& c : figure.c)
             c = Coordinate(in);
 
-        for (platform::Canvas* c : {&canvas, &copyCanvas}) {
+        for (platform::Canvas* c : {&w.canvas, &w.copyCanvas}) {
             c->SetPenColor(pen);
             c->SetPenStyle(style);
             c->SetPenWidth(penWidth);
         }
         // The pixels this figure paints: those copy mode changes on a picture of another colour.
-        copyPicture.fill(~pen | 0xff000000u);
-        const std::vector<QRgb> blank = Pixels(copyPicture);
-        figure.Draw(copyCanvas);
-        const std::vector<bool> painted = Changed(blank, Pixels(copyPicture));
+        w.copyPicture.fill(~pen | 0xff000000u);
+        Pixels(w.copyPicture, w.blank);
+        figure.Draw(w.copyCanvas);
+        Pixels(w.copyPicture, w.painted);
+        Changed(w.blank, w.painted, w.expected);
 
-        const std::vector<QRgb> before = Pixels(picture);
-        figure.Draw(canvas);
-        Require(Changed(before, Pixels(picture)) == painted);
-        figure.Draw(canvas);
-        Require(Pixels(picture) == before);
+        Pixels(w.picture, w.before);
+        figure.Draw(w.canvas);
+        Pixels(w.picture, w.after);
+        Changed(w.before, w.after, w.changed);
+        Require(w.changed == w.expected);
+        figure.Draw(w.canvas);
+        Pixels(w.picture, w.after);
+        Require(w.after == w.before);
     }
     return 0;
 }
