@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   xvfb xauth xdotool xclip imagemagick
+  dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
   desktop-file-utils appstream python3
 )

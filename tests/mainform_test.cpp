@@ -168,7 +168,7 @@ TEST_F(MainForm, EveryInputHasAReadableNameAndTakesTheKeyboard) {
             << w->objectName().toStdString();
         EXPECT_NE(w->focusPolicy() & Qt::TabFocus, 0) << w->objectName().toStdString();
     }
-    EXPECT_FALSE(form.imInf1->accessibleName().isEmpty());
+    EXPECT_EQ(form.imInf1->accessibleDescription(), QStringLiteral("Final image"));
     for (QAction* item : {form.mnuExit, form.mnuCopyData, form.mnuRescaletopgraph,
                           form.mnuRescalemiddlegraph, form.mnuRescalebottomgraph, form.mnuRestart,
                           form.Contents1, form.mnuAbout})

@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
-# The real program on a real (virtual) X display: its window appears, a click on the
-# "Ray tracing" tab draws the bench, and File > Exit ends the process.
+# The real program on a real (virtual) X display: its window appears on the Introduction
+# page, a click on the "Ray tracing" tab draws the bench and shows the final image in the
+# status line (read through the accessibility bus, as a screen reader reads it), and
+# File > Exit ends the process.
 # Usage: realwindow_test.sh path/to/zoomlens
-# Needs xvfb-run, xdotool and ImageMagick's import; exits 77 (skipped) without them.
+# Needs xvfb-run, xdotool, ImageMagick's import, dbus-run-session, the AT-SPI bus and
+# python3-pyatspi; exits 77 (skipped) without them.
 set -euo pipefail
 
 program="${1:?usage: $0 path/to/zoomlens}"
 
 if [ "${2:-}" != "--on-display" ]; then
-  for tool in xvfb-run xdotool import; do
+  for tool in xvfb-run xdotool import dbus-run-session /usr/libexec/at-spi-bus-launcher; do
     if ! command -v "$tool" >/dev/null; then
       echo "SKIP: $tool is not installed" >&2
       exit 77
     fi
   done
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" --on-display
+  if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIP: python3-pyatspi is not installed" >&2
+    exit 77
+  fi
+  exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" --on-display
 fi
 
 # From here on we run inside xvfb-run, on its display, with no window manager.
@@ -26,9 +33,16 @@ fail() {
   exit 1
 }
 
+# The accessibility bus, and Qt told to speak to it without a desktop asking.
+/usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
+bus=$!
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# Debian's own python3, which python3-pyatspi installs into.
+accessible() { /usr/bin/python3 "$(dirname "$0")/accessible_text.py" "$@"; }
+
 "$program" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+trap 'kill "$pid" "$bus" 2>/dev/null || true' EXIT
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Zoom lens activity" | head -n 1) ||
   fail "no window called \"Zoom lens activity\" appeared"
@@ -59,6 +73,12 @@ red_in_bench() {
 }
 
 sleep 0.5 # let the first paint reach the screen
+introduction="You are currently on the Introduction page."
+for _ in $(seq 50); do
+  accessible showing "$introduction" && break
+  sleep 0.1
+done
+accessible showing "$introduction" || fail "the Introduction page is not shown at start-up"
 before=$(red_in_bench)
 [ "$before" -eq 0 ] || fail "$before red pixels in the bench area on the Introduction page"
 
@@ -72,6 +92,11 @@ for _ in $(seq 50); do
 done
 [ "$after" -gt 100 ] || fail "only $after red pixels in the bench area after clicking Ray tracing"
 echo "red pixels in the bench area: $before before the click, $after after"
+
+expected="Upright image at 1575.0 mm with magnification 1.125"
+status_line=$(accessible status) || fail "no status line found on the accessibility bus"
+[ "$status_line" = "$expected" ] || fail "status line reads \"$status_line\", expected \"$expected\""
+echo "status line: $status_line"
 
 # Without a window manager there is no Alt+F4; File > Exit closes the program instead.
 xdotool mousemove --window "$window" 20 $((menu / 2)) click 1
@@ -87,5 +112,6 @@ fi
 status=0
 wait "$pid" || status=$?
 trap - EXIT
+kill "$bus" 2>/dev/null || true
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "PASS"

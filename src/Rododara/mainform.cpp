@@ -195,7 +195,8 @@ void TmainForm::BuildBenchPanel() {
     imInf1->setGeometry(2, 2, 389, 21);
     imInf1->setAlignment(Qt::AlignCenter);
     imInf1->setFont(platform::MakePixelFont(TimesNewRoman, 16));
-    imInf1->setAccessibleName(QStringLiteral("Final image"));
+    // A screen reader reads the status text itself as the label's name.
+    imInf1->setAccessibleDescription(QStringLiteral("Final image"));
     SetTextColor(imInf1, Qt::black);
 
     QLabel* hint = MakeLabel(Panel1, "Label26", 8, 422, 393, 51,

@@ -1,0 +1,48 @@
+#!/usr/bin/python3
+"""Reads what the running program tells assistive technology (AT-SPI), as a screen reader
+would, so tests of the real window can check its texts.
+
+  accessible_text.py status              prints the status line's text
+  accessible_text.py showing PREFIX      exits 0 if a shown label starts with PREFIX
+"""
+import sys
+
+import pyatspi
+
+APP = "zoomlens"
+
+
+def labels():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != APP:
+            continue
+        stack = [app]
+        while stack:
+            node = stack.pop()
+            try:
+                if node.getRoleName() == "label":
+                    yield node
+                stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+            except Exception:  # an object that went away while we looked
+                continue
+
+
+def main(argv):
+    if len(argv) >= 2 and argv[1] == "status":
+        for label in labels():
+            if label.description == "Final image":
+                print(label.name)
+                return 0
+        return 1
+    if len(argv) >= 3 and argv[1] == "showing":
+        for label in labels():
+            shown = label.getState().contains(pyatspi.STATE_SHOWING)
+            if shown and label.name.startswith(argv[2]):
+                return 0
+        return 1
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
