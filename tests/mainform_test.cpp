@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -472,6 +473,22 @@ TEST_F(MainForm, ATypedFocalLengthOutOfRangeHoldsUntilFocusLeaves) {
     const QImage bench = Bench();
     EnterAgain(kRayTracing);
     EXPECT_EQ(Bench(), bench);
+}
+
+// Closing the window takes the focus from a lens control, which then commits a value typed
+// beyond its limits; by then the window is half destroyed, and no handler of it may run.
+// (The sanitizer build reported the change handler called on the destroyed window.)
+TEST(MainFormLifetime, ATypedValueLeftInAControlDoesNotOutliveTheWindow) {
+    ScriptedModal modal;
+    auto form = std::make_unique<TmainForm>();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->f1->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->f1->hasFocus(); }));
+    Type(form->f1, QStringLiteral("5000"));
+    ASSERT_EQ(form->f1->Value(), 5000);
+    form.reset();
 }
 
 TEST_F(MainForm, UpKeyStepsAPositionUpToItsLimit) {

@@ -72,6 +72,12 @@ TmainForm::TmainForm(QWidget* parent) : QMainWindow(parent), View(nullptr, nullp
 }
 
 TmainForm::~TmainForm() {
+    // QWidget's destructor, which runs after this one, closes the window; a lens control that
+    // loses the focus then commits a value typed beyond its limits. This window must not
+    // react any more by then.
+    for (platform::SpinEdit* edit : {f1, f2, f3, p1, p2, p3})
+        if (edit != nullptr)
+            edit->OnChange = nullptr;
     if (mainForm == this) {
         mainForm = nullptr;
     }
