@@ -606,6 +606,29 @@ TEST(Zoom, AFailedSearchAtStartLeavesTheRetryState) {
     }
 }
 
+// Start moves lens 2 from 624 onto the grid at 600 mm; the search that this move runs fails,
+// and the user has the page entered afresh. Start must not go on to draw the graphs of an
+// experiment that is no longer running (a random session once left Copy data enabled and
+// lenses 1 and 3 free here).
+TEST(Zoom, TheFailedSearchOfLens2sMoveOntoTheGridCanEndStart) {
+    Window w;
+    w.Enter(Zoom);
+    w.Set({2000, 910, 1950, 525, 624, 1011});
+    w.modal.answers = {No, Yes};
+
+    w.Start();
+
+    EXPECT_EQ(w.Texts(), (std::vector<QString>{kSearchFailed, kReallyChange}));
+    EXPECT_FALSE(w.form.Running);
+    EXPECT_FALSE(w.form.Bench.Solving);
+    EXPECT_EQ(w.form.p2->Value(), 600);
+    EXPECT_FALSE(w.form.Panel9->isHidden());
+    EXPECT_EQ(w.EnabledControls(), (std::vector<std::string>{"p2", "Image1"}));
+    EXPECT_TRUE(w.ShownGraphs().empty());
+    EXPECT_TRUE(w.EnabledMenus().empty());
+    EXPECT_TRUE(w.Recorded().empty());
+}
+
 TEST(Zoom, AFailedSearchDuringAStepRecordsNoPoint) {
     const struct {
         const char* name;

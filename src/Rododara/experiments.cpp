@@ -92,7 +92,9 @@ void TmainForm::StartVarifocal() {
 }
 
 void TmainForm::StartZoom() {
-    if (!SolveLens3()) {
+    // If putting lens 2 on the grid ran a search whose dialog entered the page afresh, the
+    // experiment is over: Start ends as after a failed search, without searching again.
+    if (!Running || !SolveLens3()) {
         // Retry: the Start button again, only lens 2 and the bench usable.
         Panel9->show();
         p1->setEnabled(false);
