@@ -78,7 +78,8 @@ def main():
     results = {p: load(results_dir, p) for p in programs}
 
     def state(program):
-        if not os.access(os.path.join(bench_dir, program), os.X_OK):
+        path = os.path.join(bench_dir, program)
+        if not (os.path.isfile(path) and os.access(path, os.X_OK)):
             return "not built"
         return "no result" if results[program] is None else None
 
@@ -87,14 +88,14 @@ def main():
     for program, pattern, what, limit in TIMES:
         label = f"{program} {what}"
         missing = state(program)
-        name = None if missing else find(results[program], pattern)
-        if name is None:
+        names = [] if missing else [n for n in sorted(results[program]) if re.search(pattern, n)]
+        if not names:
             rows.append((label, missing or "not found", "", f"< {show_time(limit)}", ""))
-            continue
-        targeted.add((program, name))
-        real, cpu = results[program][name]
-        rows.append((f"{program} {name}", show_time(real), show_time(cpu),
-                     f"< {show_time(limit)}", "ok" if real < limit else "OVER"))
+        for name in names:  # one row per argument of the benchmark
+            targeted.add((program, name))
+            real, cpu = results[program][name]
+            rows.append((f"{program} {name}", show_time(real), show_time(cpu),
+                         f"< {show_time(limit)}", "ok" if real < limit else "OVER"))
     for program, num, den, what, least in RATIOS:
         label = f"{program} {what}"
         missing = state(program)
