@@ -1,0 +1,898 @@
+// A monkey at the mouse and keyboard: a long, seeded session of random user actions on the
+// main window (page switches, spin steps, typed focal lengths with garbage among them, check
+// boxes, drags anywhere on the bench, Start, Restart, rescaling through the range dialog,
+// Copy data, and random answers to every message box), with the window's invariants checked
+// after every action.
+//
+// MONKEY_SEED and MONKEY_EVENTS choose the session (defaults below). A failure names the
+// seed, the action number and the last actions, so that the session can be replayed.
+#include "mainform.h"
+#include "max_mindlg.h"
+#include "modal.h"
+#include "systemlocale.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+using platform::MessageButtons;
+using platform::MessageResult;
+using platform::ScriptedModal;
+using platform::SpinEdit;
+
+namespace {
+
+constexpr uint64_t kDefaultSeed = 20240917;
+constexpr int kDefaultEvents = 3000;
+constexpr size_t kLogLength = 40;
+
+uint64_t EnvNumber(const char* name, uint64_t fallback) {
+    const char* text = std::getenv(name);
+    if (!text || !*text)
+        return fallback;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text, &end, 0);
+    return end && *end == '\0' ? value : fallback;
+}
+
+// --- Independent arithmetic, to compare the program's results with ---
+
+// `value` to four significant digits, written as the clipboard export writes it: the decimal
+// expansion to 18 significant digits rounded to 4 with halves away from zero, trailing zeros
+// dropped, fixed notation for decimal exponents -3..4 (0.ddd x 10^E), else d.dddEn.
+std::string FourDigits(double value, char separator) {
+    if (value == 0)
+        return "0";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17e", std::fabs(value));
+    std::string digits(1, buffer[0]);
+    digits.append(buffer + 2, 17);
+    int e = std::atoi(std::strchr(buffer, 'e') + 1) + 1; // magnitude = 0.d1d2... x 10^e
+    std::string d = digits.substr(0, 4);
+    if (digits[4] >= '5') {
+        int i = 3;
+        while (i >= 0 && d[i] == '9')
+            d[i--] = '0';
+        if (i < 0) {
+            d = "1" + d.substr(0, 3);
+            ++e;
+        } else {
+            ++d[i];
+        }
+    }
+    while (d.size() > 1 && d.back() == '0')
+        d.pop_back();
+    const int n = static_cast<int>(d.size());
+    std::string text = value < 0 ? "-" : "";
+    if (e >= -3 && e <= 4) {
+        if (e <= 0) {
+            text += '0';
+            text += separator;
+            text += std::string(-e, '0') + d;
+        } else {
+            for (int i = 0; i < e; ++i)
+                text += i < n ? d[i] : '0';
+            if (n > e)
+                text += separator + d.substr(e);
+        }
+    } else {
+        text += d[0];
+        if (n > 1)
+            text += separator + d.substr(1);
+        text += 'E' + std::to_string(e - 1);
+    }
+    return text;
+}
+
+// The final image of thin lenses, each (position, focal length), for an object 25 mm high at
+// 0, from the ray transfer matrix of the whole system: a ray leaving the object at height y
+// and slope u leaves the last lens at height A y + B u and slope C y + D u, so all rays from
+// the object's tip meet t = -B / D beyond it, with magnification A - B C / D = 1 / D. Unlike
+// the lens equation taken lens by lens, this stays finite when an intermediate image lies at
+// infinity or in a lens's own plane.
+//
+// The program finds the image where rays 1 and 3 cross, so its rounding grows with the
+// heights and slopes that cancel there (large with focal lengths of a few millimetres): the
+// two error bounds allow for that, with a wide margin over the double precision.
+struct ThinImage {
+    double position, magnification, positionError, magnificationError;
+};
+
+ThinImage ThinLenses(const std::array<std::array<double, 2>, 3>& lenses) {
+    double a = 1, b = 0, c = 0, d = 1;
+    double x = 0;
+    for (const auto& [position, f] : lenses) {
+        const double gap = position - x; // translation: y += gap u
+        a += gap * c;
+        b += gap * d;
+        c -= a / f; // lens: u -= y / f
+        d -= b / f;
+        x = position;
+    }
+    const double t = -b / d;
+    constexpr double slope = 3.1415926 / 180, digits = 1e-12;
+    const double y1 = 25 * a + slope * b, u1 = 25 * c + slope * d; // ray 1 after the last lens
+    const double y3 = 25 * a - slope * b, u3 = 25 * c - slope * d; // ray 3
+    const double tError =
+        digits * (std::fabs(y1) + std::fabs(y3) + std::fabs(t) * (std::fabs(u1) + std::fabs(u3))) /
+        std::fabs(u1 - u3);
+    const double hError = digits * (std::fabs(y1) + std::fabs(t * u1)) + std::fabs(u1) * tError;
+    return {x + t, 1 / d, tError, hError / 25};
+}
+
+bool Near(double value, double expected, double error) {
+    return std::fabs(value - expected) <= 1e-9 * std::fabs(expected) + error;
+}
+
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+class Monkey : public ::testing::Test {
+protected:
+    enum Action {
+        Page,
+        SpinKey,
+        SpinButton,
+        Type,
+        Focus,
+        Check,
+        Drag,
+        Start,
+        Restart,
+        Rescale,
+        Copy,
+        Help,
+        ActionCount
+    };
+
+    ScriptedModal modal;
+    TmainForm form;
+    TMax_minDlg dialog{&form};
+
+    std::mt19937_64 rng;
+    std::deque<std::string> log; // the last actions, for the failure message
+    std::string current;         // the action being taken, with the boxes it met
+    bool unclampedWrite = false; // a position edit took a value with equal or inverted limits
+    bool outOfOrder = false;     // the positions left their order through such a write
+    int dialogPasses = 0;
+
+    // What the window held before the action.
+    struct Snapshot {
+        bool running = false;
+        std::array<int32_t, 4> lenses{}; // f1, f2, f3, p1
+        std::array<bool, 3> boxes{};
+        int32_t p3 = 0;
+        std::array<TDataPoint, DataSize + 1> data{};
+    } before;
+
+    Snapshot Take() const {
+        Snapshot s;
+        s.running = form.Running;
+        s.lenses = {form.f1->Value(), form.f2->Value(), form.f3->Value(), form.p1->Value()};
+        s.boxes = {form.cB1->Checked(), form.cB2->Checked(), form.cB3->Checked()};
+        s.p3 = form.p3->Value();
+        for (int k = 1; k <= DataSize; ++k)
+            s.data[k] = form.Data[k];
+        return s;
+    }
+
+    Monkey() {
+        Max_minDlg = &dialog;
+        modal.answer = [this](const ScriptedModal::Shown& box) { return Answer(box); };
+        modal.dialog = [this](QDialog& shown) { return AnswerDialog(shown); };
+        for (SpinEdit* edit : {form.p1, form.p2, form.p3}) {
+            // Watch every write of a position edit on its way to the window's handler.
+            edit->OnChange = [this, handler = edit->OnChange](SpinEdit* e) {
+                if (e->MinValue() >= e->MaxValue())
+                    unclampedWrite = true;
+                handler(e);
+            };
+        }
+    }
+    void SetUp() override {
+        // Shown and active, so that only visible controls are used and focus moves as it
+        // does for a user.
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    ~Monkey() override {
+        Max_minDlg = nullptr;
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    }
+
+    // --- Randomness and the log ---
+
+    int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+    bool Chance(double p) { return std::bernoulli_distribution(p)(rng); }
+    template <typename T> T Pick(std::initializer_list<T> items) {
+        return items.begin()[Uniform(0, static_cast<int>(items.size()) - 1)];
+    }
+    void Note(const std::string& text) { current += (current.empty() ? "" : "; ") + text; }
+    std::string Log() const {
+        std::string text;
+        for (const std::string& step : log)
+            text += "    " + step + "\n";
+        return text + "    " + current + "\n";
+    }
+
+    // --- What the user can reach ---
+
+    static bool Usable(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
+    static bool Usable(const QAction* item, const QMenu* menu) {
+        return item->isEnabled() && menu->menuAction()->isEnabled();
+    }
+    SpinEdit* P(int n) const { return n == 1 ? form.p1 : n == 2 ? form.p2 : form.p3; }
+    SpinEdit* F(int n) const { return n == 1 ? form.f1 : n == 2 ? form.f2 : form.f3; }
+    platform::CheckBox* CB(int n) const { return n == 1 ? form.cB1 : n == 2 ? form.cB2 : form.cB3; }
+    static std::string Name(const QObject* o) { return o->objectName().toStdString(); }
+
+    // A usable spin edit: any of the six, or only a focal length or only a position.
+    SpinEdit* AnySpinEdit(int kind /* 0 any, 1 focal, 2 position */) {
+        std::vector<SpinEdit*> usable;
+        for (int n = 1; n <= 3; ++n) {
+            if (kind != 2 && Usable(F(n)))
+                usable.push_back(F(n));
+            if (kind != 1 && Usable(P(n)))
+                usable.push_back(P(n));
+        }
+        return usable.empty() ? nullptr : usable[Uniform(0, static_cast<int>(usable.size()) - 1)];
+    }
+
+    // A click into a control gives it the keyboard.
+    void FocusOn(QWidget* w) {
+        if (QApplication::focusWidget() != w && w->focusPolicy() != Qt::NoFocus)
+            w->setFocus(Qt::MouseFocusReason);
+    }
+
+    // --- Answers to the message boxes and the range dialog ---
+
+    MessageResult Answer(const ScriptedModal::Shown& box) {
+        MessageResult result = MessageResult::Ok;
+        switch (box.buttons) {
+        case MessageButtons::Ok:
+            break;
+        case MessageButtons::YesNo:
+            result = Chance(0.5) ? MessageResult::Yes : MessageResult::No;
+            break;
+        case MessageButtons::YesCancel:
+            result = Chance(0.5) ? MessageResult::Yes : MessageResult::Cancel;
+            break;
+        }
+        static const char* const names[] = {"Ok", "Cancel", "Yes", "No"};
+        Note("box \"" + box.text.left(30).toStdString() + "\" -> " +
+             names[static_cast<int>(result)]);
+        return result;
+    }
+
+    std::string DialogText() {
+        const char sep = platform::SystemDecimalSeparator();
+        switch (Uniform(0, 3)) {
+        case 0: { // a plausible number
+            std::string t = std::to_string(Uniform(-3000, 3000));
+            if (Chance(0.3))
+                t += sep + std::to_string(Uniform(0, 99));
+            return t;
+        }
+        case 1: // a huge or tiny one, as far as four characters go
+            return Pick<const char*>(
+                {"9e99", "-9e9", "1e-9", "9E30", "1e4", "-1e8", "1e", ".", "-0"});
+        case 2: // garbage
+            return Pick<const char*>(
+                {"", "-", "+", "x", "1,5", "12a", "--1", "e5", " ", "1 2", "1.2.", "abcd"});
+        default: { // random keys
+            static const char keys[] = "0123456789-+.,eE x";
+            std::string t;
+            for (int i = Uniform(1, 6); i > 0; --i)
+                t += keys[Uniform(0, static_cast<int>(sizeof keys) - 2)];
+            return t;
+        }
+        }
+    }
+
+    int AnswerDialog(QDialog& shown) {
+        auto& d = dynamic_cast<TMax_minDlg&>(shown);
+        if (++dialogPasses > 12) { // the monkey gives up
+            Note("dialog: Cancel");
+            return QDialog::Rejected;
+        }
+        std::string edits;
+        for (QLineEdit* edit : {d.max, d.min}) {
+            switch (Uniform(0, 3)) {
+            case 0: // left as shown
+                break;
+            case 1: { // replaced by typing
+                const std::string text = DialogText();
+                edit->selectAll();
+                if (text.empty())
+                    QTest::keyClick(edit, Qt::Key_Backspace);
+                else
+                    QTest::keyClicks(edit, Text(text));
+                break;
+            }
+            case 2: // shortened
+                edit->end(false);
+                for (int i = Uniform(1, 3); i > 0; --i)
+                    QTest::keyClick(edit, Qt::Key_Backspace);
+                break;
+            default: // typed onto the end
+                edit->end(false);
+                QTest::keyClicks(edit, Text(DialogText()));
+                break;
+            }
+            edits += " \"" + edit->text().toStdString() + "\"";
+        }
+        const bool ok = Chance(0.6);
+        Note("dialog" + edits + (ok ? " OK" : " Cancel"));
+        return ok ? QDialog::Accepted : QDialog::Rejected;
+    }
+
+    // --- The actions; each returns false when nothing of its kind is usable now ---
+
+    bool ChangePage() {
+        QTabBar* tabs = form.TabbedNotebook1->TabBar();
+        const int page = Uniform(0, 3);
+        switch (Uniform(0, 3)) {
+        case 0:
+            Note("click tab " + std::to_string(page));
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+            break;
+        case 1:
+            Note("select page " + std::to_string(page));
+            form.TabbedNotebook1->SetPageIndex(page);
+            break;
+        case 2: {
+            const Qt::Key key = Pick({Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down});
+            Note(std::string("tab bar key ") + (key == Qt::Key_Left    ? "Left"
+                                                : key == Qt::Key_Right ? "Right"
+                                                : key == Qt::Key_Up    ? "Up"
+                                                                       : "Down"));
+            FocusOn(tabs);
+            QTest::keyClick(tabs, key);
+            break;
+        }
+        default: {
+            static const Qt::Key letters[] = {Qt::Key_I, Qt::Key_R, Qt::Key_V, Qt::Key_Z};
+            Note("Alt+" + std::string(1, "IRVZ"[page]));
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+            QTest::keyClick(target, letters[page], Qt::AltModifier);
+            break;
+        }
+        }
+        return true;
+    }
+
+    bool StepKey() {
+        SpinEdit* edit = AnySpinEdit(0);
+        if (!edit)
+            return false;
+        const bool up = Chance(0.5);
+        Note(Name(edit) + (up ? " Up" : " Down"));
+        FocusOn(edit);
+        QTest::keyClick(edit, up ? Qt::Key_Up : Qt::Key_Down);
+        return true;
+    }
+
+    bool StepButton() {
+        SpinEdit* edit = AnySpinEdit(0);
+        if (!edit)
+            return false;
+        const int steps = Chance(0.5) ? 1 : -1;
+        Note(Name(edit) + (steps > 0 ? " up button" : " down button"));
+        FocusOn(edit);
+        edit->stepBy(steps);
+        return true;
+    }
+
+    std::string TypedText() {
+        switch (Uniform(0, 3)) {
+        case 0:
+            return std::to_string(Uniform(-2100, 2100));
+        case 1: // what a student would type, so that experiments get going
+            return std::to_string(Uniform(5, 140) * 5);
+        case 2:
+            return Pick<const char*>({"",      "-",     "+",
+                                      "0",     "-0",    "00",
+                                      "5000",  "-9999", "75",
+                                      "-75",   "1.5",   "300",
+                                      "x",     "2e3",   "99999999999",
+                                      "-2000", "2000",  "-2001",
+                                      "1",     "-1",    "12a",
+                                      " 12",   "+450",  "--5",
+                                      "0.0",   "-.",    "a very long string of letters"});
+        default: {
+            static const char keys[] = "0123456789-+.,eEaZ ";
+            std::string t;
+            for (int i = Uniform(1, 15); i > 0; --i)
+                t += keys[Uniform(0, static_cast<int>(sizeof keys) - 2)];
+            return t;
+        }
+        }
+    }
+
+    bool TypeInto() {
+        // Mostly focal lengths; now and then a position edit, which refuses typing.
+        SpinEdit* edit = AnySpinEdit(Chance(0.9) ? 1 : 2);
+        if (!edit)
+            return false;
+        const std::string text = TypedText();
+        FocusOn(edit);
+        std::string how;
+        switch (Uniform(0, 2)) {
+        case 0:
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            how = "over all";
+            break;
+        case 1:
+            QTest::keyClick(edit, Qt::Key_End);
+            how = "at the end";
+            break;
+        default:
+            QTest::keyClick(edit, Qt::Key_Home);
+            how = "at the start";
+            break;
+        }
+        for (int i = Chance(0.3) ? Uniform(1, 3) : 0; i > 0; --i)
+            QTest::keyClick(edit, Pick({Qt::Key_Backspace, Qt::Key_Delete}));
+        if (!text.empty())
+            QTest::keyClicks(edit, Text(text));
+        Note("type \"" + text + "\" into " + Name(edit) + " " + how + " -> \"" +
+             edit->text().toStdString() + "\"");
+        if (Chance(0.3))
+            QTest::keyClick(edit, Qt::Key_Return);
+        if (Chance(0.5))
+            MoveFocus();
+        return true;
+    }
+
+    bool MoveFocus() {
+        QWidget* from = QApplication::focusWidget();
+        if (Chance(0.5) && from) {
+            const bool back = Chance(0.3);
+            Note(std::string(back ? "Shift+Tab" : "Tab") + " from " + Name(from));
+            QTest::keyClick(from, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        } else {
+            std::vector<QWidget*> usable;
+            for (QWidget* w : std::initializer_list<QWidget*>{
+                     form.TabbedNotebook1->TabBar(), form.f1, form.f2, form.f3, form.p1, form.p2,
+                     form.p3, form.cB1, form.cB2, form.cB3, form.Button1, form.Button2}) {
+                if (Usable(w))
+                    usable.push_back(w);
+            }
+            QWidget* to = usable[Uniform(0, static_cast<int>(usable.size()) - 1)];
+            Note("focus " + Name(to));
+            FocusOn(to);
+        }
+        return true;
+    }
+
+    bool ClickCheckBox() {
+        std::vector<platform::CheckBox*> usable;
+        for (int n = 1; n <= 3; ++n) {
+            if (Usable(CB(n)))
+                usable.push_back(CB(n));
+        }
+        if (usable.empty())
+            return false;
+        platform::CheckBox* box = usable[Uniform(0, static_cast<int>(usable.size()) - 1)];
+        if (Chance(0.7)) {
+            Note("click " + Name(box));
+            QTest::mouseClick(box, Qt::LeftButton);
+        } else {
+            Note("Space on " + Name(box));
+            FocusOn(box);
+            QTest::keyClick(box, Qt::Key_Space);
+        }
+        return true;
+    }
+
+    int Column() {
+        const int width = form.Image1->width();
+        if (Chance(0.6))
+            return form.BenchX(P(Uniform(1, 3))->Value()) + Uniform(-7, 7);
+        if (Chance(0.1))
+            return Pick({-100000, -3000, 3000, 100000});
+        return Uniform(-60, width + 60);
+    }
+
+    bool DragOnBench() {
+        if (!Usable(form.Image1))
+            return false;
+        const Qt::MouseButton button =
+            Pick({Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton});
+        const int row = Chance(0.9) ? Uniform(0, form.Image1->height() - 1) : Uniform(-50, 300);
+        const int from = Uniform(0, 9) == 0 ? Uniform(-20, form.Image1->width() + 20) : Column();
+        std::string text = std::string(button == Qt::LeftButton ? "drag" : "right-drag") +
+                           " from " + std::to_string(from);
+        QTest::mousePress(form.Image1, button, {}, {from, row});
+        int to = from;
+        for (int k = Uniform(0, 6); k > 0; --k) {
+            to = Chance(0.3) ? Column() : to + Uniform(-80, 80);
+            text += " " + std::to_string(to);
+            QTest::mouseMove(form.Image1, {to, Uniform(-50, 300)});
+        }
+        if (Chance(0.2))
+            to = Column();
+        text += " up at " + std::to_string(to);
+        Note(text);
+        QTest::mouseRelease(form.Image1, button, {}, {to, row});
+        return true;
+    }
+
+    bool ClickStart() {
+        for (QPushButton* button : {form.Button1, form.Button2}) {
+            if (Usable(button)) {
+                Note("Start (" + Name(button) + ")");
+                QTest::mouseClick(button, Qt::LeftButton);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool ChooseRestart() {
+        if (!Usable(form.mnuRestart, form.mnuOptions))
+            return false;
+        Note("Options > Restart");
+        form.mnuRestart->trigger();
+        return true;
+    }
+
+    bool ChooseRescale() {
+        const int n = Uniform(1, 3);
+        QAction* items[] = {form.mnuRescaletopgraph, form.mnuRescalemiddlegraph,
+                            form.mnuRescalebottomgraph};
+        platform::ImageControl* images[] = {form.Image3, form.Image4, form.Image5};
+        dialogPasses = 0;
+        if (Chance(0.5) && Usable(items[n - 1], form.mnuOptions)) {
+            Note("Options > " + Name(items[n - 1]));
+            items[n - 1]->trigger();
+            return true;
+        }
+        if (Usable(images[n - 1])) {
+            const QPoint at(Uniform(0, images[n - 1]->width() - 1),
+                            Uniform(0, images[n - 1]->height() - 1));
+            Note("click " + Name(images[n - 1]));
+            QTest::mouseClick(images[n - 1], Qt::LeftButton, {}, at);
+            return true;
+        }
+        return false;
+    }
+
+    bool ChooseCopyData() {
+        if (!Usable(form.mnuCopyData, form.mnuEdit))
+            return false;
+        Note("Edit > Copy data");
+        QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
+        form.mnuCopyData->trigger();
+        return true;
+    }
+
+    bool AskForHelp() {
+        if (Chance(0.5)) {
+            Note("Help > About");
+            form.mnuAbout->trigger();
+        } else {
+            Note("F1");
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+            QTest::keyClick(target, Qt::Key_F1);
+        }
+        return true;
+    }
+
+    bool Perform(Action a) {
+        switch (a) {
+        case Page:
+            return ChangePage();
+        case SpinKey:
+            return StepKey();
+        case SpinButton:
+            return StepButton();
+        case Type:
+            return TypeInto();
+        case Focus:
+            return MoveFocus();
+        case Check:
+            return ClickCheckBox();
+        case Drag:
+            return DragOnBench();
+        case Start:
+            return ClickStart();
+        case Restart:
+            return ChooseRestart();
+        case Rescale:
+            return ChooseRescale();
+        case Copy:
+            return ChooseCopyData();
+        case Help:
+            return AskForHelp();
+        case ActionCount:
+            break;
+        }
+        return false;
+    }
+
+    // One random action among those usable now. During an experiment the monkey mostly
+    // steps lens 2 and works on the graphs and data, so that experiments last a while.
+    Action Act() {
+        // Weights in the order of Action: Page, SpinKey, SpinButton, Type, Focus, Check, Drag,
+        // Start, Restart, Rescale, Copy, Help.
+        static const std::array<int, ActionCount> idle = {8, 20, 8, 14, 4, 6, 14, 10, 3, 5, 4, 1};
+        static const std::array<int, ActionCount> busy = {2, 24, 8, 2, 2, 2, 4, 4, 1, 6, 4, 1};
+        const auto& weights = form.Running ? busy : idle;
+        std::discrete_distribution<int> choose(weights.begin(), weights.end());
+        for (;;) {
+            const auto a = static_cast<Action>(choose(rng));
+            current.clear();
+            if (Perform(a))
+                return a;
+        }
+    }
+
+    // The page and lens controls, for a failure message.
+    std::string Lenses() const {
+        std::string text = "page " + std::to_string(form.Mode) +
+                           (form.Running ? ", experiment running" : "") + "; lenses";
+        for (int n = 1; n <= 3; ++n) {
+            text += " (f" + std::to_string(n) + " \"" + F(n)->text().toStdString() + "\", p" +
+                    std::to_string(n) + " " + std::to_string(P(n)->Value()) + " in " +
+                    std::to_string(P(n)->MinValue()) + ".." + std::to_string(P(n)->MaxValue()) +
+                    (CB(n)->Checked() ? "" : ", out") + ")";
+        }
+        return text + "\n";
+    }
+
+    // --- Invariants ---
+
+    // Lens positions. The limits keep lens 1 at 75 mm or more, lens 3 at 2000 mm or less,
+    // each lens 75 mm from its neighbours, and each position within its own limits. Two things
+    // by design fall outside that, and are allowed for here:
+    // - On the zoom page lens 2's maximum is rounded down to the 25 mm grid, and setting a
+    //   limit moves no value: lens 2 may stand above such a maximum (by less than 25 mm)
+    //   until it is next moved, also on the introduction page, whose entry sets no limits.
+    // - A write to an edit whose limits are equal is taken unchanged, and a range whose
+    //   minimum lies above its maximum clamps a write to the limit it tests first. Both arise
+    //   when lens 2 must keep to the grid and one or no grid position lies between its
+    //   neighbours' limits (on the zoom page, or at Start, which also enables lens 2 whatever
+    //   its limits), and for lens 3 when lens 2 stands at 1925 mm during the zoom search. Such
+    //   a write can put a lens anywhere, and the window never moves it back by itself. So
+    //   from a write like that (the position edits are watched) until the positions are back
+    //   in order, they are not checked.
+    ::testing::AssertionResult PositionsInOrder() const {
+        const int32_t a = form.p1->Value(), b = form.p2->Value(), c = form.p3->Value();
+        auto fail = [&](const char* what) {
+            return ::testing::AssertionFailure()
+                   << what << ": positions " << a << ", " << b << ", " << c << "; limits "
+                   << form.p1->MinValue() << ".." << form.p1->MaxValue() << ", "
+                   << form.p2->MinValue() << ".." << form.p2->MaxValue() << ", "
+                   << form.p3->MinValue() << ".." << form.p3->MaxValue();
+        };
+        if (!(75 <= a && a + 75 <= b && b + 75 <= c && c <= 2000))
+            return fail("lenses out of order");
+        for (int n = 1; n <= 3; ++n) {
+            const SpinEdit* p = P(n);
+            const bool rounded = n == 2 && p->MaxValue() % 25 == 0;
+            const int32_t top = rounded ? p->MaxValue() + 24 : p->MaxValue();
+            if (p->Value() < p->MinValue() || p->Value() > top)
+                return fail("a position outside its limits");
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    ::testing::AssertionResult Invariants(Action action) {
+        const optics::BenchState& bench = form.Bench;
+        if (bench.FinalImage < 0 || bench.FinalImage > 3)
+            return ::testing::AssertionFailure() << "FinalImage " << bench.FinalImage;
+        if (bench.Solving)
+            return ::testing::AssertionFailure() << "Solving is still set";
+        for (int n = 1; n <= 3; ++n) {
+            if (bench.Lens[n].InUse != (CB(n)->Checked() && F(n)->Value() != 0))
+                return ::testing::AssertionFailure()
+                       << "lens " << n << " in use " << bench.Lens[n].InUse << ", box "
+                       << CB(n)->Checked() << ", focal length " << F(n)->Value();
+        }
+        if (bench.Lens3Pos != form.p3->Value())
+            return ::testing::AssertionFailure()
+                   << "Lens3Pos " << bench.Lens3Pos << " but p3 " << form.p3->Value();
+
+        if (unclampedWrite)
+            outOfOrder = true;
+        unclampedWrite = false;
+        const ::testing::AssertionResult positions = PositionsInOrder();
+        if (positions)
+            outOfOrder = false;
+        else if (!outOfOrder)
+            return positions;
+
+        // An experiment freezes the lens system but for lens 2, and lens 3 on the zoom page.
+        if (before.running && form.Running) {
+            const Snapshot now = Take();
+            if (now.lenses != before.lenses || now.boxes != before.boxes ||
+                (form.Mode == 2 && now.p3 != before.p3))
+                return ::testing::AssertionFailure() << "the lens system changed in an experiment";
+        }
+
+        // Copy data, Restart and rescale are there only while an experiment runs.
+        const bool experiment = form.Running && (form.Mode == 2 || form.Mode == 3);
+        if (form.mnuEdit->menuAction()->isEnabled() && !experiment)
+            return ::testing::AssertionFailure() << "the Edit menu is enabled with no experiment";
+        if (form.mnuOptions->menuAction()->isEnabled() && !experiment)
+            return ::testing::AssertionFailure()
+                   << "the Options menu is enabled with no experiment";
+
+        if ((action == Page || action == Restart) && !form.Running &&
+            (form.Mode == 2 || form.Mode == 3)) {
+            for (int k = 1; k <= DataSize; ++k) {
+                if (form.Data[k].Recorded)
+                    return ::testing::AssertionFailure()
+                           << "entry " << k << " survived entering page " << form.Mode;
+            }
+        }
+        return DataInvariants(action);
+    }
+
+    // Points are recorded only during an experiment, at the index of lens 2's grid position
+    // (lens 2 keeps to the grid but for a drag, which the zoom page's retry state allows
+    // while the experiment runs: that point lands in the entry of the grid cell it lies in);
+    // a varifocal point is the thin-lens image for its lens-2 position, a zoom point lies
+    // within 0.5 % of the required position, with lens 3 where the search left it.
+    ::testing::AssertionResult DataInvariants(Action action) {
+        const int32_t min = form.p2->MinValue();
+        for (int k = 1; k <= DataSize; ++k) {
+            const TDataPoint& d = form.Data[k];
+            const TDataPoint& old = before.data[k];
+            const bool changed = d.Recorded != old.Recorded || d.P2 != old.P2 || d.M != old.M ||
+                                 d.PI != old.PI || d.P3 != old.P3;
+            if (!changed || !d.Recorded)
+                continue;
+            auto fail = [&](const char* what) {
+                return ::testing::AssertionFailure()
+                       << what << ": entry " << k << " P2 " << d.P2 << " M " << d.M << " PI "
+                       << d.PI << " P3 " << d.P3 << "; p2 minimum " << min << ", page " << form.Mode
+                       << ", running " << form.Running;
+            };
+            if (!form.Running || (form.Mode != 2 && form.Mode != 3))
+                return fail("recorded outside an experiment");
+            const double cell = min + 25.0 * (k - 1);
+            if (action == Drag && before.running ? !(cell <= d.P2 && d.P2 < cell + 25)
+                                                 : d.P2 != cell)
+                return fail("not at its grid position");
+            if (form.Mode == 2) {
+                const ThinImage thin =
+                    ThinLenses({{{double(form.p1->Value()), double(form.f1->Value())},
+                                 {d.P2, double(form.f2->Value())},
+                                 {double(form.p3->Value()), double(form.f3->Value())}}});
+                if (!Near(d.PI, thin.position, thin.positionError) ||
+                    !Near(d.M, thin.magnification, thin.magnificationError))
+                    return fail("not the thin-lens image");
+            } else {
+                if (!(std::fabs(d.PI - form.Bench.RequiredImagePos) < 0.005 * std::fabs(d.PI)))
+                    return fail("not at the required image position");
+                // Start searches again after it has recorded lens 2's move onto the grid.
+                if (action != Start && d.P2 == form.p2->Value() && d.P3 != form.p3->Value())
+                    return fail("lens 3 not where the search left it");
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // The clipboard after Copy data: every recorded point, formatted here.
+    ::testing::AssertionResult ClipboardHoldsTheTable() const {
+        const char sep = platform::SystemDecimalSeparator();
+        std::string expected;
+        for (int k = 1; k <= DataSize; ++k) {
+            const TDataPoint& d = form.Data[k];
+            if (!d.Recorded)
+                continue;
+            expected +=
+                FourDigits(d.P2, sep) + '\t' + FourDigits(d.M, sep) + '\t' + FourDigits(d.PI, sep);
+            if (form.Mode == 3)
+                expected += '\t' + FourDigits(d.P3, sep);
+            expected += "\r\n";
+        }
+        const std::string text = QGuiApplication::clipboard()->text().toStdString();
+        if (text == expected)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "clipboard\n" << text << "\nexpected\n" << expected;
+    }
+
+    // The bench and status line now, against what a fresh entry into the page draws (which
+    // also ends the page's state: that is fine between two actions with no experiment).
+    ::testing::AssertionResult MatchesAFreshPageEntry() {
+        const QImage bench = form.Image1->Picture().copy();
+        const QString status = form.imInf1->text();
+        bool allow = true;
+        form.TabbedNotebook1Change(form.TabbedNotebook1, form.Mode, allow);
+        if (form.Image1->Picture() == bench && form.imInf1->text() == status)
+            return ::testing::AssertionSuccess();
+        int differ = 0;
+        const QImage& fresh = form.Image1->Picture();
+        if (fresh.size() == bench.size()) {
+            for (int y = 0; y < fresh.height(); ++y)
+                for (int x = 0; x < fresh.width(); ++x)
+                    differ += fresh.pixel(x, y) != bench.pixel(x, y);
+        }
+        return ::testing::AssertionFailure()
+               << differ << " pixels differ from a fresh page entry; status \""
+               << status.toStdString() << "\" against \"" << form.imInf1->text().toStdString()
+               << "\"";
+    }
+};
+
+TEST_F(Monkey, RandomUserActionsKeepTheWindowConsistent) {
+    const uint64_t seed = EnvNumber("MONKEY_SEED", kDefaultSeed);
+    const int events = static_cast<int>(EnvNumber("MONKEY_EVENTS", kDefaultEvents));
+    rng.seed(seed);
+    std::cout << "monkey: seed " << seed << ", " << events << " actions" << std::endl;
+    const auto started = std::chrono::steady_clock::now();
+
+    struct {
+        int starts = 0, inExperiment = 0, points = 0, copies = 0, fresh = 0, suspended = 0;
+    } count;
+    int nextFreshCheck = Uniform(1, 60);
+    for (int event = 1; event <= events; ++event) {
+        before = Take();
+        modal.shown.clear();
+        modal.helpShown.clear();
+
+        const Action action = Act();
+        const std::string where = "seed " + std::to_string(seed) + ", action " +
+                                  std::to_string(event) +
+                                  " (replay: MONKEY_SEED=" + std::to_string(seed) +
+                                  " MONKEY_EVENTS=" + std::to_string(event) + ")\n";
+        auto context = [&] { return where + Lenses() + "the last actions:\n" + Log(); };
+        ASSERT_TRUE(Invariants(action)) << context();
+        if (action == Copy) {
+            ++count.copies;
+            ASSERT_TRUE(ClipboardHoldsTheTable()) << context();
+        }
+        count.starts += action == Start;
+        count.inExperiment += form.Running;
+        count.suspended += outOfOrder;
+        for (int k = 1; k <= DataSize; ++k) {
+            const TDataPoint &d = form.Data[k], &old = before.data[k];
+            count.points += d.Recorded && !(old.Recorded && old.P2 == d.P2 && old.M == d.M &&
+                                            old.PI == d.PI && old.P3 == d.P3);
+        }
+        if (event >= nextFreshCheck && !form.Running && form.Mode >= 1) {
+            ++count.fresh;
+            ASSERT_TRUE(MatchesAFreshPageEntry()) << context();
+            current += " [fresh page entry]";
+            nextFreshCheck = event + Uniform(1, 60);
+        }
+        log.push_back(std::to_string(event) + ": " + current);
+        if (log.size() > kLogLength)
+            log.pop_front();
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cout << "monkey: " << events << " actions in " << seconds << " s: " << count.starts
+              << " Starts, " << count.inExperiment << " actions in an experiment, " << count.points
+              << " points recorded, " << count.copies << " copies, " << count.fresh
+              << " fresh page entries compared, " << count.suspended
+              << " actions with the position checks suspended" << std::endl;
+}
+
+} // namespace
