@@ -26,7 +26,7 @@ public:
     void DrawArrow(bool solid, double position, double magnification) override {
         view_->DrawArrow(solid, position, magnification);
     }
-    void SetStatus(const std::string& text) override { status_ = text; }
+    void SetStatus(std::string_view text) override { status_ = text; }
 
 private:
     BenchView* view_;
@@ -135,7 +135,7 @@ public:
         p.drawLine(tip, QPoint(View().BenchX(x + d), View().BenchY(d)));
     }
 
-    void SetStatus(const std::string&) override {}
+    void SetStatus(std::string_view) override {}
 
     // A converging glyph: the whole ellipse in its box.
     void DrawGlyph(int n) {

@@ -16,7 +16,7 @@ class NullSink final : public optics::TraceSink {
 public:
     void DrawRays(const optics::OneBased<optics::TRay, 3>&) override {}
     void DrawArrow(bool, double, double) override {}
-    void SetStatus(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+    void SetStatus(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
 };
 
 // Lens 3's control as the window behaves: clamping write, retrace only on a change,

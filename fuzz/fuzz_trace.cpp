@@ -84,7 +84,7 @@ public:
     void DrawArrow(bool solid, double position, double magnification) override {
         picture.Toggle(ArrowFigure(solid, position, magnification));
     }
-    void SetStatus(const std::string& text) override {
+    void SetStatus(std::string_view text) override {
         status = text;
         ++statusWrites;
     }

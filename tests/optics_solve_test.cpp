@@ -19,7 +19,7 @@ class StatusSink final : public optics::TraceSink {
 public:
     void DrawRays(const optics::OneBased<optics::TRay, 3>&) override {}
     void DrawArrow(bool, double, double) override {}
-    void SetStatus(const std::string& text) override {
+    void SetStatus(std::string_view text) override {
         status = text;
         ++traces;
     }

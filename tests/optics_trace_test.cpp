@@ -70,7 +70,7 @@ public:
         call.magnification = magnification;
         calls.push_back(call);
     }
-    void SetStatus(const std::string& text) override {
+    void SetStatus(std::string_view text) override {
         Call call{Call::Status};
         call.text = text;
         calls.push_back(call);

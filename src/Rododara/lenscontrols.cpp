@@ -170,6 +170,6 @@ void TmainForm::DrawRays(const optics::OneBased<optics::TRay, 3>& rays) {
     View.DrawRays(rays);
 }
 
-void TmainForm::SetStatus(const std::string& text) {
-    imInf1->setText(QString::fromStdString(text));
+void TmainForm::SetStatus(std::string_view text) {
+    imInf1->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }

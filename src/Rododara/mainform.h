@@ -158,7 +158,7 @@ public:
 private:
     // TraceSink: where a trace draws and reports.
     void DrawRays(const optics::OneBased<optics::TRay, 3>& rays) override;
-    void SetStatus(const std::string& text) override;
+    void SetStatus(std::string_view text) override;
 
     // SolveHost: lens 3's position control, repaint, the search's message boxes.
     int32_t P3Value() const override;

@@ -45,10 +45,24 @@ char* Append(char* out, std::string_view text) {
     return std::copy(text.begin(), text.end(), out);
 }
 
-// Kept as a string so that reporting "no image" costs no allocation.
-const std::string& NotRealString() {
-    static const std::string text(NotRealText);
-    return text;
+// The image text, written into `buffer` on the usual fast path and into `fallback` otherwise,
+// so that a trace reports it without allocating.
+std::string_view ComposeImageText(const TImageState& image, char (&buffer)[96],
+                                  std::string& fallback) {
+    const std::string_view orientation = image.Magnification >= 0 ? "Upright" : "Inverted";
+    const double size = std::fabs(image.Magnification);
+    char* out = Append(buffer, orientation);
+    out = Append(out, " image at ");
+    out = WriteFixed(out, image.Position, 1);
+    if (out != nullptr) {
+        out = Append(out, " mm with magnification ");
+        out = WriteFixed(out, size, 3);
+    }
+    if (out != nullptr)
+        return std::string_view(buffer, static_cast<std::size_t>(out - buffer));
+    fallback = std::string(orientation) + " image at " + platform::FormatFixed(image.Position, 1) +
+               " mm with magnification " + platform::FormatFixed(size, 3);
+    return fallback;
 }
 
 } // namespace
@@ -113,13 +127,15 @@ void BenchState::TraceRays(int32_t p1, int32_t p2, int32_t p3, TraceSink& sink) 
         if (image.Exists)
             sink.DrawArrow(image.Solid, image.Position, image.Magnification);
         if (image.Solid) {
-            sink.SetStatus(ImageText(image));
+            char buffer[96];
+            std::string fallback;
+            sink.SetStatus(ComposeImageText(image, buffer, fallback));
             FinalImage = k;
             reported = true;
         }
     }
     if (!reported) {
-        sink.SetStatus(NotRealString());
+        sink.SetStatus(NotRealText);
         FinalImage = 0;
     }
 }
@@ -146,21 +162,9 @@ void BenchState::FindImage(TRayPoint a, TRayPoint b, double bound, bool solid, i
 }
 
 std::string ImageText(const TImageState& image) {
-    const std::string_view orientation = image.Magnification >= 0 ? "Upright" : "Inverted";
-    const double size = std::fabs(image.Magnification);
-    // Assembled on the stack so that the one allocation is the returned string.
     char buffer[96];
-    char* out = Append(buffer, orientation);
-    out = Append(out, " image at ");
-    out = WriteFixed(out, image.Position, 1);
-    if (out != nullptr) {
-        out = Append(out, " mm with magnification ");
-        out = WriteFixed(out, size, 3);
-    }
-    if (out != nullptr)
-        return std::string(buffer, out);
-    return std::string(orientation) + " image at " + platform::FormatFixed(image.Position, 1) +
-           " mm with magnification " + platform::FormatFixed(size, 3);
+    std::string fallback;
+    return std::string(ComposeImageText(image, buffer, fallback));
 }
 
 } // namespace optics

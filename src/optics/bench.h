@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace optics {
 
@@ -71,7 +72,8 @@ class TraceSink {
 public:
     virtual void DrawRays(const OneBased<TRay, 3>& rays) = 0;
     virtual void DrawArrow(bool solid, double position, double magnification) = 0;
-    virtual void SetStatus(const std::string& text) = 0;
+    // The status line's new text; valid only during the call.
+    virtual void SetStatus(std::string_view text) = 0;
 
 protected:
     ~TraceSink() = default;
