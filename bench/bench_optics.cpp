@@ -25,6 +25,8 @@ class ModelHost final : public optics::SolveHost {
 public:
     ModelHost(BenchState& bench, int32_t p3) : bench_(bench), value_(p3) {}
     int32_t P3Value() const override { return value_; }
+    int32_t P3Min() const override { return 975; }
+    int32_t P3Max() const override { return 2000; }
     void WriteP3(int32_t value) override {
         value = std::clamp(value, 975, 2000);
         if (value == value_)

@@ -4,6 +4,8 @@ would, so tests of the real window can check its texts.
 
   accessible_text.py status              prints the status line's text
   accessible_text.py showing PREFIX      exits 0 if a shown label starts with PREFIX
+  accessible_text.py value NAME          prints "value minimum maximum step" of the control
+                                         called NAME, read through the Value interface
 """
 import sys
 
@@ -12,7 +14,7 @@ import pyatspi
 APP = "zoomlens"
 
 
-def labels():
+def nodes():
     for app in pyatspi.Registry.getDesktop(0):
         if app is None or app.name != APP:
             continue
@@ -20,11 +22,19 @@ def labels():
         while stack:
             node = stack.pop()
             try:
-                if node.getRoleName() == "label":
-                    yield node
+                yield node
                 stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
             except Exception:  # an object that went away while we looked
                 continue
+
+
+def labels():
+    for node in nodes():
+        try:
+            if node.getRoleName() == "label":
+                yield node
+        except Exception:
+            continue
 
 
 def main(argv):
@@ -39,6 +49,19 @@ def main(argv):
             shown = label.getState().contains(pyatspi.STATE_SHOWING)
             if shown and label.name.startswith(argv[2]):
                 return 0
+        return 1
+    if len(argv) >= 3 and argv[1] == "value":
+        for node in nodes():
+            try:
+                if node.name != argv[2]:
+                    continue
+                value = node.queryValue()
+                numbers = (value.currentValue, value.minimumValue, value.maximumValue,
+                           value.minimumIncrement)
+                print(" ".join("%g" % n for n in numbers))
+                return 0
+            except Exception:
+                continue
         return 1
     print(__doc__, file=sys.stderr)
     return 2

@@ -47,6 +47,8 @@ constexpr MessageResult Cancel = MessageResult::Cancel;
 const QString kMissing = QStringLiteral("Cannot do these experiments with a lens missing!!");
 const QString kNotReal =
     QStringLiteral("Cannot do these experiments while the final image is not real!!");
+const QString kNoRoom = QStringLiteral(
+    "Cannot do these experiments without room for lens 2 to move in 25 mm steps!!");
 const QString kSearchFailed =
     QStringLiteral("Cannot move lens 2 to a make the final image appear in the required position.\r"
                    " It may be that the lens system chosen is ineffective as a zoom lens.\r"
@@ -323,6 +325,14 @@ TEST(Start, RefusesWithALensMissingOrNoRealImageAndChangesNothing) {
         // A diverging lens 3 leaves only a virtual final image.
         {"no real image, varifocal", Varifocal, {200, 450, -200, 400, 900, 1200}, false, kNotReal},
         {"no real image, zoom", Zoom, {200, 450, -200, 400, 910, 1200}, false, kNotReal},
+        // At 801 mm the image is real (M about 90000); on the grid, at 800, it is gone.
+        {"lost on the grid, varifocal", Varifocal, {200, 450, 200, 400, 801, 1000}, false, kNotReal},
+        {"lost on the grid, zoom", Zoom, {200, 450, 200, 400, 801, 1000}, false, kNotReal},
+        {"lost on the grid, diverging lens 3", Zoom, {950, 500, -1650, 609, 973, 1624}, false,
+         kNotReal},
+        // Lens 2 may stand from 480 to 490 mm: no multiple of 25 in between.
+        {"no grid room, varifocal", Varifocal, {200, 450, 200, 405, 485, 565}, false, kNoRoom},
+        {"no grid room, zoom", Zoom, {200, 450, 200, 405, 485, 565}, false, kNoRoom},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -412,8 +422,6 @@ TEST(Start, TakesTheVarifocalTopRangeFromTheMagnification) {
         {"-0.6: an empty range", {200, -50, 100, 400, 725, 1000}, -0.6154, false, {-1, 0}},
         {"-2.7: maximum below minimum", {200, -50, 300, 400, 725, 1100}, -2.6667, false, {-1, -3}},
         {"2.5: half to even", {50, -500, 350, 500, 700, 950}, 2.5, true, {-1, 2}},
-        // At 801 mm the image is real (M about 90000); at 800 it is gone.
-        {"none once on the grid", {200, 450, 200, 400, 801, 1000}, {}, false, {-1, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -434,6 +442,98 @@ TEST(Start, TakesTheVarifocalTopRangeFromTheMagnification) {
         }
         EXPECT_EQ(YRange(w.form.TopGraph), c.top);
     }
+}
+
+// --- Lenses keep their bench and their spacing ---
+
+// 75 <= p1, p1 + 75 <= p2, p2 + 75 <= p3 <= 2000, whoever moved the lenses.
+::testing::AssertionResult OnTheBench(const TmainForm& f) {
+    const int32_t a = f.p1->Value(), b = f.p2->Value(), c = f.p3->Value();
+    if (75 <= a && a + 75 <= b && b + 75 <= c && c <= 2000 && f.Bench.Lens3Pos == c)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "positions " << a << ", " << b << ", " << c << ", lens 3 at " << f.Bench.Lens3Pos;
+}
+
+TEST(Limits, AZoomRunNeverPushesLens3OffTheBenchOrLens2IntoIt) {
+    // Lens 3 starts 3 mm from the end of its travel; each step of lens 2 towards it makes the
+    // search push lens 3 further out, until lens 3 reaches 2000 mm and lens 2 can go no
+    // further than 1925 mm.
+    Window w;
+    w.Enter(Zoom);
+    w.Set({150, 1650, 1706, 407, 1876, 1997});
+    w.Start();
+    ASSERT_TRUE(w.form.Running);
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(testing::Message() << "Up " << step + 1);
+        w.modal.answers = {Yes};
+        QTest::keyClick(w.form.p2, Qt::Key_Up);
+        EXPECT_TRUE(OnTheBench(w.form));
+        EXPECT_LE(w.form.p3->MinValue(), w.form.p3->MaxValue());
+        EXPECT_FALSE(w.form.Bench.Solving);
+    }
+    EXPECT_EQ(w.form.p2->Value(), 1925);
+    EXPECT_EQ(w.form.p3->Value(), 2000);
+    EXPECT_EQ(w.form.p2->MaxValue(), 1925);
+    for (int k : w.Recorded()) {
+        EXPECT_GE(w.form.Data[k].P3, 75) << k;
+        EXPECT_LE(w.form.Data[k].P3, 2000) << k;
+        EXPECT_LE(w.form.Data[k].P2 + 75, w.form.Data[k].P3) << k;
+    }
+}
+
+TEST(Limits, AKeyNeverMovesALensAgainstItsDirection) {
+    // On the zoom page lens 2's maximum is rounded down to the 25 mm grid. Lens 1 at 401,
+    // lens 2 at its minimum 476 and lens 3 at its minimum 551 leave lens 2 the range
+    // 476..475: no position at all.
+    Window w;
+    w.Enter(Zoom);
+    QTest::keyClick(w.form.p1, Qt::Key_Up);
+    ASSERT_EQ(w.form.p1->Value(), 401);
+    w.form.p2->SetValue(0);
+    ASSERT_EQ(w.form.p2->Value(), 476);
+    w.form.p3->SetValue(0);
+    ASSERT_EQ(w.form.p3->Value(), 551);
+    EXPECT_EQ(w.form.p2->MinValue(), 476);
+    EXPECT_EQ(w.form.p2->MaxValue(), 475);
+    EXPECT_FALSE(w.form.p2->isEnabled());
+
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down}) {
+        w.form.p2->stepBy(key == Qt::Key_Up ? 1 : -1);
+        EXPECT_EQ(w.form.p2->Value(), 476);
+        EXPECT_TRUE(OnTheBench(w.form));
+    }
+
+    // A lens above a maximum that shrank under it: Up leaves it, Down moves it down.
+    Window v;
+    v.Enter(1);
+    v.Set({200, 450, 200, 400, 1130, 1205});
+    v.Enter(Zoom);
+    ASSERT_EQ(v.form.p2->MaxValue(), 1125);
+    v.form.p2->stepBy(1);
+    EXPECT_EQ(v.form.p2->Value(), 1130);
+    v.form.p2->stepBy(-1);
+    EXPECT_EQ(v.form.p2->Value(), 1125);
+    EXPECT_TRUE(OnTheBench(v.form));
+}
+
+TEST(Start, SettlesATypedFocalLengthBeforeTakingTheImagePosition) {
+    // 5000 typed into lens 2's focal length and not yet left: Start takes it as the 2000 mm
+    // it becomes, and holds the image that 2000 mm forms.
+    Window w;
+    w.Enter(Zoom);
+    QLineEdit* editor = w.form.f2->findChild<QLineEdit*>();
+    editor->selectAll();
+    QTest::keyClicks(w.form.f2, QStringLiteral("5000"));
+    ASSERT_EQ(w.form.f2->Value(), 5000);
+
+    w.Start();
+
+    EXPECT_EQ(w.form.f2->text(), QStringLiteral("2000"));
+    EXPECT_EQ(w.form.Bench.Lens[2].Focal, 2000);
+    ASSERT_TRUE(w.form.Running);
+    const auto [position, magnification] = ThinLensImage({{{400, 200}, {900, 2000}, {1200, 200}}});
+    EXPECT_NEAR(w.form.Bench.RequiredImagePos, position, 1e-9);
 }
 
 // --- The data table ---
@@ -461,13 +561,14 @@ TEST(Recording, EntriesFollowTheGridPositionOfLens2) {
     EXPECT_EQ(w.Recorded(), (std::vector<int>{1, 2}));
 }
 
-TEST(Recording, NeverWritesAnIndexOutsideTheTable) {
+TEST(Recording, NeverWritesAnIndexOutsideTheTableNorPlotsWhatItCannotStore) {
     const struct {
         const char* name;
-        int32_t min, max, value;
+        int32_t min, max, value, shown;
     } cases[] = {
-        {"beyond entry 80", -2000, 1125, 925}, // (925 + 2000) / 25 + 1 = 118
-        {"before entry 1", 1000, 1000, 925},   // equal limits do not clamp: index -2
+        {"beyond entry 80", -2000, 1125, 925, 925}, // (925 + 2000) / 25 + 1 = 118
+        {"one position only", 1000, 1000, 925, 1000}, // equal limits hold lens 2 at 1000
+        {"no position at all", 1000, 975, 925, 900},  // crossed limits refuse the write
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -476,12 +577,18 @@ TEST(Recording, NeverWritesAnIndexOutsideTheTable) {
         w.Start();
         w.form.p2->SetMinValue(c.min);
         w.form.p2->SetMaxValue(c.max);
+        const std::array<QImage, 3> graphs = w.GraphPictures();
 
         w.form.p2->SetValue(c.value);
 
-        ASSERT_EQ(w.form.p2->Value(), c.value);
+        ASSERT_EQ(w.form.p2->Value(), c.shown);
         ASSERT_GE(w.form.Bench.FinalImage, 1);
-        EXPECT_TRUE(w.Recorded().empty());
+        const std::vector<int> expected =
+            c.shown == c.min ? std::vector<int>{1} : std::vector<int>{};
+        EXPECT_EQ(w.Recorded(), expected);
+        if (expected.empty()) {
+            EXPECT_TRUE(w.GraphPictures() == graphs) << "a marker without a table entry";
+        }
     }
 }
 

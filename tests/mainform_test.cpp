@@ -5,6 +5,7 @@
 #include "modal.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -174,6 +176,45 @@ TEST_F(MainForm, EveryInputHasAReadableNameAndTakesTheKeyboard) {
                           form.mnuRescalemiddlegraph, form.mnuRescalebottomgraph, form.mnuRestart,
                           form.Contents1, form.mnuAbout})
         EXPECT_FALSE(item->text().isEmpty()) << item->objectName().toStdString();
+}
+
+// A screen reader reads each lens control's value, limits and step through the Value
+// interface, and every picture by its name, on every page; the numbers follow the controls.
+TEST_F(MainForm, AssistiveTechnologyReadsWhatTheWindowShows) {
+    const auto valueOf = [](QWidget* w) -> std::array<int, 4> {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        if (!iface || !iface->valueInterface())
+            return {-1, -1, -1, -1};
+        QAccessibleValueInterface* v = iface->valueInterface();
+        return {v->currentValue().toInt(), v->minimumValue().toInt(), v->maximumValue().toInt(),
+                v->minimumStepSize().toInt()};
+    };
+    const auto shown = [](const SpinEdit* e) -> std::array<int, 4> {
+        return {e->Value(), e->MinValue(), e->MaxValue(), e->Increment()};
+    };
+    for (const int page : {kRayTracing, kVarifocal, kZoom}) {
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        ClickTab(page);
+        for (int n = 1; n <= 3; ++n) {
+            EXPECT_EQ(valueOf(P(n)), shown(P(n))) << "p" << n;
+            EXPECT_EQ(valueOf(F(n)), shown(F(n))) << "f" << n;
+        }
+        for (platform::ImageControl* picture :
+             {form.Image1, form.Image2, form.Image3, form.Image4, form.Image5}) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(picture);
+            ASSERT_NE(iface, nullptr);
+            EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty())
+                << picture->objectName().toStdString();
+        }
+        QAccessibleInterface* status = QAccessible::queryAccessibleInterface(form.imInf1);
+        EXPECT_EQ(status->text(QAccessible::Name), form.imInf1->text());
+    }
+    ClickTab(kRayTracing);
+    EXPECT_EQ(valueOf(form.p1), (std::array<int, 4>{400, 75, 825, 1}));
+    QTest::keyClick(form.p1, Qt::Key_Up);
+    QTest::keyClick(form.p2, Qt::Key_Up);
+    EXPECT_EQ(valueOf(form.p1), (std::array<int, 4>{401, 75, 826, 1}));
+    EXPECT_EQ(valueOf(form.p2), (std::array<int, 4>{901, 476, 1125, 1}));
 }
 
 // Each row enters a page after the previous row's, from a state that page entry must undo.

@@ -35,11 +35,12 @@ public:
         : bench_(bench), value_(p3), min_(min), max_(max) {}
 
     int32_t P3Value() const override { return value_; }
+    int32_t P3Min() const override { return min_; }
+    int32_t P3Max() const override { return max_; }
     void WriteP3(int32_t value) override {
         writes.push_back(value);
         solvingThroughout = solvingThroughout && bench_.Solving;
-        if (min_ != max_)
-            value = std::clamp(value, min_, max_);
+        value = std::clamp(value, min_, max_);
         if (value == value_)
             return;
         value_ = value;
@@ -89,7 +90,8 @@ private:
 // The lenses the window starts with (200, 450, 200 mm at 400, 900 mm), lens 3 at p3 and
 // the required image position where the final image now is, as the Start button leaves it.
 struct ZoomBench {
-    explicit ZoomBench(int32_t p3) : host(state, p3, 975, 2000) {
+    explicit ZoomBench(int32_t p3, int32_t min = 975, int32_t max = 2000)
+        : host(state, p3, min, max) {
         const int32_t focal[] = {200, 450, 200};
         for (int n = 1; n <= 3; ++n) {
             state.Lens[n].InUse = true;
@@ -123,7 +125,7 @@ TEST(SolveLens3, MoveClampedAtTopOfRangeRetracesNothing) {
     ASSERT_EQ(bench.state.FinalImage, 3);
     const int tracesBefore = bench.host.sink.traces;
     EXPECT_TRUE(SolveLens3(bench.state, bench.host));
-    EXPECT_EQ(bench.host.writes, std::vector<int32_t>{2001});
+    EXPECT_EQ(bench.host.writes, std::vector<int32_t>{2000}); // lens 3 is held at its limit
     EXPECT_EQ(bench.host.sink.traces, tracesBefore);
     EXPECT_EQ(bench.state.Lens3Pos, 2000.0);
 }
@@ -158,9 +160,42 @@ TEST(SolveLens3, EqualErrorsNeverTurnTheStep) {
     EXPECT_FALSE(SolveLens3(bench.state, bench.host));
     ASSERT_EQ(bench.host.writes.size(), 301u);
     for (size_t i = 0; i < bench.host.writes.size(); ++i)
-        EXPECT_EQ(bench.host.writes[i], static_cast<int32_t>(2001 + i));
+        EXPECT_EQ(bench.host.writes[i], 2000) << "move " << i + 1;
     EXPECT_EQ(bench.host.repaints, 301);
     EXPECT_EQ(bench.state.Lens3Pos, 2000.0);
+}
+
+TEST(SolveLens3, LensThreeIsNeverTracedBeyondItsLimits) {
+    // Just inside a limit, with the image needing lens 3 beyond it: the search may retrace
+    // once, at the limit itself, never a fraction past it, and then gives up there.
+    const struct {
+        int32_t p3, min, max;
+        double requiredFactor;
+    } cases[] = {{1999, 975, 2000, 1.5}, {1001, 1000, 2000, 0.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.p3 << " in " << c.min << ".." << c.max);
+        ZoomBench bench(c.p3, c.min, c.max);
+        BenchState& state = bench.state;
+        Host& host = bench.host;
+        state.RequiredImagePos *= c.requiredFactor;
+        double lowest = c.p3, highest = c.p3;
+        host.onChange = [&](int32_t) {
+            lowest = std::min(lowest, state.Lens3Pos);
+            highest = std::max(highest, state.Lens3Pos);
+            host.Trace();
+        };
+        host.answers = {true};
+        EXPECT_FALSE(SolveLens3(state, host));
+        EXPECT_GE(lowest, c.min);
+        EXPECT_LE(highest, c.max);
+        for (int32_t written : host.writes) {
+            EXPECT_GE(written, c.min);
+            EXPECT_LE(written, c.max);
+        }
+        EXPECT_GE(state.Lens3Pos, c.min);
+        EXPECT_LE(state.Lens3Pos, c.max);
+        EXPECT_FALSE(state.Solving);
+    }
 }
 
 // A handler that puts the final image at R + 10 mm for every millimetre lens 3 still lacks

@@ -98,6 +98,11 @@ status_line=$(accessible status) || fail "no status line found on the accessibil
 [ "$status_line" = "$expected" ] || fail "status line reads \"$status_line\", expected \"$expected\""
 echo "status line: $status_line"
 
+# A screen reader hears each lens control's value, limits and step, as the window shows them.
+lens1=$(accessible value "Lens 1 position") || fail "no \"Lens 1 position\" value on the accessibility bus"
+[ "$lens1" = "400 75 825 1" ] || fail "lens 1 position reads \"$lens1\", expected \"400 75 825 1\""
+echo "lens 1 position (value minimum maximum step): $lens1"
+
 # Without a window manager there is no Alt+F4; File > Exit closes the program instead.
 xdotool mousemove --window "$window" 20 $((menu / 2)) click 1
 sleep 0.5

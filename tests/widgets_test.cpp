@@ -246,7 +246,7 @@ TEST(SpinEdit, TypedTextIsUsedAsTypedUntilTheEditIsLeft) {
         const char* afterLeaving;
     } const cases[] = {
         {"2500", 2500, "2000"}, {"-3000", -3000, "-2000"}, {"150", 150, "150"},
-        {"-", -2000, "-"},      {"", -2000, ""},
+        {"-", -2000, "-2000"},  {"", -2000, "-2000"},      {"+07", 7, "7"},
     };
     for (const Case& c : cases) {
         SpinFixture f(-2000, 2000, 50, 5, true, 200);
@@ -262,6 +262,65 @@ TEST(SpinEdit, TypedTextIsUsedAsTypedUntilTheEditIsLeft) {
         EXPECT_FALSE(f.edit->hasFocus());
         EXPECT_EQ(f.Text(), QString::fromUtf8(c.afterLeaving)) << c.typed;
         EXPECT_EQ(f.changes, changesWhileTyping + (f.Text() != QString::fromUtf8(c.typed)));
+    }
+}
+
+TEST(SpinEdit, AMenuOrAnotherWindowLeavesTheTypedValueAlone) {
+    for (const Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        SCOPED_TRACE(reason);
+        SpinFixture f(-2000, 2000, 50, 5, true, 200);
+        f.Focus();
+        f.edit->selectAll();
+        QTest::keyClicks(f.edit, QStringLiteral("5000"));
+        QFocusEvent away(QEvent::FocusOut, reason);
+        QApplication::sendEvent(f.edit, &away);
+        EXPECT_EQ(f.Text(), QStringLiteral("5000"));
+
+        f.other->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(f.Text(), QStringLiteral("2000")) << "moving to another control settles it";
+    }
+}
+
+TEST(SpinEdit, OneWheelNotchIsOneStepWhateverTheModifiers) {
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        int delta;
+        int32_t after;
+    } cases[] = {
+        {Qt::NoModifier, 120, 425},   {Qt::ControlModifier, 120, 425},
+        {Qt::ControlModifier, -120, 375}, {Qt::ShiftModifier, 240, 450},
+        {Qt::NoModifier, 60, 400}, // half a notch waits for the other half
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.modifiers << " " << c.delta);
+        SpinFixture f(75, 2000, 25, 4, false, 400);
+        f.Focus();
+        const QPointF at(f.edit->width() / 2.0, f.edit->height() / 2.0);
+        QWheelEvent wheel(at, f.edit->mapToGlobal(at), QPoint(), QPoint(0, c.delta), Qt::NoButton,
+                          c.modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f.edit, &wheel);
+        EXPECT_EQ(f.edit->Value(), c.after);
+    }
+}
+
+TEST(SpinEdit, StrictLimitsAlwaysHold) {
+    const struct {
+        int32_t min, max, start, written, shown;
+    } cases[] = {
+        {475, 475, 475, 900, 475}, // one position: the edit stays there
+        {475, 475, 475, -12, 475},
+        {476, 475, 476, 475, 476}, // no position at all: nothing moves
+        {476, 475, 476, 900, 476},
+        {75, 825, 400, 900, 825}, // otherwise as any edit
+    };
+    for (const auto& c : cases) {
+        SpinEdit edit;
+        edit.SetValue(c.start);
+        edit.SetStrictLimits(true);
+        edit.SetMinValue(c.min);
+        edit.SetMaxValue(c.max);
+        edit.SetValue(c.written);
+        EXPECT_EQ(edit.Value(), c.shown) << c.min << ".." << c.max << " <- " << c.written;
     }
 }
 
@@ -610,7 +669,7 @@ TEST(Help, TheViewerOpensAtTheTopFollowsInDocumentLinksOnlyAndIsReused) {
     std::unique_ptr<QWidget> viewer(FindViewer());
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
-    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Test help"));
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Help")); // the desktop adds the program's name
     auto* browser = viewer->findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
     QScrollBar* bar = browser->verticalScrollBar();

@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QRgb MarkerRed = qRgb(255, 0, 0);
@@ -30,34 +32,43 @@ int32_t GridCeil(int32_t value) {
 } // namespace
 
 void TmainForm::Button2Click(QObject*) {
-    // 1-2. Every lens must be in the system.
+    // A focal length still being typed counts as it will when its edit is left.
+    for (platform::SpinEdit* edit : {f1, f2, f3}) {
+        edit->Settle();
+    }
     Running = false;
+    // Every lens must be in the system.
     if (f1->Value() == 0 || f2->Value() == 0 || f3->Value() == 0 || !cB1->Checked() ||
         !cB2->Checked() || !cB3->Checked()) {
-        platform::Modal().Message(this, platform::MessageKind::Error,
-                                  platform::DefaultCaption(platform::MessageKind::Error),
-                                  QStringLiteral("Cannot do these experiments with a lens missing!!"),
-                                  platform::MessageButtons::Ok);
+        RefuseStart(QStringLiteral("Cannot do these experiments with a lens missing!!"));
         return;
     }
-    // Without a real final image there is no image position to hold or plot.
-    if (Bench.FinalImage < 1 || Bench.FinalImage > 3) {
-        platform::Modal().Message(
-            this, platform::MessageKind::Error,
-            platform::DefaultCaption(platform::MessageKind::Error),
-            QStringLiteral("Cannot do these experiments while the final image is not real!!"),
-            platform::MessageButtons::Ok);
+    // Without a real final image there is no image position to hold or plot, neither now
+    // nor with lens 2 moved onto its 25 mm grid.
+    const int32_t gridMin = GridCeil(p2->MinValue());
+    const int32_t gridMax = platform::DivTrunc(p2->MaxValue(), 25) * 25;
+    const int32_t gridValue = std::clamp(platform::DivTrunc(p2->Value(), 25) * 25, gridMin,
+                                         std::max(gridMin, gridMax));
+    if (!Bench.HasFinalImage() ||
+        (gridMin <= gridMax &&
+         !Bench.FormsFinalImage(p1->Value(), gridValue, p3->Value()))) {
+        RefuseStart(
+            QStringLiteral("Cannot do these experiments while the final image is not real!!"));
         return;
     }
-    // 3-4.
+    if (gridMin > gridMax) {
+        RefuseStart(QStringLiteral(
+            "Cannot do these experiments without room for lens 2 to move in 25 mm steps!!"));
+        return;
+    }
     Running = true;
     Bench.RequiredImagePos = Bench.Images[Bench.FinalImage].Position;
-    // 5-6. Lens 2 on the 25 mm grid; moving it there may record the first point.
-    p2->SetMinValue(GridCeil(p2->MinValue()));
-    p2->SetMaxValue(platform::DivTrunc(p2->MaxValue(), 25) * 25);
+    // Lens 2 on the 25 mm grid; moving it there may record the first point.
+    p2->SetMinValue(gridMin);
+    p2->SetMaxValue(gridMax);
     p2->SetValue(platform::DivTrunc(p2->Value(), 25) * 25);
     p2->SetIncrement(25);
-    // 7-8. Only lens 2 moves from now on.
+    // Only lens 2 moves from now on.
     Image1->setEnabled(false);
     p1->setEnabled(false);
     p2->setEnabled(true);
@@ -66,12 +77,17 @@ void TmainForm::Button2Click(QObject*) {
     }
     Panel6->hide();
     Panel9->hide();
-    // 9.
     if (Mode == 2) {
         StartVarifocal();
     } else if (Mode == 3) {
         StartZoom();
     }
+}
+
+void TmainForm::RefuseStart(const QString& text) {
+    platform::Modal().Message(this, platform::MessageKind::Error,
+                              platform::DefaultCaption(platform::MessageKind::Error), text,
+                              platform::MessageButtons::Ok);
 }
 
 void TmainForm::StartVarifocal() {
@@ -84,7 +100,7 @@ void TmainForm::StartVarifocal() {
     const double r = Bench.RequiredImagePos;
     // Moving lens 2 onto the grid can leave no real final image; then the magnification
     // range starts from 0.
-    const double m = Bench.FinalImage >= 1 ? Bench.Images[Bench.FinalImage].Magnification : 0.0;
+    const double m = Bench.HasFinalImage() ? Bench.Images[Bench.FinalImage].Magnification : 0.0;
     SetUpGraph(1, pMin, pMax, -1.0, platform::RoundToInt(static_cast<long double>(m)));
     SetUpGraph(2, pMin, pMax, RoundedLimit(500, 0.7, r), RoundedLimit(500, 1.25, r));
     Image3->show();
@@ -135,27 +151,27 @@ void TmainForm::SetUpGraph(int n, double xMin, double xMax, double yMin, double 
 
 void TmainForm::RecordStep() {
     if (Mode == 2) {
-        if (Bench.FinalImage >= 1 && Running) {
+        if (Bench.HasFinalImage() && Running) {
             RecordPoint(false);
         }
     } else if (Mode == 3) {
-        if (Bench.FinalImage >= 1 && !Bench.Solving && Running && SolveLens3()) {
+        if (Bench.HasFinalImage() && !Bench.Solving && Running && SolveLens3()) {
             RecordPoint(true);
         }
     }
 }
 
 void TmainForm::RecordPoint(bool withLens3) {
+    const int64_t k = (static_cast<int64_t>(p2->Value()) - p2->MinValue()) / 25 + 1;
+    if (k < 1 || k > DataSize) {
+        return; // off the grid the table was laid out for: nothing to store or plot
+    }
     const optics::TImageState& image = Bench.Images[Bench.FinalImage];
     const double position = p2->Value();
     TopGraph.PlotPoint(position, image.Magnification, MarkerRed);
     MiddleGraph.PlotPoint(position, image.Position, MarkerBlue);
     if (withLens3) {
         BottomGraph.PlotPoint(position, p3->Value(), MarkerPurple);
-    }
-    const int64_t k = (static_cast<int64_t>(p2->Value()) - p2->MinValue()) / 25 + 1;
-    if (k < 1 || k > DataSize) {
-        return; // off the grid the table was laid out for: nothing to store
     }
     TDataPoint& point = Data[static_cast<int>(k)];
     point.P2 = position;
@@ -179,6 +195,14 @@ bool TmainForm::SolveLens3() {
 
 int32_t TmainForm::P3Value() const {
     return p3->Value();
+}
+
+int32_t TmainForm::P3Min() const {
+    return p3->MinValue();
+}
+
+int32_t TmainForm::P3Max() const {
+    return p3->MaxValue();
 }
 
 void TmainForm::WriteP3(int32_t value) {

@@ -102,8 +102,10 @@ void TmainForm::SetLimits(QObject* control) {
         // On the zoom page lens 2 stays on its 25 mm grid: round down to a multiple of 25.
         p2->SetMaxValue(Mode == 3 ? top - ((top % 25) + 25) % 25 : top);
     }
+    // A lens with room for one position only, or none (the zoom grid can leave lens 2 no
+    // multiple of 25), cannot be moved.
     for (platform::SpinEdit* position : {p1, p2, p3}) {
-        if (position->MinValue() == position->MaxValue()) {
+        if (position->MinValue() >= position->MaxValue()) {
             position->setEnabled(false);
         } else if (!Running) {
             position->setEnabled(true);

@@ -83,6 +83,12 @@ TmainForm::~TmainForm() {
     }
 }
 
+void TmainForm::closeEvent(QCloseEvent* event) {
+    for (platform::SpinEdit* edit : {f1, f2, f3})
+        edit->Settle();
+    QMainWindow::closeEvent(event);
+}
+
 void TmainForm::BuildWindow() {
     setObjectName(QStringLiteral("mainForm"));
     setWindowTitle(QStringLiteral("Zoom lens activity"));
@@ -320,6 +326,9 @@ void TmainForm::BuildLensPanel() {
         position->SetMaxLength(4);
         position->SetTypingAllowed(false);
         position->SetValue(l.positionValue);
+        // From here on a lens position never leaves the room its neighbours and the bench
+        // leave it, whoever writes it.
+        position->SetStrictLimits(true);
         position->setAccessibleName(QStringLiteral("Lens %1 position").arg(n));
         *l.position = position;
 

@@ -155,6 +155,10 @@ public:
 
     BenchView View;
 
+protected:
+    // Settles a focal length still being typed, as leaving its edit would.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // TraceSink: where a trace draws and reports.
     void DrawRays(const optics::OneBased<optics::TRay, 3>& rays) override;
@@ -162,6 +166,8 @@ private:
 
     // SolveHost: lens 3's position control, repaint, the search's message boxes.
     int32_t P3Value() const override;
+    int32_t P3Min() const override;
+    int32_t P3Max() const override;
     void WriteP3(int32_t value) override;
     void Repaint() override;
     bool AskYesNo(const std::string& text) override;
@@ -182,6 +188,8 @@ private:
     const GraphInfo& Graph(int n) const;
     GraphInfo graphs_[3];
 
+    // An Error box saying why Start cannot begin; nothing else changes.
+    void RefuseStart(const QString& text);
     void StartVarifocal();
     void StartZoom();
     // Init with the x and y range, a fresh bitmap, and the axes with the graph's titles.

@@ -167,4 +167,15 @@ std::string ImageText(const TImageState& image) {
     return std::string(ComposeImageText(image, buffer, fallback));
 }
 
+bool BenchState::FormsFinalImage(int32_t p1, int32_t p2, int32_t p3) const {
+    class Discard final : public TraceSink {
+        void DrawRays(const OneBased<TRay, 3>&) override {}
+        void DrawArrow(bool, double, double) override {}
+        void SetStatus(std::string_view) override {}
+    } discard;
+    BenchState probe = *this;
+    probe.TraceRays(p1, p2, p3, discard);
+    return probe.HasFinalImage();
+}
+
 } // namespace optics

@@ -91,6 +91,12 @@ struct BenchState {
     bool RaysDrawn = false;
     bool Solving = false;
 
+    // A real final image exists: FinalImage names one of the three images.
+    bool HasFinalImage() const { return FinalImage >= 1 && FinalImage <= 3; }
+    // Whether a trace with the lenses at these positions would give a real final image;
+    // traces a copy, so nothing here changes and nothing is drawn.
+    bool FormsFinalImage(int32_t p1, int32_t p2, int32_t p3) const;
+
     // Ray starts at the object tip; nothing is on the (fresh) bench picture.
     void ResetRays();
     // Erase the previous rays and arrows, trace, draw, find the images, report.

@@ -4,6 +4,7 @@
 
 #include "numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -19,10 +20,6 @@ const char* const ReallyChangeText =
 namespace {
 
 constexpr double Tolerance = 0.005;
-
-bool HasFinalImage(const BenchState& bench) {
-    return bench.FinalImage >= 1 && bench.FinalImage <= 3;
-}
 
 // deviation / base, with a zero base giving an infinite ratio (or 0 for no deviation)
 // instead of a division by zero.
@@ -56,7 +53,7 @@ void ReportFailure(SolveHost& host) {
 } // namespace
 
 bool SolveLens3(BenchState& bench, SolveHost& host) {
-    if (!HasFinalImage(bench)) { // nothing to bring back
+    if (!bench.HasFinalImage()) { // nothing to bring back
         bench.Solving = false;
         return false;
     }
@@ -66,11 +63,16 @@ bool SolveLens3(BenchState& bench, SolveHost& host) {
     bool lost = false; // a move left no real final image
     for (;;) {
         const double e0 = Error(bench);
+        // Lens 3 never goes past its limits, not even by a fraction of a millimetre: at a
+        // limit the move changes nothing and the search runs on until it gives up.
         bench.Lens3Pos -= step;
+        if (host.P3Min() <= host.P3Max())
+            bench.Lens3Pos = std::clamp(bench.Lens3Pos, static_cast<double>(host.P3Min()),
+                                        static_cast<double>(host.P3Max()));
         // Writing p3 retraces (with lens 3 at the fractional Lens3Pos) only if the shown
         // value changes.
         host.WriteP3(platform::RoundToInt(static_cast<long double>(bench.Lens3Pos)));
-        if (!HasFinalImage(bench)) {
+        if (!bench.HasFinalImage()) {
             lost = true;
             break;
         }

@@ -14,9 +14,12 @@ class SolveHost {
 public:
     // The integer shown by lens 3's position control.
     virtual int32_t P3Value() const = 0;
-    // Writes lens 3's position control: clamps into its limits (unless they are equal) and,
-    // only if the shown value changes, runs the change handler (which retraces the bench
-    // with lens 3 at bench.Lens3Pos) before returning.
+    // The limits of lens 3's position control: 75 mm beyond lens 2, and the end of its travel.
+    virtual int32_t P3Min() const = 0;
+    virtual int32_t P3Max() const = 0;
+    // Writes lens 3's position control: clamps into its limits and, only if the shown value
+    // changes, runs the change handler (which retraces the bench with lens 3 at
+    // bench.Lens3Pos) before returning.
     virtual void WriteP3(int32_t value) = 0;
     // Brings the window on screen up to date at once.
     virtual void Repaint() = 0;

@@ -71,8 +71,9 @@ bool ShowHelpViewer(QWidget* parent, const QString& path) {
         viewer = CreateViewer(parent);
     auto* browser = viewer->findChild<QTextBrowser*>(QStringLiteral("helpText"));
     browser->setHtml(html);
-    const QString title = browser->documentTitle();
-    viewer->setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title);
+    // The desktop adds the program's name after a window's own title, so the document's
+    // title, which names the program too, would say it twice.
+    viewer->setWindowTitle(QStringLiteral("Help"));
 
     viewer->show();
     viewer->raise();

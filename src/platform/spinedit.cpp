@@ -1,5 +1,6 @@
 #include "spinedit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -53,9 +54,39 @@ SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
     setKeyboardTracking(false);
     lineEdit()->setText(QStringLiteral("0"));
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        NotifyValue();
         if (!writing_ && OnChange)
             OnChange(this);
     });
+}
+
+void SpinEdit::NotifyValue() {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(this, Value());
+    QAccessible::updateAccessibility(&event);
+}
+
+void SpinEdit::SetMinValue(int32_t v) {
+    if (v == min_)
+        return;
+    min_ = v;
+    NotifyValue();
+}
+
+void SpinEdit::SetMaxValue(int32_t v) {
+    if (v == max_)
+        return;
+    max_ = v;
+    NotifyValue();
+}
+
+int32_t SpinEdit::Clamped(int32_t value) const {
+    if (min_ == max_ && !strict_)
+        return value;
+    if (min_ > max_)
+        return strict_ ? Value() : value;
+    return value < min_ ? min_ : value > max_ ? max_ : value;
 }
 
 int32_t SpinEdit::Value() const {
@@ -64,12 +95,7 @@ int32_t SpinEdit::Value() const {
 }
 
 void SpinEdit::SetValue(int32_t value) {
-    if (min_ != max_) {
-        if (value < min_)
-            value = min_;
-        else if (value > max_)
-            value = max_;
-    }
+    value = Clamped(value);
     const QString text = QString::number(value);
     if (text == lineEdit()->text())
         return;
@@ -88,7 +114,28 @@ void SpinEdit::SetTypingAllowed(bool allowed) {
 }
 
 void SpinEdit::stepBy(int steps) {
-    SetValue(ToInt32(int64_t(Value()) + int64_t(steps) * increment_));
+    // A step never goes against its direction: Up on a value above a shrunken maximum
+    // leaves it where it is instead of pulling it down.
+    const int32_t now = Value();
+    const int32_t next = Clamped(ToInt32(int64_t(now) + int64_t(steps) * increment_));
+    if ((steps > 0 && next < now) || (steps < 0 && next > now))
+        return;
+    SetValue(next);
+}
+
+void SpinEdit::wheelEvent(QWheelEvent* event) {
+    // One notch is one step, whatever modifier is held: a step skipped during an
+    // experiment is a point never recorded.
+    if (!isEnabled() || isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    wheelDelta_ += event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+    const int steps = wheelDelta_ / 120;
+    wheelDelta_ -= steps * 120;
+    if (steps != 0)
+        stepBy(steps);
+    event->accept();
 }
 
 QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const {
@@ -110,9 +157,15 @@ void SpinEdit::fixup(QString&) const {}
 
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
     QAbstractSpinBox::focusOutEvent(event);
-    // A typed value beyond the limits is used as typed until the edit is left.
+    // A typed value is used as typed until the focus moves to another control; a menu
+    // popping up or another window coming forward leaves the edit's focus where it is.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        Settle();
+}
+
+void SpinEdit::Settle() {
     const int32_t value = Value();
-    if (min_ != max_ && (value < min_ || value > max_))
+    if (Clamped(value) != value || lineEdit()->text() != QString::number(value))
         SetValue(value);
 }
 
