@@ -592,6 +592,28 @@ TEST(Recording, NeverWritesAnIndexOutsideTheTableNorPlotsWhatItCannotStore) {
     }
 }
 
+TEST(Recording, TheGraphsShowExactlyTheTable) {
+    // Back at 925 mm the search starts from lens 3's new place and stops elsewhere within
+    // the tolerance: the entry is replaced, and so is its marker.
+    Window w;
+    w.Enter(Zoom);
+    w.Start();
+    w.form.p2->SetValue(925);
+    const TDataPoint first = w.form.Data[19];
+    w.form.p2->SetValue(950);
+    w.form.p2->SetValue(925);
+    ASSERT_TRUE(w.modal.shown.empty());
+    ASSERT_EQ(w.Recorded(), (std::vector<int>{19, 20}));
+    ASSERT_NE(w.form.Data[19].P3, first.P3) << "the case no longer replaces the entry";
+
+    const std::array<QImage, 3> shown = w.GraphPictures();
+    for (int n = 1; n <= 3; ++n)
+        w.form.ReplotGraph(n);
+    const std::array<QImage, 3> replotted = w.GraphPictures();
+    for (int n = 0; n < 3; ++n)
+        EXPECT_TRUE(shown[n] == replotted[n]) << "graph " << n + 1;
+}
+
 TEST(Recording, EnteringThePageAgainEmptiesTheTableAndHidesTheGraphs) {
     for (const int page : {Varifocal, Zoom}) {
         SCOPED_TRACE(page);
@@ -856,14 +878,15 @@ TEST(Rescale, ReplotsEveryRecordedPointInTheNewRange) {
         Window w;
         w.Enter(Zoom);
         w.form.p2->SetValue(910);
-        // Putting lens 2 on the grid records 900 mm before the graphs are drawn: no marker.
+        // Putting lens 2 on the grid records 900 mm before the graphs are drawn; they show it
+        // from the start.
         w.Start();
         w.form.p2->SetValue(925);
         ASSERT_TRUE(w.modal.shown.empty());
         ASSERT_EQ(w.Recorded(), (std::vector<int>{18, 19}));
         TGraph& g = w.Graph(c.graph);
         const TDataPoint first = w.form.Data[18];
-        EXPECT_NE(MarkerCentre(g, first.P2, first.*c.value), c.colour);
+        EXPECT_EQ(MarkerCentre(g, first.P2, first.*c.value), c.colour);
         const Range x = XRange(g);
         w.ScriptDialog({{QString::number(c.range.max), QString::number(c.range.min), OK}});
 

@@ -163,6 +163,7 @@ protected:
         Rescale,
         Copy,
         Help,
+        Hold,
         ActionCount
     };
 
@@ -173,9 +174,10 @@ protected:
     std::mt19937_64 rng;
     std::deque<std::string> log; // the last actions, for the failure message
     std::string current;         // the action being taken, with the boxes it met
-    bool unclampedWrite = false; // a position edit took a value with equal or inverted limits
-    bool outOfOrder = false;     // the positions left their order through such a write
     int dialogPasses = 0;
+    int refusedStarts = 0;
+    int zoomRuns = 0;
+    std::string refusal; // what a refused Start changed, if anything
 
     // What the window held before the action.
     struct Snapshot {
@@ -201,14 +203,6 @@ protected:
         Max_minDlg = &dialog;
         modal.answer = [this](const ScriptedModal::Shown& box) { return Answer(box); };
         modal.dialog = [this](QDialog& shown) { return AnswerDialog(shown); };
-        for (SpinEdit* edit : {form.p1, form.p2, form.p3}) {
-            // Watch every write of a position edit on its way to the window's handler.
-            edit->OnChange = [this, handler = edit->OnChange](SpinEdit* e) {
-                if (e->MinValue() >= e->MaxValue())
-                    unclampedWrite = true;
-                handler(e);
-            };
-        }
     }
     void SetUp() override {
         // Shown and active, so that only visible controls are used and focus moves as it
@@ -541,15 +535,77 @@ protected:
         return true;
     }
 
+    // Everything a Start could touch.
+    struct Whole {
+        bool operator==(const Whole&) const = default;
+        bool running;
+        double required;
+        std::array<int32_t, 12> positions; // value, minimum, maximum, step of p1, p2, p3
+        std::array<QString, 3> focal;
+        std::array<bool, 13> enabled;
+        std::vector<bool> recorded;
+        QImage bench, scale;
+        QString status;
+    };
+    Whole TakeWhole() const {
+        Whole w{form.Running, form.Bench.RequiredImagePos, {}, {}, {}, {}, {}, {}, {}};
+        for (int n = 1; n <= 3; ++n) {
+            const SpinEdit* p = P(n);
+            w.positions[4 * (n - 1)] = p->Value();
+            w.positions[4 * (n - 1) + 1] = p->MinValue();
+            w.positions[4 * (n - 1) + 2] = p->MaxValue();
+            w.positions[4 * (n - 1) + 3] = p->Increment();
+            w.focal[n - 1] = F(n)->text();
+        }
+        const QWidget* widgets[] = {form.p1,     form.p2,     form.p3,     form.f1,    form.f2,
+                                    form.f3,     form.cB1,    form.cB2,    form.cB3,   form.Image1,
+                                    form.Panel6, form.Panel9, form.Image3};
+        for (size_t i = 0; i < std::size(widgets); ++i)
+            w.enabled[i] = widgets[i]->isEnabled() && !widgets[i]->isHidden();
+        for (int k = 1; k <= DataSize; ++k)
+            w.recorded.push_back(form.Data[k].Recorded);
+        w.bench = form.Image1->Picture().copy();
+        w.scale = form.Image2->Picture().copy();
+        w.status = form.imInf1->text();
+        return w;
+    }
+
     bool ClickStart() {
         for (QPushButton* button : {form.Button1, form.Button2}) {
             if (Usable(button)) {
                 Note("Start (" + Name(button) + ")");
+                // Pressing the button takes the focus first, which settles a typed value.
+                FocusOn(button);
+                const Whole whole = TakeWhole();
+                const bool zoom = button == form.Button1;
                 QTest::mouseClick(button, Qt::LeftButton);
+                const bool refused = !modal.shown.empty() &&
+                                     modal.shown.front().kind == platform::MessageKind::Error;
+                if (refused) {
+                    ++refusedStarts;
+                    if (!(TakeWhole() == whole))
+                        refusal = "a refused Start changed the window";
+                } else {
+                    zoomRuns += zoom;
+                }
                 return true;
             }
         }
         return false;
+    }
+
+    // A position key held down: many steps in a row, towards a limit.
+    bool HoldKey() {
+        SpinEdit* edit = AnySpinEdit(2);
+        if (!edit)
+            return false;
+        const bool up = Chance(0.5);
+        const int presses = Uniform(5, 60);
+        Note(Name(edit) + (up ? " Up" : " Down") + " x" + std::to_string(presses));
+        FocusOn(edit);
+        for (int i = 0; i < presses && edit->isEnabled(); ++i)
+            QTest::keyClick(edit, up ? Qt::Key_Up : Qt::Key_Down);
+        return true;
     }
 
     bool ChooseRestart() {
@@ -628,6 +684,8 @@ protected:
             return ChooseCopyData();
         case Help:
             return AskForHelp();
+        case Hold:
+            return HoldKey();
         case ActionCount:
             break;
         }
@@ -638,9 +696,9 @@ protected:
     // steps lens 2 and works on the graphs and data, so that experiments last a while.
     Action Act() {
         // Weights in the order of Action: Page, SpinKey, SpinButton, Type, Focus, Check, Drag,
-        // Start, Restart, Rescale, Copy, Help.
-        static const std::array<int, ActionCount> idle = {8, 20, 8, 14, 4, 6, 14, 10, 3, 5, 4, 1};
-        static const std::array<int, ActionCount> busy = {2, 24, 8, 2, 2, 2, 4, 4, 1, 6, 4, 1};
+        // Start, Restart, Rescale, Copy, Help, Hold.
+        static const std::array<int, ActionCount> idle = {8, 20, 8, 14, 4, 6, 14, 10, 3, 5, 4, 1, 6};
+        static const std::array<int, ActionCount> busy = {2, 24, 8, 2, 2, 2, 4, 4, 1, 6, 4, 1, 3};
         const auto& weights = form.Running ? busy : idle;
         std::discrete_distribution<int> choose(weights.begin(), weights.end());
         for (;;) {
@@ -666,20 +724,13 @@ protected:
 
     // --- Invariants ---
 
-    // Lens positions. The limits keep lens 1 at 75 mm or more, lens 3 at 2000 mm or less,
-    // each lens 75 mm from its neighbours, and each position within its own limits. Two things
-    // by design fall outside that, and are allowed for here:
+    // Lens positions: whoever moved them, lens 1 is at 75 mm or more, lens 3 at 2000 mm or
+    // less, each lens 75 mm from its neighbours, and each position within its own limits.
+    // Two allowances, both within that order:
     // - On the zoom page lens 2's maximum is rounded down to the 25 mm grid, and setting a
     //   limit moves no value: lens 2 may stand above such a maximum (by less than 25 mm)
     //   until it is next moved, also on the introduction page, whose entry sets no limits.
-    // - A write to an edit whose limits are equal is taken unchanged, and a range whose
-    //   minimum lies above its maximum clamps a write to the limit it tests first. Both arise
-    //   when lens 2 must keep to the grid and one or no grid position lies between its
-    //   neighbours' limits (on the zoom page, or at Start, which also enables lens 2 whatever
-    //   its limits), and for lens 3 when lens 2 stands at 1925 mm during the zoom search. Such
-    //   a write can put a lens anywhere, and the window never moves it back by itself. So
-    //   from a write like that (the position edits are watched) until the positions are back
-    //   in order, they are not checked.
+    // - A range with no position at all (minimum above maximum) leaves the lens where it was.
     ::testing::AssertionResult PositionsInOrder() const {
         const int32_t a = form.p1->Value(), b = form.p2->Value(), c = form.p3->Value();
         auto fail = [&](const char* what) {
@@ -693,6 +744,11 @@ protected:
             return fail("lenses out of order");
         for (int n = 1; n <= 3; ++n) {
             const SpinEdit* p = P(n);
+            if (p->MinValue() > p->MaxValue()) {
+                if (Usable(p) && !form.Running)
+                    return fail("a lens with no room to move is enabled");
+                continue;
+            }
             const bool rounded = n == 2 && p->MaxValue() % 25 == 0;
             const int32_t top = rounded ? p->MaxValue() + 24 : p->MaxValue();
             if (p->Value() < p->MinValue() || p->Value() > top)
@@ -717,13 +773,8 @@ protected:
             return ::testing::AssertionFailure()
                    << "Lens3Pos " << bench.Lens3Pos << " but p3 " << form.p3->Value();
 
-        if (unclampedWrite)
-            outOfOrder = true;
-        unclampedWrite = false;
         const ::testing::AssertionResult positions = PositionsInOrder();
-        if (positions)
-            outOfOrder = false;
-        else if (!outOfOrder)
+        if (!positions)
             return positions;
 
         // An experiment freezes the lens system but for lens 2, and lens 3 on the zoom page.
@@ -750,7 +801,26 @@ protected:
                            << "entry " << k << " survived entering page " << form.Mode;
             }
         }
-        return DataInvariants(action);
+        const ::testing::AssertionResult data = DataInvariants(action);
+        if (!data)
+            return data;
+        return GraphsShowTheTable();
+    }
+
+    // Every shown graph is exactly a replot of the table in its present ranges: no marker
+    // without a table entry, and no entry without its marker.
+    ::testing::AssertionResult GraphsShowTheTable() {
+        const platform::ImageControl* images[] = {form.Image3, form.Image4, form.Image5};
+        for (int n = 1; n <= 3; ++n) {
+            if (images[n - 1]->isHidden())
+                continue;
+            const QImage shown = images[n - 1]->Picture().copy();
+            form.ReplotGraph(n);
+            if (images[n - 1]->Picture() != shown)
+                return ::testing::AssertionFailure()
+                       << "graph " << n << " differs from a replot of the table";
+        }
+        return ::testing::AssertionSuccess();
     }
 
     // Points are recorded only during an experiment, at the index of lens 2's grid position
@@ -790,6 +860,8 @@ protected:
             } else {
                 if (!(std::fabs(d.PI - form.Bench.RequiredImagePos) < 0.005 * std::fabs(d.PI)))
                     return fail("not at the required image position");
+                if (!(75 <= d.P3 && d.P3 <= 2000 && d.P2 + 75 <= d.P3))
+                    return fail("lens 3 off the bench or too near lens 2");
                 // Start searches again after it has recorded lens 2's move onto the grid.
                 if (action != Start && d.P2 == form.p2->Value() && d.P3 != form.p3->Value())
                     return fail("lens 3 not where the search left it");
@@ -849,7 +921,7 @@ TEST_F(Monkey, RandomUserActionsKeepTheWindowConsistent) {
     const auto started = std::chrono::steady_clock::now();
 
     struct {
-        int starts = 0, inExperiment = 0, points = 0, copies = 0, fresh = 0, suspended = 0;
+        int starts = 0, inExperiment = 0, points = 0, copies = 0, fresh = 0;
     } count;
     int nextFreshCheck = Uniform(1, 60);
     for (int event = 1; event <= events; ++event) {
@@ -864,13 +936,13 @@ TEST_F(Monkey, RandomUserActionsKeepTheWindowConsistent) {
                                   " MONKEY_EVENTS=" + std::to_string(event) + ")\n";
         auto context = [&] { return where + Lenses() + "the last actions:\n" + Log(); };
         ASSERT_TRUE(Invariants(action)) << context();
+        ASSERT_TRUE(refusal.empty()) << refusal << "\n" << context();
         if (action == Copy) {
             ++count.copies;
             ASSERT_TRUE(ClipboardHoldsTheTable()) << context();
         }
         count.starts += action == Start;
         count.inExperiment += form.Running;
-        count.suspended += outOfOrder;
         for (int k = 1; k <= DataSize; ++k) {
             const TDataPoint &d = form.Data[k], &old = before.data[k];
             count.points += d.Recorded && !(old.Recorded && old.P2 == d.P2 && old.M == d.M &&
@@ -891,8 +963,8 @@ TEST_F(Monkey, RandomUserActionsKeepTheWindowConsistent) {
     std::cout << "monkey: " << events << " actions in " << seconds << " s: " << count.starts
               << " Starts, " << count.inExperiment << " actions in an experiment, " << count.points
               << " points recorded, " << count.copies << " copies, " << count.fresh
-              << " fresh page entries compared, " << count.suspended
-              << " actions with the position checks suspended" << std::endl;
+              << " fresh page entries compared, " << refusedStarts << " refused Starts, "
+              << zoomRuns << " zoom runs" << std::endl;
 }
 
 } // namespace

@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr QRgb MarkerRed = qRgb(255, 0, 0);
-constexpr QRgb MarkerBlue = qRgb(0, 0, 255);
-constexpr QRgb MarkerPurple = qRgb(128, 0, 128);
-
 // step x nearest(factor x value / step): a graph limit on a round number.
 double RoundedLimit(int step, double factor, double value) {
     return static_cast<double>(step) *
@@ -145,8 +141,9 @@ void TmainForm::SetUpGraph(int n, double xMin, double xMax, double yMin, double 
         yMax = yMin + 1;
     }
     info.graph->Init(xMin, xMax, yMin, yMax, info.image, 35, 35, 35, 35);
-    NewBitmap(info.image);
-    info.graph->DrawAxes(QStringLiteral("P2"), info.yTitle, info.title);
+    // Points already in the table (Start's move onto the grid may have recorded one) are
+    // shown from the beginning.
+    ReplotGraph(n);
 }
 
 void TmainForm::RecordStep() {
@@ -167,20 +164,26 @@ void TmainForm::RecordPoint(bool withLens3) {
         return; // off the grid the table was laid out for: nothing to store or plot
     }
     const optics::TImageState& image = Bench.Images[Bench.FinalImage];
-    const double position = p2->Value();
-    TopGraph.PlotPoint(position, image.Magnification, MarkerRed);
-    MiddleGraph.PlotPoint(position, image.Position, MarkerBlue);
-    if (withLens3) {
-        BottomGraph.PlotPoint(position, p3->Value(), MarkerPurple);
-    }
-    TDataPoint& point = Data[static_cast<int>(k)];
-    point.P2 = position;
+    TDataPoint point;
+    point.P2 = p2->Value();
     point.M = image.Magnification;
     point.PI = image.Position;
-    if (withLens3) {
-        point.P3 = p3->Value();
-    }
+    point.P3 = withLens3 ? p3->Value() : Data[static_cast<int>(k)].P3;
     point.Recorded = true;
+    TDataPoint& entry = Data[static_cast<int>(k)];
+    // A point recorded again where the search left lens 3 a little elsewhere replaces the
+    // old one on the graphs too, so that they always show exactly the table.
+    const bool replaces = entry.Recorded && (entry.P2 != point.P2 || entry.M != point.M ||
+                                             entry.PI != point.PI || entry.P3 != point.P3);
+    entry = point;
+    for (int n = 1; n <= (withLens3 ? 3 : 2); ++n) {
+        if (replaces) {
+            ReplotGraph(n);
+        } else {
+            const GraphInfo& info = Graph(n);
+            info.graph->PlotPoint(point.P2, point.*info.value, info.colour);
+        }
+    }
 }
 
 void TmainForm::ClearData() {

@@ -45,6 +45,15 @@ void TmainForm::mnuRescaletopgraphClick(QObject* sender) {
         return;
     }
     graph.Init(graph.XMin, graph.XMax, yMin, yMax, info.image, 35, 35, 35, 35);
+    ReplotGraph(n);
+}
+
+void TmainForm::ReplotGraph(int n) {
+    const GraphInfo& info = Graph(n);
+    TGraph& graph = *info.graph;
+    if (!graph.Active) {
+        return;
+    }
     NewBitmap(graph.Image);
     graph.DrawAxes(QStringLiteral("P2"), info.yTitle, info.title);
     for (int k = 1; k <= DataSize; ++k) {

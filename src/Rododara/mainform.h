@@ -147,6 +147,8 @@ public:
     void mnuRescaletopgraphClick(QObject* sender);
     void Image3Click(QObject* sender);
     void mnuCopyDataClick(QObject* sender);
+    // Graph 1, 2 or 3 drawn afresh in its present ranges, with every recorded point.
+    void ReplotGraph(int n);
     // The clipboard text for the recorded points of the current page.
     QString DataText(char separator) const;
 
