@@ -2,7 +2,7 @@
 // lens glyph (a whole ellipse 21 pixels wide, 233 tall) drawn and erased, and three rays
 // (4-segment polylines across the image) drawn and erased; then the same figures each
 // through its own QPainter in the not-xor raster operation. Prints the ratio of the two.
-#include "canvas.h"
+#include "platform/canvas.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,7 +1,8 @@
 // Drawing the bench: one drag step (erase and redraw one lens glyph, the three rays and
 // the image arrows) against building the whole scene from a blank bitmap, and the same
 // step done with one QPainter per figure. Prints the two ratios after the runs.
-#include "benchview.h"
+#include "window/benchview.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // Speed of the optics model: one trace (target under 100 ns) and whole zoom searches
 // (target under 100 us), with drawing and dialogs stubbed out.
-#include "bench.h"
-#include "solve.h"
+#include "optics/bench.h"
+#include "optics/solve.h"
 
 #include <benchmark/benchmark.h>
 

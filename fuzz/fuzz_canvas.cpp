@@ -3,7 +3,7 @@
 //  - drawn in not-xor mode, it changes exactly the pixels that the same figure in copy mode
 //    paints (each pixel once: a pixel reached twice would flip back);
 //  - drawn a second time in not-xor mode, it gives the picture back bit for bit.
-#include "canvas.h"
+#include "platform/canvas.h"
 
 #include <QGuiApplication>
 #include <QImage>

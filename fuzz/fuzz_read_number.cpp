@@ -1,7 +1,7 @@
 // Number reading: any text with either separator reads as a finite number or as nothing,
 // and a number written in the four-digit general format reads back as that number to four
 // significant digits.
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <cfloat>
 #include <cmath>
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     // Whatever the text, the result is a finite double or no value.
-    if (const auto value = platform::ReadNumber(text, separator))
+    if (const auto value = numbers::ReadNumber(text, separator))
         Require(std::isfinite(*value));
 
     // The first eight bytes after the selector, taken as a double, round-trip through the
@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&x, data + 1, sizeof x);
     if (!std::isfinite(x))
         return 0;
-    const std::string written = platform::FormatGeneral4(x, separator);
-    const auto read = platform::ReadNumber(written, separator);
+    const std::string written = numbers::FormatGeneral4(x, separator);
+    const auto read = numbers::ReadNumber(written, separator);
     if (!read) {
         // Only a value that rounds above the largest double at four digits (1.798E308) has
         // no reading.
@@ -50,6 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // most 5e-4 of the value; the smallest subnormals add half their spacing.
     Require(std::fabs(*read - x) <= 5e-4 * std::fabs(x) + DBL_TRUE_MIN);
     // The text is a fixed point: it reads as a number that writes the same text.
-    Require(platform::FormatGeneral4(*read, separator) == written);
+    Require(numbers::FormatGeneral4(*read, separator) == written);
     return 0;
 }

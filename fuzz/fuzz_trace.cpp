@@ -2,8 +2,8 @@
 // Lens3Pos including infinities and NaN, several traces in a row. A checking sink keeps the
 // picture as a set of figures that each drawing toggles, as the not-xor pen does, and after
 // every trace the picture, the final image and the status line must agree with the state.
-#include "bench.h"
-#include "numbers.h"
+#include "optics/bench.h"
+#include "numbers/numbers.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -101,8 +101,8 @@ bool Finite(const optics::TRayPoint& p, bool withSlope) {
 // The status line for an image, built the slow way.
 std::string ExpectedText(const optics::TImageState& image) {
     return std::string(image.Magnification >= 0 ? "Upright" : "Inverted") + " image at " +
-           platform::FormatFixed(image.Position, 1) + " mm with magnification " +
-           platform::FormatFixed(std::fabs(image.Magnification), 3);
+           numbers::FormatFixed(image.Position, 1) + " mm with magnification " +
+           numbers::FormatFixed(std::fabs(image.Magnification), 3);
 }
 
 double PickLens3Pos(FuzzedDataProvider& in, int32_t p3) {

@@ -19,10 +19,10 @@ TIMES = [
     ("bench_optics", r"BM_SolveFailing", "failing search (model)", 100 * US),
     ("bench_canvas", r"BM_Canvas$", "drag-step drawing (canvas)", 20 * US),
     ("bench_drawing", r"BM_DragStep$", "drag-step drawing", 20 * US),
-    ("bench_mainform", r"BM_DragStep$", "drag step (window)", 50 * US),
-    ("bench_mainform", r"BM_Enter", "page entry", 2 * MS),
-    ("bench_experiments", r"(?i)zoom.*step|step.*zoom", "zoom step", 16 * MS),
-    ("bench_experiments", r"(?i)fail", "failing search with repaints", 300 * MS),
+    ("bench_mainwindow", r"BM_DragStep$", "drag step (window)", 50 * US),
+    ("bench_mainwindow", r"BM_Enter", "page entry", 2 * MS),
+    ("bench_experiment", r"(?i)zoom.*step|step.*zoom", "zoom step", 16 * MS),
+    ("bench_experiment", r"(?i)fail", "failing search with repaints", 300 * MS),
 ]
 
 # (program, numerator pattern, denominator pattern, what it compares, lowest ratio or None)

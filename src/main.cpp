@@ -1,7 +1,7 @@
-// Program entry: the application's title and help file, the two windows, the event loop.
-#include "canvas.h"
-#include "mainform.h"
-#include "max_mindlg.h"
+// Program entry: the application's names and help file, the fonts, the main window and the
+// event loop.
+#include "platform/fonts.h"
+#include "window/mainwindow.h"
 
 #include <QApplication>
 
@@ -13,14 +13,7 @@ int main(int argc, char** argv) {
     app.setProperty("HelpFile", QStringLiteral("quolt.hlp"));
     platform::InstallFontSubstitutes();
 
-    TmainForm form;
-    mainForm = &form;
-    TMax_minDlg dialog(&form);
-    Max_minDlg = &dialog;
-
-    form.show();
-    const int status = QApplication::exec();
-    Max_minDlg = nullptr;
-    mainForm = nullptr;
-    return status;
+    MainWindow window;
+    window.show();
+    return QApplication::exec();
 }

@@ -1,8 +1,8 @@
 // The bench view: mapping between millimetres and pixels, the figures it draws, and
 // erase-by-redraw in not-xor mode. Also the image control it draws on.
-#include "benchview.h"
+#include "window/benchview.h"
 
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -143,7 +143,7 @@ TEST(BenchViewDrawing, BenchHasAxisLabelsObjectAndScale) {
     measure.SetFont("Times New Roman", 10);
     const int axisWidth = measure.TextWidth("Optic axis");
     const QRgb grey = qRgb(200, 200, 200);
-    const int axisLeft = 679 - platform::RoundToInt(1.25L * axisWidth);
+    const int axisLeft = 679 - numbers::RoundToInt(1.25L * axisWidth);
     EXPECT_EQ(p.pixel(axisLeft, 103), grey);
     EXPECT_NE(p.pixel(axisLeft, 102), grey);
     EXPECT_NE(p.pixel(axisLeft - 1, 103), grey);
@@ -186,7 +186,7 @@ TEST(BenchViewDrawing, ScaleHasTicksLabelsAndUnit) {
     const std::pair<int, const char*> labels[] = {{20, "0"},     {130, "500"},  {240, "1000"},
                                                   {350, "1500"}, {459, "2000"}, {569, "2500"}};
     for (const auto& [column, text] : labels)
-        ref.TextOut(column - platform::RoundToInt(ref.TextWidth(text) / 2.0L), 15, text);
+        ref.TextOut(column - numbers::RoundToInt(ref.TextWidth(text) / 2.0L), 15, text);
     ref.TextOut(679 - ref.TextWidth("(mm)"), 15, "(mm)");
     EXPECT_EQ(s.copy(0, 11, 679, 34), expected.copy(0, 11, 679, 34));
 }
@@ -283,7 +283,7 @@ TEST(BenchViewDrawing, ArrowsPointUpOrDown) {
 // On a bench 30020 pixels wide every millimetre is ten columns: BenchX(x) = round(10x + 20).
 constexpr int Wide = 30020;
 int WideX(double mm) {
-    return platform::RoundToInt(10.0L * mm + 20);
+    return numbers::RoundToInt(10.0L * mm + 20);
 }
 
 TEST(BenchViewDrawing, LensGlyphsHaveTheirHalfWidths) {

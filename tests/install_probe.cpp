@@ -1,6 +1,6 @@
 // Prints where the help lookup finds the help document when this program stands in an
 // installed tree's bin/ folder; install_test.cmake puts it there and reads the answer.
-#include "helpviewer.h"
+#include "platform/helpviewer.h"
 
 #include <QCoreApplication>
 

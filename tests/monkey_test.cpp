@@ -6,10 +6,14 @@
 //
 // MONKEY_SEED and MONKEY_EVENTS choose the session (defaults below). A failure names the
 // seed, the action number and the last actions, so that the session can be replayed.
-#include "mainform.h"
-#include "max_mindlg.h"
-#include "modal.h"
-#include "systemlocale.h"
+#include "window/benchcontroller.h"
+#include "window/experiment.h"
+#include "window/lenspanel.h"
+#include "window/mainwindow.h"
+#include "platform/notebook.h"
+#include "rangedialog/rangedialog.h"
+#include "scriptedmodal.h"
+#include "platform/systemlocale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +43,11 @@ using platform::MessageButtons;
 using platform::MessageResult;
 using platform::ScriptedModal;
 using platform::SpinEdit;
+
+// Pages in failure messages by their number.
+std::ostream& operator<<(std::ostream& out, Page page) {
+    return out << static_cast<int>(page);
+}
 
 namespace {
 
@@ -168,8 +177,7 @@ protected:
     };
 
     ScriptedModal modal;
-    TmainForm form;
-    TMax_minDlg dialog{&form};
+    MainWindow form;
 
     std::mt19937_64 rng;
     std::deque<std::string> log; // the last actions, for the failure message
@@ -185,22 +193,21 @@ protected:
         std::array<int32_t, 4> lenses{}; // f1, f2, f3, p1
         std::array<bool, 3> boxes{};
         int32_t p3 = 0;
-        std::array<TDataPoint, DataSize + 1> data{};
+        std::array<DataPoint, DataSize + 1> data{};
     } before;
 
     Snapshot Take() const {
         Snapshot s;
-        s.running = form.Running;
-        s.lenses = {form.f1->Value(), form.f2->Value(), form.f3->Value(), form.p1->Value()};
-        s.boxes = {form.cB1->Checked(), form.cB2->Checked(), form.cB3->Checked()};
-        s.p3 = form.p3->Value();
+        s.running = form.Experiments().Running();
+        s.lenses = {form.Lenses()->Focal(1)->Value(), form.Lenses()->Focal(2)->Value(), form.Lenses()->Focal(3)->Value(), form.Lenses()->Position(1)->Value()};
+        s.boxes = {form.Lenses()->InSystem(1)->Checked(), form.Lenses()->InSystem(2)->Checked(), form.Lenses()->InSystem(3)->Checked()};
+        s.p3 = form.Lenses()->Position(3)->Value();
         for (int k = 1; k <= DataSize; ++k)
-            s.data[k] = form.Data[k];
+            s.data[k] = form.Experiments().Point(k);
         return s;
     }
 
     Monkey() {
-        Max_minDlg = &dialog;
         modal.answer = [this](const ScriptedModal::Shown& box) { return Answer(box); };
         modal.dialog = [this](QDialog& shown) { return AnswerDialog(shown); };
     }
@@ -212,7 +219,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
     ~Monkey() override {
-        Max_minDlg = nullptr;
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
     }
@@ -238,9 +244,9 @@ protected:
     static bool Usable(const QAction* item, const QMenu* menu) {
         return item->isEnabled() && menu->menuAction()->isEnabled();
     }
-    SpinEdit* P(int n) const { return n == 1 ? form.p1 : n == 2 ? form.p2 : form.p3; }
-    SpinEdit* F(int n) const { return n == 1 ? form.f1 : n == 2 ? form.f2 : form.f3; }
-    platform::CheckBox* CB(int n) const { return n == 1 ? form.cB1 : n == 2 ? form.cB2 : form.cB3; }
+    SpinEdit* P(int n) const { return n == 1 ? form.Lenses()->Position(1) : n == 2 ? form.Lenses()->Position(2) : form.Lenses()->Position(3); }
+    SpinEdit* F(int n) const { return n == 1 ? form.Lenses()->Focal(1) : n == 2 ? form.Lenses()->Focal(2) : form.Lenses()->Focal(3); }
+    platform::CheckBox* CB(int n) const { return n == 1 ? form.Lenses()->InSystem(1) : n == 2 ? form.Lenses()->InSystem(2) : form.Lenses()->InSystem(3); }
     static std::string Name(const QObject* o) { return o->objectName().toStdString(); }
 
     // A usable spin edit: any of the six, or only a focal length or only a position.
@@ -307,13 +313,13 @@ protected:
     }
 
     int AnswerDialog(QDialog& shown) {
-        auto& d = dynamic_cast<TMax_minDlg&>(shown);
+        auto& d = dynamic_cast<RangeDialog&>(shown);
         if (++dialogPasses > 12) { // the monkey gives up
             Note("dialog: Cancel");
             return QDialog::Rejected;
         }
         std::string edits;
-        for (QLineEdit* edit : {d.max, d.min}) {
+        for (QLineEdit* edit : {d.maxEdit, d.minEdit}) {
             switch (Uniform(0, 3)) {
             case 0: // left as shown
                 break;
@@ -346,7 +352,7 @@ protected:
     // --- The actions; each returns false when nothing of its kind is usable now ---
 
     bool ChangePage() {
-        QTabBar* tabs = form.TabbedNotebook1->TabBar();
+        QTabBar* tabs = form.Pages()->TabBar();
         const int page = Uniform(0, 3);
         switch (Uniform(0, 3)) {
         case 0:
@@ -355,7 +361,7 @@ protected:
             break;
         case 1:
             Note("select page " + std::to_string(page));
-            form.TabbedNotebook1->SetPageIndex(page);
+            form.Pages()->SetPageIndex(page);
             break;
         case 2: {
             const Qt::Key key = Pick({Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down});
@@ -470,8 +476,8 @@ protected:
         } else {
             std::vector<QWidget*> usable;
             for (QWidget* w : std::initializer_list<QWidget*>{
-                     form.TabbedNotebook1->TabBar(), form.f1, form.f2, form.f3, form.p1, form.p2,
-                     form.p3, form.cB1, form.cB2, form.cB3, form.Button1, form.Button2}) {
+                     form.Pages()->TabBar(), form.Lenses()->Focal(1), form.Lenses()->Focal(2), form.Lenses()->Focal(3), form.Lenses()->Position(1), form.Lenses()->Position(2),
+                     form.Lenses()->Position(3), form.Lenses()->InSystem(1), form.Lenses()->InSystem(2), form.Lenses()->InSystem(3), form.StartButton(Page::Zoom), form.StartButton(Page::Varifocal)}) {
                 if (Usable(w))
                     usable.push_back(w);
             }
@@ -503,35 +509,35 @@ protected:
     }
 
     int Column() {
-        const int width = form.Image1->width();
+        const int width = form.BenchPicture()->width();
         if (Chance(0.6))
-            return form.BenchX(P(Uniform(1, 3))->Value()) + Uniform(-7, 7);
+            return form.Bench().View().BenchX(P(Uniform(1, 3))->Value()) + Uniform(-7, 7);
         if (Chance(0.1))
             return Pick({-100000, -3000, 3000, 100000});
         return Uniform(-60, width + 60);
     }
 
     bool DragOnBench() {
-        if (!Usable(form.Image1))
+        if (!Usable(form.BenchPicture()))
             return false;
         const Qt::MouseButton button =
             Pick({Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton});
-        const int row = Chance(0.9) ? Uniform(0, form.Image1->height() - 1) : Uniform(-50, 300);
-        const int from = Uniform(0, 9) == 0 ? Uniform(-20, form.Image1->width() + 20) : Column();
+        const int row = Chance(0.9) ? Uniform(0, form.BenchPicture()->height() - 1) : Uniform(-50, 300);
+        const int from = Uniform(0, 9) == 0 ? Uniform(-20, form.BenchPicture()->width() + 20) : Column();
         std::string text = std::string(button == Qt::LeftButton ? "drag" : "right-drag") +
                            " from " + std::to_string(from);
-        QTest::mousePress(form.Image1, button, {}, {from, row});
+        QTest::mousePress(form.BenchPicture(), button, {}, {from, row});
         int to = from;
         for (int k = Uniform(0, 6); k > 0; --k) {
             to = Chance(0.3) ? Column() : to + Uniform(-80, 80);
             text += " " + std::to_string(to);
-            QTest::mouseMove(form.Image1, {to, Uniform(-50, 300)});
+            QTest::mouseMove(form.BenchPicture(), {to, Uniform(-50, 300)});
         }
         if (Chance(0.2))
             to = Column();
         text += " up at " + std::to_string(to);
         Note(text);
-        QTest::mouseRelease(form.Image1, button, {}, {to, row});
+        QTest::mouseRelease(form.BenchPicture(), button, {}, {to, row});
         return true;
     }
 
@@ -548,7 +554,7 @@ protected:
         QString status;
     };
     Whole TakeWhole() const {
-        Whole w{form.Running, form.Bench.RequiredImagePos, {}, {}, {}, {}, {}, {}, {}};
+        Whole w{form.Experiments().Running(), form.Bench().State().RequiredImagePos, {}, {}, {}, {}, {}, {}, {}};
         for (int n = 1; n <= 3; ++n) {
             const SpinEdit* p = P(n);
             w.positions[4 * (n - 1)] = p->Value();
@@ -557,27 +563,27 @@ protected:
             w.positions[4 * (n - 1) + 3] = p->Increment();
             w.focal[n - 1] = F(n)->text();
         }
-        const QWidget* widgets[] = {form.p1,     form.p2,     form.p3,     form.f1,    form.f2,
-                                    form.f3,     form.cB1,    form.cB2,    form.cB3,   form.Image1,
-                                    form.Panel6, form.Panel9, form.Image3};
+        const QWidget* widgets[] = {form.Lenses()->Position(1),     form.Lenses()->Position(2),     form.Lenses()->Position(3),     form.Lenses()->Focal(1),    form.Lenses()->Focal(2),
+                                    form.Lenses()->Focal(3),     form.Lenses()->InSystem(1),    form.Lenses()->InSystem(2),    form.Lenses()->InSystem(3),   form.BenchPicture(),
+                                    form.StartPanelOf(Page::Varifocal), form.StartPanelOf(Page::Zoom), form.GraphPicture(1)};
         for (size_t i = 0; i < std::size(widgets); ++i)
             w.enabled[i] = widgets[i]->isEnabled() && !widgets[i]->isHidden();
         for (int k = 1; k <= DataSize; ++k)
-            w.recorded.push_back(form.Data[k].Recorded);
-        w.bench = form.Image1->Picture().copy();
-        w.scale = form.Image2->Picture().copy();
-        w.status = form.imInf1->text();
+            w.recorded.push_back(form.Experiments().Point(k).Recorded);
+        w.bench = form.BenchPicture()->Picture().copy();
+        w.scale = form.BenchScale()->Picture().copy();
+        w.status = form.StatusLine()->text();
         return w;
     }
 
     bool ClickStart() {
-        for (QPushButton* button : {form.Button1, form.Button2}) {
+        for (QPushButton* button : {form.StartButton(Page::Zoom), form.StartButton(Page::Varifocal)}) {
             if (Usable(button)) {
                 Note("Start (" + Name(button) + ")");
                 // Pressing the button takes the focus first, which settles a typed value.
                 FocusOn(button);
                 const Whole whole = TakeWhole();
-                const bool zoom = button == form.Button1;
+                const bool zoom = button == form.StartButton(Page::Zoom);
                 QTest::mouseClick(button, Qt::LeftButton);
                 const bool refused = !modal.shown.empty() &&
                                      modal.shown.front().kind == platform::MessageKind::Error;
@@ -609,20 +615,20 @@ protected:
     }
 
     bool ChooseRestart() {
-        if (!Usable(form.mnuRestart, form.mnuOptions))
+        if (!Usable(form.Action(MainWindow::Command::Restart), form.OptionsMenu()))
             return false;
         Note("Options > Restart");
-        form.mnuRestart->trigger();
+        form.Action(MainWindow::Command::Restart)->trigger();
         return true;
     }
 
     bool ChooseRescale() {
         const int n = Uniform(1, 3);
-        QAction* items[] = {form.mnuRescaletopgraph, form.mnuRescalemiddlegraph,
-                            form.mnuRescalebottomgraph};
-        platform::ImageControl* images[] = {form.Image3, form.Image4, form.Image5};
+        QAction* items[] = {form.Action(MainWindow::Command::RescaleTop), form.Action(MainWindow::Command::RescaleMiddle),
+                            form.Action(MainWindow::Command::RescaleBottom)};
+        platform::ImageControl* images[] = {form.GraphPicture(1), form.GraphPicture(2), form.GraphPicture(3)};
         dialogPasses = 0;
-        if (Chance(0.5) && Usable(items[n - 1], form.mnuOptions)) {
+        if (Chance(0.5) && Usable(items[n - 1], form.OptionsMenu())) {
             Note("Options > " + Name(items[n - 1]));
             items[n - 1]->trigger();
             return true;
@@ -638,18 +644,18 @@ protected:
     }
 
     bool ChooseCopyData() {
-        if (!Usable(form.mnuCopyData, form.mnuEdit))
+        if (!Usable(form.Action(MainWindow::Command::CopyData), form.EditMenu()))
             return false;
         Note("Edit > Copy data");
         QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
-        form.mnuCopyData->trigger();
+        form.Action(MainWindow::Command::CopyData)->trigger();
         return true;
     }
 
     bool AskForHelp() {
         if (Chance(0.5)) {
             Note("Help > About");
-            form.mnuAbout->trigger();
+            form.Action(MainWindow::Command::About)->trigger();
         } else {
             Note("F1");
             QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
@@ -699,7 +705,7 @@ protected:
         // Start, Restart, Rescale, Copy, Help, Hold.
         static const std::array<int, ActionCount> idle = {8, 20, 8, 14, 4, 6, 14, 10, 3, 5, 4, 1, 6};
         static const std::array<int, ActionCount> busy = {2, 24, 8, 2, 2, 2, 4, 4, 1, 6, 4, 1, 3};
-        const auto& weights = form.Running ? busy : idle;
+        const auto& weights = form.Experiments().Running() ? busy : idle;
         std::discrete_distribution<int> choose(weights.begin(), weights.end());
         for (;;) {
             const auto a = static_cast<Action>(choose(rng));
@@ -711,8 +717,8 @@ protected:
 
     // The page and lens controls, for a failure message.
     std::string Lenses() const {
-        std::string text = "page " + std::to_string(form.Mode) +
-                           (form.Running ? ", experiment running" : "") + "; lenses";
+        std::string text = "page " + std::to_string(static_cast<int>(form.CurrentPage())) +
+                           (form.Experiments().Running() ? ", experiment running" : "") + "; lenses";
         for (int n = 1; n <= 3; ++n) {
             text += " (f" + std::to_string(n) + " \"" + F(n)->text().toStdString() + "\", p" +
                     std::to_string(n) + " " + std::to_string(P(n)->Value()) + " in " +
@@ -732,20 +738,20 @@ protected:
     //   until it is next moved, also on the introduction page, whose entry sets no limits.
     // - A range with no position at all (minimum above maximum) leaves the lens where it was.
     ::testing::AssertionResult PositionsInOrder() const {
-        const int32_t a = form.p1->Value(), b = form.p2->Value(), c = form.p3->Value();
+        const int32_t a = form.Lenses()->Position(1)->Value(), b = form.Lenses()->Position(2)->Value(), c = form.Lenses()->Position(3)->Value();
         auto fail = [&](const char* what) {
             return ::testing::AssertionFailure()
                    << what << ": positions " << a << ", " << b << ", " << c << "; limits "
-                   << form.p1->MinValue() << ".." << form.p1->MaxValue() << ", "
-                   << form.p2->MinValue() << ".." << form.p2->MaxValue() << ", "
-                   << form.p3->MinValue() << ".." << form.p3->MaxValue();
+                   << form.Lenses()->Position(1)->MinValue() << ".." << form.Lenses()->Position(1)->MaxValue() << ", "
+                   << form.Lenses()->Position(2)->MinValue() << ".." << form.Lenses()->Position(2)->MaxValue() << ", "
+                   << form.Lenses()->Position(3)->MinValue() << ".." << form.Lenses()->Position(3)->MaxValue();
         };
         if (!(75 <= a && a + 75 <= b && b + 75 <= c && c <= 2000))
             return fail("lenses out of order");
         for (int n = 1; n <= 3; ++n) {
             const SpinEdit* p = P(n);
             if (p->MinValue() > p->MaxValue()) {
-                if (Usable(p) && !form.Running)
+                if (Usable(p) && !form.Experiments().Running())
                     return fail("a lens with no room to move is enabled");
                 continue;
             }
@@ -758,7 +764,7 @@ protected:
     }
 
     ::testing::AssertionResult Invariants(Action action) {
-        const optics::BenchState& bench = form.Bench;
+        const optics::BenchState& bench = form.Bench().State();
         if (bench.FinalImage < 0 || bench.FinalImage > 3)
             return ::testing::AssertionFailure() << "FinalImage " << bench.FinalImage;
         if (bench.Solving)
@@ -769,36 +775,36 @@ protected:
                        << "lens " << n << " in use " << bench.Lens[n].InUse << ", box "
                        << CB(n)->Checked() << ", focal length " << F(n)->Value();
         }
-        if (bench.Lens3Pos != form.p3->Value())
+        if (bench.Lens3Pos != form.Lenses()->Position(3)->Value())
             return ::testing::AssertionFailure()
-                   << "Lens3Pos " << bench.Lens3Pos << " but p3 " << form.p3->Value();
+                   << "Lens3Pos " << bench.Lens3Pos << " but p3 " << form.Lenses()->Position(3)->Value();
 
         const ::testing::AssertionResult positions = PositionsInOrder();
         if (!positions)
             return positions;
 
         // An experiment freezes the lens system but for lens 2, and lens 3 on the zoom page.
-        if (before.running && form.Running) {
+        if (before.running && form.Experiments().Running()) {
             const Snapshot now = Take();
             if (now.lenses != before.lenses || now.boxes != before.boxes ||
-                (form.Mode == 2 && now.p3 != before.p3))
+                (form.CurrentPage() == Page::Varifocal && now.p3 != before.p3))
                 return ::testing::AssertionFailure() << "the lens system changed in an experiment";
         }
 
         // Copy data, Restart and rescale are there only while an experiment runs.
-        const bool experiment = form.Running && (form.Mode == 2 || form.Mode == 3);
-        if (form.mnuEdit->menuAction()->isEnabled() && !experiment)
+        const bool experiment = form.Experiments().Running() && (form.CurrentPage() == Page::Varifocal || form.CurrentPage() == Page::Zoom);
+        if (form.EditMenu()->menuAction()->isEnabled() && !experiment)
             return ::testing::AssertionFailure() << "the Edit menu is enabled with no experiment";
-        if (form.mnuOptions->menuAction()->isEnabled() && !experiment)
+        if (form.OptionsMenu()->menuAction()->isEnabled() && !experiment)
             return ::testing::AssertionFailure()
                    << "the Options menu is enabled with no experiment";
 
-        if ((action == Page || action == Restart) && !form.Running &&
-            (form.Mode == 2 || form.Mode == 3)) {
+        if ((action == Page || action == Restart) && !form.Experiments().Running() &&
+            (form.CurrentPage() == Page::Varifocal || form.CurrentPage() == Page::Zoom)) {
             for (int k = 1; k <= DataSize; ++k) {
-                if (form.Data[k].Recorded)
+                if (form.Experiments().Point(k).Recorded)
                     return ::testing::AssertionFailure()
-                           << "entry " << k << " survived entering page " << form.Mode;
+                           << "entry " << k << " survived entering page " << form.CurrentPage();
             }
         }
         const ::testing::AssertionResult data = DataInvariants(action);
@@ -810,12 +816,12 @@ protected:
     // Every shown graph is exactly a replot of the table in its present ranges: no marker
     // without a table entry, and no entry without its marker.
     ::testing::AssertionResult GraphsShowTheTable() {
-        const platform::ImageControl* images[] = {form.Image3, form.Image4, form.Image5};
+        const platform::ImageControl* images[] = {form.GraphPicture(1), form.GraphPicture(2), form.GraphPicture(3)};
         for (int n = 1; n <= 3; ++n) {
             if (images[n - 1]->isHidden())
                 continue;
             const QImage shown = images[n - 1]->Picture().copy();
-            form.ReplotGraph(n);
+            form.Experiments().ReplotGraph(n);
             if (images[n - 1]->Picture() != shown)
                 return ::testing::AssertionFailure()
                        << "graph " << n << " differs from a replot of the table";
@@ -829,10 +835,10 @@ protected:
     // a varifocal point is the thin-lens image for its lens-2 position, a zoom point lies
     // within 0.5 % of the required position, with lens 3 where the search left it.
     ::testing::AssertionResult DataInvariants(Action action) {
-        const int32_t min = form.p2->MinValue();
+        const int32_t min = form.Lenses()->Position(2)->MinValue();
         for (int k = 1; k <= DataSize; ++k) {
-            const TDataPoint& d = form.Data[k];
-            const TDataPoint& old = before.data[k];
+            const DataPoint& d = form.Experiments().Point(k);
+            const DataPoint& old = before.data[k];
             const bool changed = d.Recorded != old.Recorded || d.P2 != old.P2 || d.M != old.M ||
                                  d.PI != old.PI || d.P3 != old.P3;
             if (!changed || !d.Recorded)
@@ -840,30 +846,30 @@ protected:
             auto fail = [&](const char* what) {
                 return ::testing::AssertionFailure()
                        << what << ": entry " << k << " P2 " << d.P2 << " M " << d.M << " PI "
-                       << d.PI << " P3 " << d.P3 << "; p2 minimum " << min << ", page " << form.Mode
-                       << ", running " << form.Running;
+                       << d.PI << " P3 " << d.P3 << "; p2 minimum " << min << ", page " << form.CurrentPage()
+                       << ", running " << form.Experiments().Running();
             };
-            if (!form.Running || (form.Mode != 2 && form.Mode != 3))
+            if (!form.Experiments().Running() || (form.CurrentPage() != Page::Varifocal && form.CurrentPage() != Page::Zoom))
                 return fail("recorded outside an experiment");
             const double cell = min + 25.0 * (k - 1);
             if (action == Drag && before.running ? !(cell <= d.P2 && d.P2 < cell + 25)
                                                  : d.P2 != cell)
                 return fail("not at its grid position");
-            if (form.Mode == 2) {
+            if (form.CurrentPage() == Page::Varifocal) {
                 const ThinImage thin =
-                    ThinLenses({{{double(form.p1->Value()), double(form.f1->Value())},
-                                 {d.P2, double(form.f2->Value())},
-                                 {double(form.p3->Value()), double(form.f3->Value())}}});
+                    ThinLenses({{{double(form.Lenses()->Position(1)->Value()), double(form.Lenses()->Focal(1)->Value())},
+                                 {d.P2, double(form.Lenses()->Focal(2)->Value())},
+                                 {double(form.Lenses()->Position(3)->Value()), double(form.Lenses()->Focal(3)->Value())}}});
                 if (!Near(d.PI, thin.position, thin.positionError) ||
                     !Near(d.M, thin.magnification, thin.magnificationError))
                     return fail("not the thin-lens image");
             } else {
-                if (!(std::fabs(d.PI - form.Bench.RequiredImagePos) < 0.005 * std::fabs(d.PI)))
+                if (!(std::fabs(d.PI - form.Bench().State().RequiredImagePos) < 0.005 * std::fabs(d.PI)))
                     return fail("not at the required image position");
                 if (!(75 <= d.P3 && d.P3 <= 2000 && d.P2 + 75 <= d.P3))
                     return fail("lens 3 off the bench or too near lens 2");
                 // Start searches again after it has recorded lens 2's move onto the grid.
-                if (action != Start && d.P2 == form.p2->Value() && d.P3 != form.p3->Value())
+                if (action != Start && d.P2 == form.Lenses()->Position(2)->Value() && d.P3 != form.Lenses()->Position(3)->Value())
                     return fail("lens 3 not where the search left it");
             }
         }
@@ -875,12 +881,12 @@ protected:
         const char sep = platform::SystemDecimalSeparator();
         std::string expected;
         for (int k = 1; k <= DataSize; ++k) {
-            const TDataPoint& d = form.Data[k];
+            const DataPoint& d = form.Experiments().Point(k);
             if (!d.Recorded)
                 continue;
             expected +=
                 FourDigits(d.P2, sep) + '\t' + FourDigits(d.M, sep) + '\t' + FourDigits(d.PI, sep);
-            if (form.Mode == 3)
+            if (form.CurrentPage() == Page::Zoom)
                 expected += '\t' + FourDigits(d.P3, sep);
             expected += "\r\n";
         }
@@ -893,14 +899,13 @@ protected:
     // The bench and status line now, against what a fresh entry into the page draws (which
     // also ends the page's state: that is fine between two actions with no experiment).
     ::testing::AssertionResult MatchesAFreshPageEntry() {
-        const QImage bench = form.Image1->Picture().copy();
-        const QString status = form.imInf1->text();
-        bool allow = true;
-        form.TabbedNotebook1Change(form.TabbedNotebook1, form.Mode, allow);
-        if (form.Image1->Picture() == bench && form.imInf1->text() == status)
+        const QImage bench = form.BenchPicture()->Picture().copy();
+        const QString status = form.StatusLine()->text();
+        form.EnterPage(form.CurrentPage());
+        if (form.BenchPicture()->Picture() == bench && form.StatusLine()->text() == status)
             return ::testing::AssertionSuccess();
         int differ = 0;
-        const QImage& fresh = form.Image1->Picture();
+        const QImage& fresh = form.BenchPicture()->Picture();
         if (fresh.size() == bench.size()) {
             for (int y = 0; y < fresh.height(); ++y)
                 for (int x = 0; x < fresh.width(); ++x)
@@ -908,7 +913,7 @@ protected:
         }
         return ::testing::AssertionFailure()
                << differ << " pixels differ from a fresh page entry; status \""
-               << status.toStdString() << "\" against \"" << form.imInf1->text().toStdString()
+               << status.toStdString() << "\" against \"" << form.StatusLine()->text().toStdString()
                << "\"";
     }
 };
@@ -942,13 +947,13 @@ TEST_F(Monkey, RandomUserActionsKeepTheWindowConsistent) {
             ASSERT_TRUE(ClipboardHoldsTheTable()) << context();
         }
         count.starts += action == Start;
-        count.inExperiment += form.Running;
+        count.inExperiment += form.Experiments().Running();
         for (int k = 1; k <= DataSize; ++k) {
-            const TDataPoint &d = form.Data[k], &old = before.data[k];
+            const DataPoint &d = form.Experiments().Point(k), &old = before.data[k];
             count.points += d.Recorded && !(old.Recorded && old.P2 == d.P2 && old.M == d.M &&
                                             old.PI == d.PI && old.P3 == d.P3);
         }
-        if (event >= nextFreshCheck && !form.Running && form.Mode >= 1) {
+        if (event >= nextFreshCheck && !form.Experiments().Running() && form.CurrentPage() != Page::Introduction) {
             ++count.fresh;
             ASSERT_TRUE(MatchesAFreshPageEntry()) << context();
             current += " [fresh page entry]";

@@ -1,5 +1,5 @@
 // Number rules: rounding and integer conversion, fixed and four-digit text, reading numbers.
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-using namespace platform;
+using namespace numbers;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The zoom search, run against a model of lens 3's position control: the moves it makes,
 // when it stops, and the warnings after a failed search.
-#include "solve.h"
+#include "optics/solve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The tracer: images and status line for known lens systems, image finding at the edges of
 // a gap, the image text, and the erase-by-redraw order of the drawing calls.
-#include "bench.h"
-#include "numbers.h"
+#include "optics/bench.h"
+#include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -461,8 +461,8 @@ TEST(ImageText, NumbersAgreeWithFormatFixed) {
 
     for (double value : values) {
         const std::string want = std::string(value >= 0 ? "Upright" : "Inverted") + " image at " +
-                                 platform::FormatFixed(value, 1) + " mm with magnification " +
-                                 platform::FormatFixed(std::fabs(value), 3);
+                                 numbers::FormatFixed(value, 1) + " mm with magnification " +
+                                 numbers::FormatFixed(std::fabs(value), 3);
         ASSERT_EQ(optics::ImageText(TImageState{true, true, value, value}), want)
             << std::hexfloat << value;
     }

@@ -1,8 +1,8 @@
 // The platform widgets driven the way a user drives them: keys, clicks, focus changes.
-#include "checkbox.h"
-#include "helpviewer.h"
-#include "notebook.h"
-#include "spinedit.h"
+#include "platform/checkbox.h"
+#include "platform/helpviewer.h"
+#include "platform/notebook.h"
+#include "platform/spinedit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,9 +4,12 @@
 //
 // To save new pictures after a deliberate change of the window's look, run the test with
 // ZOOMLENS_SAVE_PICTURES=1 and look at every picture before committing it.
-#include "mainform.h"
-#include "max_mindlg.h"
-#include "modal.h"
+#include "window/benchcontroller.h"
+#include "window/experiment.h"
+#include "window/lenspanel.h"
+#include "window/mainwindow.h"
+#include "platform/notebook.h"
+#include "scriptedmodal.h"
 
 #include <QDir>
 #include <QMenuBar>
@@ -16,43 +19,44 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
 
 struct Scene {
     const char* name;
-    std::function<void(TmainForm&)> act;
+    std::function<void(MainWindow&)> act;
 };
 
-void Enter(TmainForm& form, int page) {
-    QTabBar* tabs = form.TabbedNotebook1->TabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+void Enter(MainWindow& form, Page page) {
+    QTabBar* tabs = form.Pages()->TabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(static_cast<int>(page)).center());
 }
 
-void StepLens2(TmainForm& form, Qt::Key key, int times) {
+void StepLens2(MainWindow& form, Qt::Key key, int times) {
     for (int i = 0; i < times; ++i)
-        QTest::keyClick(form.p2, key);
+        QTest::keyClick(form.Lenses()->Position(2), key);
 }
 
 const Scene kScenes[] = {
-    {"raytracing", [](TmainForm& form) { Enter(form, 1); }},
+    {"raytracing", [](MainWindow& form) { Enter(form, Page::RayTracing); }},
     {"varifocal",
-     [](TmainForm& form) {
-         Enter(form, 2);
-         QTest::mouseClick(form.Button2, Qt::LeftButton);
+     [](MainWindow& form) {
+         Enter(form, Page::Varifocal);
+         QTest::mouseClick(form.StartButton(Page::Varifocal), Qt::LeftButton);
          StepLens2(form, Qt::Key_Up, 3);
      }},
     {"zoom",
-     [](TmainForm& form) {
-         Enter(form, 3);
-         QTest::mouseClick(form.Button1, Qt::LeftButton);
+     [](MainWindow& form) {
+         Enter(form, Page::Zoom);
+         QTest::mouseClick(form.StartButton(Page::Zoom), Qt::LeftButton);
          StepLens2(form, Qt::Key_Up, 2);
      }},
 };
 
 // The window below its menu bar.
-QImage Picture(TmainForm& form) {
+QImage Picture(MainWindow& form) {
     const int top = form.menuBar()->height();
     return form.grab(QRect(0, top, form.width(), form.height() - top)).toImage().convertToFormat(
         QImage::Format_RGB32);
@@ -66,20 +70,21 @@ int DifferentPixels(const QImage& a, const QImage& b) {
     return n;
 }
 
+void PrintTo(const Scene& scene, std::ostream* out) {
+    *out << scene.name;
+}
+
 class WindowPictures : public ::testing::TestWithParam<Scene> {};
 
 TEST_P(WindowPictures, LookExactlyAsSaved) {
     const Scene& scene = GetParam();
     platform::ScriptedModal modal;
-    TmainForm form;
-    TMax_minDlg dialog(&form);
-    Max_minDlg = &dialog;
+    MainWindow form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     scene.act(form);
     ASSERT_TRUE(modal.shown.empty()) << "a message box interrupted the scene";
     const QImage shown = Picture(form);
-    Max_minDlg = nullptr;
 
     const QString path =
         QDir(QStringLiteral(ZOOMLENS_PICTURES)).filePath(QString::fromLatin1(scene.name) + ".png");

@@ -1,9 +1,9 @@
 // The paraxial tracer: three rays from the object tip through up to three thin lenses,
 // the real image after each lens, and the line that describes the final image.
-#include "bench.h"
+#include "optics/bench.h"
 
-#include "fixedtext.h"
-#include "numbers.h"
+#include "optics/fixedtext.h"
+#include "numbers/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,8 +60,8 @@ std::string_view ComposeImageText(const TImageState& image, char (&buffer)[96],
     }
     if (out != nullptr)
         return std::string_view(buffer, static_cast<std::size_t>(out - buffer));
-    fallback = std::string(orientation) + " image at " + platform::FormatFixed(image.Position, 1) +
-               " mm with magnification " + platform::FormatFixed(size, 3);
+    fallback = std::string(orientation) + " image at " + numbers::FormatFixed(image.Position, 1) +
+               " mm with magnification " + numbers::FormatFixed(size, 3);
     return fallback;
 }
 

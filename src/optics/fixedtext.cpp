@@ -3,7 +3,7 @@
 // two roundings are done on integers: the double is mantissa / 2^shift, and 128-bit
 // products with powers of ten give the digits exactly. Values not close to a half at the
 // last decimal take a shortcut in doubles first.
-#include "fixedtext.h"
+#include "optics/fixedtext.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // The zoom search: step lens 3 to and fro, halving the step at each reversal, until the
 // final image is back within 0.5 % of the required position.
-#include "solve.h"
+#include "optics/solve.h"
 
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +71,7 @@ bool SolveLens3(BenchState& bench, SolveHost& host) {
                                         static_cast<double>(host.P3Max()));
         // Writing p3 retraces (with lens 3 at the fractional Lens3Pos) only if the shown
         // value changes.
-        host.WriteP3(platform::RoundToInt(static_cast<long double>(bench.Lens3Pos)));
+        host.WriteP3(numbers::RoundToInt(static_cast<long double>(bench.Lens3Pos)));
         if (!bench.HasFinalImage()) {
             lost = true;
             break;

@@ -3,7 +3,7 @@
 // lens-3 position control, the repaint and the message boxes.
 #pragma once
 
-#include "bench.h"
+#include "optics/bench.h"
 
 #include <cstdint>
 #include <string>

@@ -14,7 +14,8 @@
 // still change each pixel once. A pen wider than twice the image's longer side plus one is
 // drawn at that width, which changes nothing where the thin figure crosses the image.
 
-#include "canvas.h"
+#include "platform/canvas.h"
+#include "platform/fonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -404,7 +405,7 @@ QFont BitmapFont(QFont font) {
 } // namespace
 
 Canvas::Canvas(QImage* image)
-    : image_(image), font_(BitmapFont(MakeFont(QStringLiteral("MS Sans Serif"), 8))) {}
+    : image_(image), font_(BitmapFont(MakeFont(platform::SansFace, 8))) {}
 
 void Canvas::SetFont(const QString& face, int points, bool bold) {
     font_ = BitmapFont(MakeFont(face, points, bold));

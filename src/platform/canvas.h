@@ -1,5 +1,5 @@
-// A drawing surface over a 32-bit RGB QImage with the pen, brush and font of a classic
-// bitmap canvas. Pen figures are rasterised straight into the pixels (fast and exact, so
+// A drawing surface over a 32-bit RGB QImage with a pen (colour, style, width, copy or
+// not-xor mode), a brush for text boxes and a font. Pen figures are rasterised straight into the pixels (fast and exact, so
 // that a figure drawn twice in not-xor mode restores the picture); text uses QPainter.
 // Used by the bench view and the graph plotter.
 #pragma once
@@ -82,14 +82,5 @@ private:
     int curY_ = 0;
     std::vector<std::uint64_t> marks_; // scratch: which pixels a figure has touched
 };
-
-// Maps the classic face names ("Times New Roman", "MS Sans Serif", "System") to the
-// metric-compatible Liberation fonts. Call once after the QApplication exists.
-void InstallFontSubstitutes();
-
-// A font of `face` at `points` points, sized in pixels at 96 dpi.
-QFont MakeFont(const QString& face, int points, bool bold = false);
-// The same with a size given directly in pixels (character height).
-QFont MakePixelFont(const QString& face, int pixels, bool bold = false);
 
 } // namespace platform

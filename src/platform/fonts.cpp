@@ -1,8 +1,7 @@
-// The classic face names mapped to the metric-compatible Liberation fonts, and fonts sized in
+// The program's faces mapped to the metric-compatible Liberation fonts, and fonts sized in
 // pixels (at 96 dpi) with full hinting, so that text measures the same on every display
 // whatever the desktop's font settings.
-
-#include "canvas.h"
+#include "platform/fonts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +9,9 @@
 namespace platform {
 
 void InstallFontSubstitutes() {
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("System"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(SerifFace, QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(SansFace, QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(SystemFace, QStringLiteral("Liberation Sans"));
 }
 
 QFont MakeFont(const QString& face, int points, bool bold) {

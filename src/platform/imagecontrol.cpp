@@ -1,4 +1,4 @@
-#include "imagecontrol.h"
+#include "platform/imagecontrol.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

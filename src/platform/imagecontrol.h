@@ -3,7 +3,7 @@
 // strip and the three graphs.
 #pragma once
 
-#include "canvas.h"
+#include "platform/canvas.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,7 +1,7 @@
-// The modal seam: the Qt driver used by the program and the scripted one used by tests.
-#include "modal.h"
+// The modal seam and the Qt driver the program uses.
+#include "platform/modal.h"
 
-#include "helpviewer.h"
+#include "platform/helpviewer.h"
 
 #include <QDialog>
 #include <QMessageBox>
@@ -56,18 +56,6 @@ public:
 
     void ShowHelp(QWidget* parent, const QString& path) override { ShowHelpViewer(parent, path); }
 
-    static MessageResult SafeAnswer(MessageButtons buttons) {
-        switch (buttons) {
-        case MessageButtons::YesNo:
-            return MessageResult::No;
-        case MessageButtons::YesCancel:
-            return MessageResult::Cancel;
-        case MessageButtons::Ok:
-            break;
-        }
-        return MessageResult::Ok;
-    }
-
 private:
     static QMessageBox::Icon IconOf(MessageKind kind) {
         switch (kind) {
@@ -95,8 +83,22 @@ ModalDriver& Modal() {
     return installed ? *installed : QtDriver();
 }
 
-void SetModalDriver(ModalDriver* driver) {
+ModalDriver* SetModalDriver(ModalDriver* driver) {
+    ModalDriver* previous = installed;
     installed = driver;
+    return previous;
+}
+
+MessageResult SafeAnswer(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::YesNo:
+        return MessageResult::No;
+    case MessageButtons::YesCancel:
+        return MessageResult::Cancel;
+    case MessageButtons::Ok:
+        break;
+    }
+    return MessageResult::Ok;
 }
 
 QString DefaultCaption(MessageKind kind) {
@@ -109,43 +111,6 @@ QString DefaultCaption(MessageKind kind) {
         break;
     }
     return QStringLiteral("Information");
-}
-
-ScriptedModal::ScriptedModal() : previous_(installed) {
-    SetModalDriver(this);
-}
-
-ScriptedModal::~ScriptedModal() {
-    SetModalDriver(previous_);
-}
-
-MessageResult ScriptedModal::Message(QWidget*, MessageKind kind, const QString& caption,
-                                     const QString& text, MessageButtons buttons) {
-    shown.push_back({kind, caption, text, buttons});
-    if (!answers.empty()) {
-        const MessageResult result = answers.front();
-        answers.pop_front();
-        return result;
-    }
-    if (answer)
-        return answer(shown.back());
-    return QtModalDriver::SafeAnswer(buttons);
-}
-
-int ScriptedModal::ExecDialog(QDialog& shownDialog) {
-    ++dialogsShown;
-    if (!dialogs.empty()) {
-        const std::function<int(QDialog&)> script = std::move(dialogs.front());
-        dialogs.pop_front();
-        return script(shownDialog);
-    }
-    if (dialog)
-        return dialog(shownDialog);
-    return QDialog::Rejected;
-}
-
-void ScriptedModal::ShowHelp(QWidget*, const QString& path) {
-    helpShown.push_back(path);
 }
 
 } // namespace platform

@@ -1,13 +1,10 @@
 // The one seam for modal interaction: message boxes, modal dialogs and the help viewer.
-// The program uses the Qt driver; tests install a ScriptedModal that answers from a
-// script and records every text shown.
+// The program uses the Qt driver; tests install a driver of their own that answers from
+// a script and records every text shown.
 #pragma once
 
 #include <QString>
 
-#include <deque>
-#include <functional>
-#include <vector>
 
 class QDialog;
 class QWidget;
@@ -33,42 +30,14 @@ public:
 
 // The driver in use: the Qt one unless a test installed another.
 ModalDriver& Modal();
-// Installs `driver` (not owned); nullptr puts the Qt driver back.
-void SetModalDriver(ModalDriver* driver);
+// Installs `driver` (not owned); nullptr puts the Qt driver back. Returns the driver
+// installed before (nullptr for the Qt driver).
+ModalDriver* SetModalDriver(ModalDriver* driver);
+
+// What a box answers when it is closed without a button: Ok, No or Cancel.
+MessageResult SafeAnswer(MessageButtons buttons);
 
 // The standard caption of a box of this kind: "Information", "Warning", "Error".
 QString DefaultCaption(MessageKind kind);
-
-// Answers from a script and records what was shown. Unanswered boxes get the safe
-// default: Ok, No or Cancel; unscripted dialogs are rejected.
-class ScriptedModal : public ModalDriver {
-public:
-    struct Shown {
-        MessageKind kind;
-        QString caption;
-        QString text;
-        MessageButtons buttons;
-    };
-
-    // Installs itself on construction and restores the Qt driver on destruction.
-    ScriptedModal();
-    ~ScriptedModal() override;
-
-    std::deque<MessageResult> answers;                  // taken first to last
-    std::function<MessageResult(const Shown&)> answer;  // used when `answers` is empty
-    std::deque<std::function<int(QDialog&)>> dialogs;   // each edits the dialog, returns its result
-    std::function<int(QDialog&)> dialog;                // used when `dialogs` is empty
-    std::vector<Shown> shown;
-    std::vector<QString> helpShown;
-    int dialogsShown = 0;
-
-    MessageResult Message(QWidget* parent, MessageKind kind, const QString& caption,
-                          const QString& text, MessageButtons buttons) override;
-    int ExecDialog(QDialog& dialog) override;
-    void ShowHelp(QWidget* parent, const QString& path) override;
-
-private:
-    ModalDriver* previous_ = nullptr;
-};
 
 } // namespace platform

@@ -1,4 +1,4 @@
-#include "notebook.h"
+#include "platform/notebook.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,0 +1,85 @@
+// Speed of the zoom experiment in the main window, from the start values after Start:
+// one step of lens 2 (the search with its repaints, the three markers and the table entry;
+// target under 16 ms) and a step whose search fails after 301 moves (target under 300 ms).
+// Each runs with the window hidden (nothing is painted on screen) and shown on the
+// offscreen platform (every repaint really paints).
+#include "platform/canvas.h"
+#include "window/benchcontroller.h"
+#include "window/experiment.h"
+#include "window/lenspanel.h"
+#include "window/mainwindow.h"
+#include "platform/notebook.h"
+#include "scriptedmodal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The window on the zoom page, answering Yes to the search's warning (keep the system).
+class ZoomWindow {
+public:
+    explicit ZoomWindow(bool shown) {
+        modal.answer = [](const platform::ScriptedModal::Shown&) {
+            return platform::MessageResult::Yes;
+        };
+        if (shown)
+            form.show();
+        form.Pages()->SetPageIndex(static_cast<int>(Page::Zoom));
+    }
+
+    // The zoom page afresh with the start values, the experiment started (lens 3 at 1201).
+    bool StartAgain() {
+        modal.shown.clear();
+        form.Action(MainWindow::Command::Restart)->trigger();
+        form.Lenses()->Position(2)->SetValue(900);
+        form.Lenses()->Position(3)->SetValue(1200);
+        form.StartButton(Page::Zoom)->click();
+        QCoreApplication::processEvents(); // paint what is pending outside the timing
+        return form.Experiments().Running() && form.Lenses()->Position(3)->Value() == 1201 && modal.shown.empty();
+    }
+
+    platform::ScriptedModal modal;
+    MainWindow form;
+};
+
+// Lens 2 from 900 to 925 mm: lens 3 settles at 1216 mm after 15 moves.
+void BM_ZoomStep(benchmark::State& state) {
+    ZoomWindow w(state.range(0) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool started = w.StartAgain();
+        state.ResumeTiming();
+        if (!started) {
+            state.SkipWithError("the experiment did not start");
+            break;
+        }
+        w.form.Lenses()->Position(2)->stepBy(1);
+    }
+    if (!w.form.Experiments().Point(19).Recorded || w.form.Lenses()->Position(3)->Value() != 1216)
+        state.SkipWithError("the step did not record its point");
+}
+
+// Lens 2 from 900 to 875 mm: no lens-3 position within 301 moves, then the warning.
+void BM_FailingSearch(benchmark::State& state) {
+    ZoomWindow w(state.range(0) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool started = w.StartAgain();
+        state.ResumeTiming();
+        if (!started) {
+            state.SkipWithError("the experiment did not start");
+            break;
+        }
+        w.form.Lenses()->Position(2)->SetValue(875);
+    }
+    if (w.modal.shown.size() != 1 || w.form.Experiments().Point(17).Recorded)
+        state.SkipWithError("the search did not fail");
+}
+
+BENCHMARK(BM_ZoomStep)->ArgName("shown")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FailingSearch)->ArgName("shown")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,64 @@
+// Speed of the main window, offscreen and not shown (so nothing is flushed to a screen):
+// one step of a lens drag through the real widgets (target under 50 us) and an entry into
+// the Ray tracing page (target under 2 ms).
+#include "platform/canvas.h"
+#include "window/benchcontroller.h"
+#include "window/experiment.h"
+#include "window/lenspanel.h"
+#include "window/mainwindow.h"
+#include "platform/notebook.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kRayTracing = static_cast<int>(Page::RayTracing);
+constexpr int kRow = 100;
+
+void SendMouse(QWidget* widget, QEvent::Type type, int column, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+    const QPointF local(column, kRow);
+    QMouseEvent event(type, local, widget->mapToGlobal(local), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// One mouse move on the bench while lens 2 is held: the clamping write to p2, cB1Click,
+// the lens redraw, the limits, the trace and its drawing. The mouse goes back and forth
+// between two columns, so every step moves the lens.
+void BM_DragStep(benchmark::State& state) {
+    MainWindow form;
+    form.Pages()->SetPageIndex(kRayTracing);
+    SendMouse(form.BenchPicture(), QEvent::MouseButtonPress, form.Bench().View().BenchX(form.Lenses()->Position(2)->Value()), Qt::LeftButton,
+              Qt::LeftButton);
+    if (form.Bench().DraggedLens() != 2) {
+        state.SkipWithError("the press did not pick up lens 2");
+        return;
+    }
+    const int columns[] = {form.Bench().View().BenchX(800), form.Bench().View().BenchX(1000)};
+    int k = 0;
+    for (auto _ : state) {
+        SendMouse(form.BenchPicture(), QEvent::MouseMove, columns[k], Qt::NoButton, Qt::LeftButton);
+        k ^= 1;
+    }
+    const int last = columns[k ^ 1];
+    SendMouse(form.BenchPicture(), QEvent::MouseButtonRelease, last, Qt::LeftButton, Qt::NoButton);
+    if (form.Lenses()->Position(2)->Value() != form.Bench().View().BenchMM(last))
+        state.SkipWithError("the drag did not move lens 2");
+}
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
+
+// Page entry: fresh bitmaps, the bench, three lenses, the limits and the trace.
+void BM_EnterRayTracingPage(benchmark::State& state) {
+    MainWindow form;
+    form.Pages()->SetPageIndex(kRayTracing);
+    for (auto _ : state) {
+        form.EnterPage(Page::RayTracing);
+    }
+    benchmark::DoNotOptimize(form.BenchPicture()->Picture().constBits());
+}
+BENCHMARK(BM_EnterRayTracingPage)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,338 @@
+#include "window/mainwindow.h"
+
+#include "numbers/numbers.h"
+#include "platform/fonts.h"
+#include "platform/helpviewer.h"
+#include "platform/imagecontrol.h"
+#include "platform/modal.h"
+#include "platform/notebook.h"
+#include "rangedialog/rangedialog.h"
+#include "window/benchcontroller.h"
+#include "window/experiment.h"
+#include "window/introductionpage.h"
+#include "window/lenspanel.h"
+#include "window/startpanel.h"
+#include "window/widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    BuildWindow();
+    rangeDialog_ = new RangeDialog(this);
+    Wire();
+
+    // Start-up: every lens in the system, the lenses drawn and their limits set, then the
+    // Introduction page.
+    benchPanel_->hide();
+    optics::BenchState& bench = bench_->State();
+    bench.Solving = false;
+    bench_->View().DrawBench();
+    for (int n = 1; n <= 3; ++n) {
+        bench.Lens[n].InUse = true;
+    }
+    bench_->RedrawLensesAndLimits();
+    bench.Lens3Pos = lenses_->Position(3)->Value();
+    pages_->SetPageIndex(static_cast<int>(Page::Introduction));
+    EnterPage(Page::Introduction);
+}
+
+MainWindow::~MainWindow() {
+    // QWidget's destructor, which runs after this one, closes the window; a lens control that
+    // loses the focus then settles a value typed beyond its limits. This window must not
+    // react any more by then.
+    lenses_->Disconnect();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    lenses_->SettleTypedValues();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::BuildWindow() {
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("Zoom lens activity"));
+    setFont(platform::MakePixelFont(platform::SystemFace, 13));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    move(175, 28);
+
+    auto* client = Named(new QWidget(this), "client");
+    client->setFixedSize(723, 522);
+    setCentralWidget(client);
+
+    pages_ = Named(new platform::Notebook({QStringLiteral("&Introduction"),
+                                          QStringLiteral("&Ray tracing"),
+                                          QStringLiteral("&Varifocal lens"),
+                                          QStringLiteral("&Zoom lens")},
+                                         client),
+                   "pages");
+    pages_->setGeometry(0, 0, 722, 521);
+    pages_->setFont(platform::MakePixelFont(platform::SystemFace, 13, true));
+    pages_->TabBar()->setFont(platform::MakePixelFont(platform::SerifFace, 19));
+    pages_->TabBar()->setAccessibleName(QStringLiteral("Pages"));
+
+    introduction_ = new IntroductionPage(pages_->Page(static_cast<int>(Page::Introduction)));
+    benchPanel_ = MakePanel(client, "benchPanel", 16, 38, 689, 475);
+    BuildBenchPanel(client);
+    lenses_ = new LensPanel(client);
+    lenses_->hide();
+    zoomStart_ = new StartPanel(StartPanel::Kind::Zoom, client);
+    varifocalStart_ = new StartPanel(StartPanel::Kind::Varifocal, benchPanel_);
+
+    // Holds the text Copy data puts on the clipboard; never shown.
+    exportText_ = Named(new QPlainTextEdit(client), "exportText");
+    exportText_->setTabChangesFocus(false);
+    exportText_->setGeometry(68, 120, 289, 69);
+    exportText_->hide();
+
+    CreateActions();
+    CreateMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    pages_->setFocus();
+}
+
+void MainWindow::BuildBenchPanel(QWidget*) {
+    benchPicture_ = Named(new platform::ImageControl(benchPanel_, 393, 237), "benchPicture");
+    benchPicture_->move(8, 4);
+    benchPicture_->setAccessibleName(QStringLiteral("Optical bench"));
+    benchScale_ = Named(new platform::ImageControl(benchPanel_, 393, 45), "benchScale");
+    benchScale_->move(8, 244);
+    benchScale_->setAccessibleName(QStringLiteral("Bench scale in millimetres"));
+
+    QFrame* statusPanel = MakePanel(benchPanel_, "statusPanel", 8, 292, 393, 25);
+    statusLine_ = Named(new QLabel(statusPanel), "statusLine");
+    statusLine_->setGeometry(2, 2, 389, 21);
+    statusLine_->setAlignment(Qt::AlignCenter);
+    statusLine_->setFont(platform::MakePixelFont(platform::SerifFace, 16));
+    // A screen reader reads the status text itself as the label's name.
+    statusLine_->setAccessibleDescription(QStringLiteral("Final image"));
+    SetTextColor(statusLine_, Qt::black);
+
+    QLabel* hint = MakeLabel(benchPanel_, "dragHint", 8, 422, 393, 51,
+                             QStringLiteral("Lenses may be moved by dragging. For fine control use "
+                                            "the buttons provided. The lens focal lengths can be "
+                                            "altered using the buttons provided or by typing in "
+                                            "values."),
+                             platform::MakePixelFont(platform::SansFace, 13), true);
+    hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    struct GraphPlace {
+        const char* name;
+        int y;
+        const char* accessible;
+    };
+    const GraphPlace places[] = {{"topGraph", 4, "Top graph"},
+                                 {"middleGraph", 160, "Middle graph"},
+                                 {"bottomGraph", 316, "Bottom graph"}};
+    for (int n = 0; n < 3; ++n) {
+        auto* image = Named(new platform::ImageControl(benchPanel_, 262, 152), places[n].name);
+        image->move(419, places[n].y);
+        image->Tag = n + 1;
+        image->setAccessibleName(QString::fromLatin1(places[n].accessible));
+        image->setToolTip(QStringLiteral("Click to change the vertical range"));
+        image->hide();
+        graphPictures_[n] = image;
+    }
+}
+
+void MainWindow::CreateActions() {
+    struct Item {
+        Command command;
+        const char* name;
+        QString text;
+    };
+    const Item items[] = {
+        {Command::Exit, "exitAction", QStringLiteral("&Exit")},
+        {Command::CopyData, "copyDataAction", QStringLiteral("Copy data")},
+        {Command::RescaleTop, "rescaleTopAction", QStringLiteral("Rescale &top graph")},
+        {Command::RescaleMiddle, "rescaleMiddleAction", QStringLiteral("Rescale &middle graph")},
+        {Command::RescaleBottom, "rescaleBottomAction", QStringLiteral("Rescale &bottom graph")},
+        {Command::Restart, "restartAction", QStringLiteral("&Restart")},
+        {Command::Contents, "contentsAction", QStringLiteral("Contents")},
+        {Command::About, "aboutAction", QStringLiteral("&About...")},
+    };
+    for (const Item& item : items) {
+        auto* action = new QAction(item.text, this);
+        action->setObjectName(QString::fromLatin1(item.name));
+        actions_[static_cast<int>(item.command)] = action;
+    }
+    Action(Command::Contents)->setShortcut(QKeySequence(Qt::Key_F1));
+    Action(Command::Contents)->setShortcutContext(Qt::ApplicationShortcut);
+}
+
+void MainWindow::CreateMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+
+    fileMenu_ = Named(bar->addMenu(QStringLiteral("&File")), "fileMenu");
+    fileMenu_->addAction(Action(Command::Exit));
+
+    editMenu_ = Named(bar->addMenu(QStringLiteral("&Edit")), "editMenu");
+    editMenu_->addAction(Action(Command::CopyData));
+
+    optionsMenu_ = Named(bar->addMenu(QStringLiteral("&Options")), "optionsMenu");
+    optionsMenu_->addAction(Action(Command::RescaleTop));
+    optionsMenu_->addAction(Action(Command::RescaleMiddle));
+    optionsMenu_->addAction(Action(Command::RescaleBottom));
+    optionsMenu_->addSeparator();
+    optionsMenu_->addAction(Action(Command::Restart));
+
+    helpMenu_ = Named(bar->addMenu(QStringLiteral("&Help")), "helpMenu");
+    helpMenu_->addAction(Action(Command::Contents));
+    helpMenu_->addSeparator();
+    helpMenu_->addAction(Action(Command::About));
+}
+
+void MainWindow::Wire() {
+    bench_ = new BenchController(lenses_, benchPicture_, benchScale_, statusLine_, this);
+    Experiment::Widgets widgets{this,
+                                benchPicture_,
+                                graphPictures_,
+                                varifocalStart_,
+                                zoomStart_,
+                                editMenu_->menuAction(),
+                                optionsMenu_->menuAction(),
+                                {Action(Command::RescaleTop), Action(Command::RescaleMiddle),
+                                 Action(Command::RescaleBottom)},
+                                exportText_,
+                                rangeDialog_};
+    experiment_ = new Experiment(*bench_, *lenses_, widgets, this);
+
+    bench_->Running = [this] { return experiment_->Running(); };
+    bench_->OnGrid = [this] { return page_ == Page::Zoom; };
+    bench_->RepaintNow = [this] { RepaintNow(); };
+    bench_->AfterTrace = [this] { experiment_->RecordStep(); };
+    experiment_->CurrentPage = [this] { return page_; };
+    experiment_->EnterZoomPageAfresh = [this] {
+        pages_->SetPageIndex(static_cast<int>(Page::Zoom));
+        EnterPage(Page::Zoom);
+    };
+
+    lenses_->OnChange = [this](QObject* control) { bench_->ControlChanged(control); };
+    benchPicture_->OnMouseDown = [this](platform::ImageControl*, Qt::MouseButton,
+                                        Qt::KeyboardModifiers, int x, int) { bench_->MouseDown(x); };
+    benchPicture_->OnMouseMove = [this](platform::ImageControl*, Qt::KeyboardModifiers, int x,
+                                        int) { bench_->MouseMove(x); };
+    benchPicture_->OnMouseUp = [this](platform::ImageControl*, Qt::MouseButton,
+                                      Qt::KeyboardModifiers, int, int) { bench_->MouseUp(); };
+    for (int n = 1; n <= 3; ++n) {
+        graphPictures_[n - 1]->OnClick = [this, n](platform::ImageControl*) {
+            experiment_->Rescale(n);
+        };
+    }
+    for (QPushButton* start : {StartButton(Page::Varifocal), StartButton(Page::Zoom)}) {
+        connect(start, &QPushButton::clicked, this, [this] { experiment_->Start(); });
+    }
+
+    const std::pair<Command, void (MainWindow::*)()> commands[] = {
+        {Command::Exit, &MainWindow::Exit},
+        {Command::Restart, &MainWindow::Restart},
+        {Command::Contents, &MainWindow::ShowHelp},
+        {Command::About, &MainWindow::ShowAbout},
+    };
+    for (const auto& [command, handler] : commands) {
+        connect(Action(command), &QAction::triggered, this, handler);
+    }
+    connect(Action(Command::CopyData), &QAction::triggered, this,
+            [this] { experiment_->CopyData(); });
+    const Command rescales[] = {Command::RescaleTop, Command::RescaleMiddle, Command::RescaleBottom};
+    for (int n = 1; n <= 3; ++n) {
+        connect(Action(rescales[n - 1]), &QAction::triggered, this,
+                [this, n] { experiment_->Rescale(n); });
+    }
+    pages_->OnChange = [this](int newTab, bool&) { EnterPage(static_cast<Page>(newTab)); };
+}
+
+QPushButton* MainWindow::StartButton(Page page) const {
+    return (page == Page::Zoom ? zoomStart_ : varifocalStart_)->StartButton();
+}
+
+QFrame* MainWindow::StartPanelOf(Page page) const {
+    return page == Page::Zoom ? zoomStart_ : varifocalStart_;
+}
+
+void MainWindow::EnterPage(Page page) {
+    // Every page starts from the same state.
+    benchPicture_->move(5, benchPicture_->y());
+    benchScale_->move(5, benchScale_->y());
+    lenses_->EnableAll();
+    benchPanel_->hide();
+    introduction_->hide();
+    lenses_->show();
+    const bool experimentPage = page == Page::Varifocal || page == Page::Zoom;
+    experiment_->Reset(experimentPage);
+    benchPicture_->setEnabled(true);
+
+    // What each page shows.
+    switch (page) {
+    case Page::Introduction:
+        lenses_->hide();
+        introduction_->show();
+        break;
+    case Page::RayTracing:
+        benchPicture_->setFixedWidth(benchPanel_->width() - 10);
+        benchScale_->setFixedWidth(benchPicture_->width());
+        break;
+    case Page::Varifocal:
+    case Page::Zoom:
+        benchPicture_->setFixedWidth(numbers::RoundToInt(benchPanel_->width() * 0.6L) - 5);
+        benchScale_->setFixedWidth(benchPicture_->width());
+        StartPanelOf(page)->show();
+        break;
+    }
+    page_ = page;
+    if (page == Page::Introduction) {
+        return;
+    }
+    bench_->DrawFreshBench();
+    benchPanel_->show();
+}
+
+void MainWindow::Restart() {
+    pages_->SetPageIndex(static_cast<int>(page_));
+    EnterPage(page_);
+}
+
+void MainWindow::Exit() {
+    // Ends the program at once: no question, no closing sequence of the window.
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::ShowAbout() {
+    platform::Modal().Message(
+        this, platform::MessageKind::Information,
+        platform::DefaultCaption(platform::MessageKind::Information),
+        QStringLiteral("Ray tracing and zoom lens simulation\n\n"
+                       "An interactive optical bench for learning how lenses form images "
+                       "and how varifocal and zoom lenses work."),
+        platform::MessageButtons::Ok);
+}
+
+void MainWindow::ShowHelp() {
+    QString name = qApp->property("HelpFile").toString();
+    if (name.isEmpty()) {
+        name = QStringLiteral("quolt.hlp");
+    }
+    const QString path = platform::FindHelpFile(name);
+    if (path.isEmpty()) {
+        platform::Modal().Message(this, platform::MessageKind::Warning,
+                                  platform::DefaultCaption(platform::MessageKind::Warning),
+                                  QStringLiteral("The help file %1 cannot be found.").arg(name),
+                                  platform::MessageButtons::Ok);
+        return;
+    }
+    platform::Modal().ShowHelp(this, path);
+}
+
+void MainWindow::RepaintNow() {
+    repaint();
+}

@@ -1,0 +1,103 @@
+// The main window: four pages (Introduction, Ray tracing, Varifocal lens, Zoom lens) over
+// one bench panel, the lens panel, the experiments' Start panels, the menus and the help.
+// It builds the widgets and wires them to the bench controller and the experiment, and runs
+// page entry, which puts the window into a page's start state.
+#pragma once
+
+#include "window/benchrules.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class BenchController;
+class Experiment;
+class LensPanel;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class RangeDialog;
+class StartPanel;
+namespace platform {
+class ImageControl;
+class Notebook;
+} // namespace platform
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Puts the window into the start state of `page` and, on the bench pages, draws a fresh
+    // bench for the current lens settings. Runs before every page switch, for Options >
+    // Restart and when a failed zoom search asks to start the page afresh.
+    void EnterPage(Page page);
+    Page CurrentPage() const { return page_; }
+
+    // The parts of the window, for the program's own wiring and for tests that drive it.
+    platform::Notebook* Pages() const { return pages_; }
+    LensPanel* Lenses() const { return lenses_; }
+    BenchController& Bench() const { return *bench_; }
+    Experiment& Experiments() const { return *experiment_; }
+    RangeDialog* Ranges() const { return rangeDialog_; }
+    platform::ImageControl* BenchPicture() const { return benchPicture_; }
+    platform::ImageControl* BenchScale() const { return benchScale_; }
+    // Graph 1 (top), 2 (middle) or 3 (bottom).
+    platform::ImageControl* GraphPicture(int n) const { return graphPictures_[n < 1 ? 0 : n > 3 ? 2 : n - 1]; }
+    QLabel* StatusLine() const { return statusLine_; }
+    QPushButton* StartButton(Page page) const;
+    QFrame* StartPanelOf(Page page) const;
+    QFrame* BenchPanel() const { return benchPanel_; }
+    QFrame* Introduction() const { return introduction_; }
+    QPlainTextEdit* ExportText() const { return exportText_; }
+
+    enum class Command { Exit, CopyData, RescaleTop, RescaleMiddle, RescaleBottom, Restart, Contents, About };
+    QAction* Action(Command command) const { return actions_[static_cast<int>(command)]; }
+    QMenu* EditMenu() const { return editMenu_; }
+    QMenu* OptionsMenu() const { return optionsMenu_; }
+
+protected:
+    // Settles a focal length still being typed, as leaving its edit would.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildWindow();
+    void BuildBenchPanel(QWidget* client);
+    void CreateActions();
+    void CreateMenus();
+    void Wire();
+
+    void Restart();
+    void Exit();
+    void ShowAbout();
+    void ShowHelp();
+    void RepaintNow();
+
+    Page page_ = Page::Introduction;
+
+    platform::Notebook* pages_ = nullptr;
+    QFrame* introduction_ = nullptr;
+    QFrame* benchPanel_ = nullptr;
+    platform::ImageControl* benchPicture_ = nullptr;
+    platform::ImageControl* benchScale_ = nullptr;
+    QLabel* statusLine_ = nullptr;
+    std::array<platform::ImageControl*, 3> graphPictures_{};
+    LensPanel* lenses_ = nullptr;
+    StartPanel* varifocalStart_ = nullptr;
+    StartPanel* zoomStart_ = nullptr;
+    QPlainTextEdit* exportText_ = nullptr;
+
+    QMenu* fileMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* optionsMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    std::array<QAction*, 8> actions_{};
+
+    BenchController* bench_ = nullptr;
+    Experiment* experiment_ = nullptr;
+    RangeDialog* rangeDialog_ = nullptr;
+};
