@@ -291,9 +291,11 @@ void Exercises(Expected& e) {
     EXPECT_TRUE(f150.Start(true));
     f150.StepUntilStopped(-1);
     t["v-ex3-low"] = G4(f150.P2());
+    const RecordedPoint down = f150.Points().at(600);
     f150.StepUntilStopped(+1);
     t["v-ex3-high"] = G4(f150.P2());
     EXPECT_EQ(f150.Warnings(), 0);
+    EXPECT_GE(std::fabs(f150.Points().at(600).p3 - down.p3), 2) << "the way back records anew";
 
     t["v-copy-large"] = G4(12345);
 }
