@@ -12,13 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -43,17 +44,51 @@ const std::string& Help() {
 
 // Text without tags, entities decoded, white space collapsed.
 std::string PlainText(const std::string& html) {
-    std::string text = std::regex_replace(html, std::regex("<[^>]*>"), " ");
-    const std::pair<const char*, const char*> entities[] = {
+    const std::pair<std::string_view, std::string_view> entities[] = {
         {"&minus;", "-"}, {"&nbsp;", " "}, {"&ndash;", "-"}, {"&times;", "x"},
         {"&ge;", ">="},   {"&gt;", ">"},   {"&lt;", "<"},    {"&amp;", "&"}};
-    for (const auto& [entity, plain] : entities)
-        text = std::regex_replace(text, std::regex(entity), plain);
-    text = std::regex_replace(text, std::regex("\\s+"), " ");
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    std::string text;
+    bool inTag = false;
+    for (std::size_t i = 0; i < html.size(); ++i) {
+        const char c = html[i];
+        if (inTag || c == '<') {
+            inTag = c != '>';
+            if (!inTag)
+                text += ' ';
+            continue;
+        }
+        std::string_view piece(&html[i], 1);
+        for (const auto& [entity, plain] : entities) {
+            if (html.compare(i, entity.size(), entity) == 0) {
+                piece = plain;
+                i += entity.size() - 1;
+                break;
+            }
+        }
+        for (const char p : piece) {
+            const bool space = std::isspace(static_cast<unsigned char>(p)) != 0;
+            if (!space || (!text.empty() && text.back() != ' '))
+                text += space ? ' ' : p;
+        }
+    }
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+// The contents of each `open` ... `close` pair in `html`, in order.
+std::vector<std::string> Between(const std::string& html, const std::string& open,
+                                 const std::string& close) {
+    std::vector<std::string> found;
+    for (std::size_t at = html.find(open); at != std::string::npos; at = html.find(open, at)) {
+        at += open.size();
+        const std::size_t stop = html.find(close, at);
+        if (stop == std::string::npos)
+            break;
+        found.push_back(html.substr(at, stop - at));
+        at = stop + close.size();
+    }
+    return found;
 }
 
 // One marked element: `class="kind key"` on a tag, its content up to the closing tag.
@@ -65,19 +100,24 @@ struct Marked {
 std::vector<Marked> MarkedElements() {
     const std::string& help = Help();
     std::vector<Marked> found;
-    const std::regex start("<(\\w+)[^>]*\\bclass=\"(\\w+)(?: ([\\w-]+))?\"[^>]*>");
-    for (auto it = std::sregex_iterator(help.begin(), help.end(), start);
-         it != std::sregex_iterator(); ++it) {
-        const std::smatch& m = *it;
-        const std::string close = "</" + m[1].str() + ">";
-        const std::size_t open = static_cast<std::size_t>(m.position(0));
-        const std::size_t content = open + static_cast<std::size_t>(m.length(0));
+    const std::string attribute = " class=\"";
+    for (std::size_t at = help.find(attribute); at != std::string::npos;
+         at = help.find(attribute, at + 1)) {
+        const std::size_t open = help.rfind('<', at);
+        const std::string tag = help.substr(open + 1, help.find_first_of(" >", open) - open - 1);
+        const std::size_t value = at + attribute.size();
+        const std::string classes = help.substr(value, help.find('"', value) - value);
+        const std::size_t space = classes.find(' ');
+        const std::size_t content = help.find('>', at) + 1;
+        const std::string close = "</" + tag + ">";
         const std::size_t stop = help.find(close, content);
         if (stop == std::string::npos) {
-            ADD_FAILURE() << "no " << close << " after " << m.str(0);
+            ADD_FAILURE() << "no " << close << " after " << help.substr(open, content - open);
             continue;
         }
-        found.push_back({m[2], m[3], help.substr(content, stop - content), open, stop + close.size()});
+        found.push_back({classes.substr(0, space),
+                         space == std::string::npos ? "" : classes.substr(space + 1),
+                         help.substr(content, stop - content), open, stop + close.size()});
     }
     return found;
 }
@@ -85,12 +125,10 @@ std::vector<Marked> MarkedElements() {
 // The cells of each row with <td> cells; header rows of <th> cells are left out.
 std::vector<std::vector<std::string>> TableRows(const std::string& html) {
     std::vector<std::vector<std::string>> rows;
-    const std::regex row("<tr>([\\s\\S]*?)</tr>"), cell("<td>([\\s\\S]*?)</td>");
-    for (auto r = std::sregex_iterator(html.begin(), html.end(), row); r != std::sregex_iterator(); ++r) {
-        const std::string inner = (*r)[1];
+    for (const std::string& row : Between(html, "<tr>", "</tr>")) {
         std::vector<std::string> cells;
-        for (auto c = std::sregex_iterator(inner.begin(), inner.end(), cell); c != std::sregex_iterator(); ++c)
-            cells.push_back(PlainText((*c)[1]));
+        for (const std::string& cell : Between(row, "<td>", "</td>"))
+            cells.push_back(PlainText(cell));
         if (!cells.empty())
             rows.push_back(cells);
     }
@@ -389,10 +427,18 @@ TEST(help, NoDecimalNumberOutsideTheMarkedElements) {
     for (auto m = marked.rbegin(); m != marked.rend(); ++m)
         rest.erase(m->begin, m->end - m->begin);
     const std::string text = PlainText(rest);
-    const std::regex decimal("[0-9]+\\.[0-9]+");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), decimal); it != std::sregex_iterator(); ++it) {
-        const auto at = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, it->position() - 60));
-        EXPECT_EQ(it->str(), "0.5") << "an unchecked number in: " << text.substr(at, 120);
+    auto digit = [&](std::size_t i) { return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '.' || i == 0 || !digit(i - 1) || !digit(i + 1))
+            continue;
+        std::size_t begin = i, end = i + 1;
+        while (begin > 0 && digit(begin - 1))
+            --begin;
+        while (digit(end))
+            ++end;
+        const std::size_t context = begin < 60 ? 0 : begin - 60;
+        EXPECT_EQ(text.substr(begin, end - begin), "0.5") << "an unchecked number in: "
+                                                          << text.substr(context, 120);
     }
 }
 
