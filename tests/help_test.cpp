@@ -7,6 +7,7 @@
 // computed here as the program shows it and compared; a key the help quotes that is not
 // computed here fails, and so does a key computed here that the help no longer quotes.
 #include "benchsession.h"
+#include "helpdocument.h"
 #include "numbers.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -30,7 +30,7 @@ std::string G4(double value) {
     return platform::FormatGeneral4(value, '.');
 }
 
-// ---- Reading the help document ----
+// ---- The help document ----
 
 const std::string& Help() {
     static const std::string help = [] {
@@ -40,99 +40,6 @@ const std::string& Help() {
         return text.str();
     }();
     return help;
-}
-
-// Text without tags, entities decoded, white space collapsed.
-std::string PlainText(const std::string& html) {
-    const std::pair<std::string_view, std::string_view> entities[] = {
-        {"&minus;", "-"}, {"&nbsp;", " "}, {"&ndash;", "-"}, {"&times;", "x"},
-        {"&ge;", ">="},   {"&gt;", ">"},   {"&lt;", "<"},    {"&amp;", "&"}};
-    std::string text;
-    bool inTag = false;
-    for (std::size_t i = 0; i < html.size(); ++i) {
-        const char c = html[i];
-        if (inTag || c == '<') {
-            inTag = c != '>';
-            if (!inTag)
-                text += ' ';
-            continue;
-        }
-        std::string_view piece(&html[i], 1);
-        for (const auto& [entity, plain] : entities) {
-            if (html.compare(i, entity.size(), entity) == 0) {
-                piece = plain;
-                i += entity.size() - 1;
-                break;
-            }
-        }
-        for (const char p : piece) {
-            const bool space = std::isspace(static_cast<unsigned char>(p)) != 0;
-            if (!space || (!text.empty() && text.back() != ' '))
-                text += space ? ' ' : p;
-        }
-    }
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
-}
-
-// The contents of each `open` ... `close` pair in `html`, in order.
-std::vector<std::string> Between(const std::string& html, const std::string& open,
-                                 const std::string& close) {
-    std::vector<std::string> found;
-    for (std::size_t at = html.find(open); at != std::string::npos; at = html.find(open, at)) {
-        at += open.size();
-        const std::size_t stop = html.find(close, at);
-        if (stop == std::string::npos)
-            break;
-        found.push_back(html.substr(at, stop - at));
-        at = stop + close.size();
-    }
-    return found;
-}
-
-// One marked element: `class="kind key"` on a tag, its content up to the closing tag.
-struct Marked {
-    std::string kind, key, html;
-    std::size_t begin, end; // the whole element in the document
-};
-
-std::vector<Marked> MarkedElements() {
-    const std::string& help = Help();
-    std::vector<Marked> found;
-    const std::string attribute = " class=\"";
-    for (std::size_t at = help.find(attribute); at != std::string::npos;
-         at = help.find(attribute, at + 1)) {
-        const std::size_t open = help.rfind('<', at);
-        const std::string tag = help.substr(open + 1, help.find_first_of(" >", open) - open - 1);
-        const std::size_t value = at + attribute.size();
-        const std::string classes = help.substr(value, help.find('"', value) - value);
-        const std::size_t space = classes.find(' ');
-        const std::size_t content = help.find('>', at) + 1;
-        const std::string close = "</" + tag + ">";
-        const std::size_t stop = help.find(close, content);
-        if (stop == std::string::npos) {
-            ADD_FAILURE() << "no " << close << " after " << help.substr(open, content - open);
-            continue;
-        }
-        found.push_back({classes.substr(0, space),
-                         space == std::string::npos ? "" : classes.substr(space + 1),
-                         help.substr(content, stop - content), open, stop + close.size()});
-    }
-    return found;
-}
-
-// The cells of each row with <td> cells; header rows of <th> cells are left out.
-std::vector<std::vector<std::string>> TableRows(const std::string& html) {
-    std::vector<std::vector<std::string>> rows;
-    for (const std::string& row : Between(html, "<tr>", "</tr>")) {
-        std::vector<std::string> cells;
-        for (const std::string& cell : Between(row, "<td>", "</td>"))
-            cells.push_back(PlainText(cell));
-        if (!cells.empty())
-            rows.push_back(cells);
-    }
-    return rows;
 }
 
 // ---- What the program shows for each key ----
@@ -362,7 +269,7 @@ TEST(help, EveryQuotedKeyIsComputedAndEveryComputedKeyIsQuoted) {
         computed.insert(key);
     for (const auto& [key, range] : e.ranges)
         computed.insert({key + "-max", key + "-min"});
-    for (const Marked& m : MarkedElements())
+    for (const Marked& m : MarkedElements(Help()))
         if (!m.key.empty())
             quoted.insert(m.key);
     for (const std::string& key : quoted)
@@ -373,7 +280,7 @@ TEST(help, EveryQuotedKeyIsComputedAndEveryComputedKeyIsQuoted) {
 
 TEST(help, StatusLinesAndValuesAreWhatTheProgramShows) {
     const Expected& e = Computed();
-    for (const Marked& m : MarkedElements()) {
+    for (const Marked& m : MarkedElements(Help())) {
         const auto it = e.text.find(m.key);
         if ((m.kind == "status" || m.kind == "value") && it != e.text.end()) {
             EXPECT_EQ(PlainText(m.html), it->second) << m.kind << " " << m.key;
@@ -383,7 +290,7 @@ TEST(help, StatusLinesAndValuesAreWhatTheProgramShows) {
 
 TEST(help, SettingsAndRunTablesAreWhatTheProgramRecords) {
     const Expected& e = Computed();
-    for (const Marked& m : MarkedElements()) {
+    for (const Marked& m : MarkedElements(Help())) {
         if (m.kind == "settings" && e.settings.count(m.key)) {
             const Lenses& lenses = e.settings.at(m.key);
             std::vector<std::vector<std::string>> rows;
@@ -407,7 +314,7 @@ TEST(help, SettingsAndRunTablesAreWhatTheProgramRecords) {
 
 TEST(help, SuggestedRangesHoldEveryRecordedPoint) {
     std::map<std::string, double> typed;
-    for (const Marked& m : MarkedElements()) {
+    for (const Marked& m : MarkedElements(Help())) {
         if (m.kind != "input" || m.key.empty())
             continue;
         const std::string text = PlainText(m.html);
@@ -423,7 +330,7 @@ TEST(help, SuggestedRangesHoldEveryRecordedPoint) {
 TEST(help, NoDecimalNumberOutsideTheMarkedElements) {
     // Outside them only the search's tolerance, 0.5 %, may carry a decimal point.
     std::string rest = Help();
-    const auto marked = MarkedElements();
+    const auto marked = MarkedElements(Help());
     for (auto m = marked.rbegin(); m != marked.rend(); ++m)
         rest.erase(m->begin, m->end - m->begin);
     const std::string text = PlainText(rest);
