@@ -8,7 +8,7 @@
 // computed here fails, and so does a key computed here that the help no longer quotes.
 #include "benchsession.h"
 #include "helpdocument.h"
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +24,10 @@
 
 namespace {
 
-using platform::FormatFixed;
+using numbers::FormatFixed;
 
 std::string G4(double value) {
-    return platform::FormatGeneral4(value, '.');
+    return numbers::FormatGeneral4(value, '.');
 }
 
 // ---- The help document ----
@@ -107,7 +107,7 @@ void StartValuesByHand(Expected& e) {
     t["v-other-u"] = G4(v3);
     t["v-other-v"] = G4(u3);
     t["v-other-M"] = G4(m12 * (-u3 / v3));
-    t["st-other-lens3"] = StatusOf(StartValues.With(3, 200, platform::RoundToInt(x2 + v3)));
+    t["st-other-lens3"] = StatusOf(StartValues.With(3, 200, numbers::RoundToInt(x2 + v3)));
 
     // The search's band of 0.5 %, and where the image is held in it.
     t["v-band-mm"] = FormatFixed(x3 - x3 / 1.005, 0);
@@ -198,7 +198,7 @@ void ZoomRun(Expected& e) {
 
     const RecordedPoint at875 = points.at(875), at975 = points.at(975);
     const double exact875 = ExactLens3(ZoomExample.With(2, -400, 875), r, at875.p3);
-    const BenchSession exact(ZoomExample.With(2, -400, 875).With(3, 250, platform::RoundToInt(exact875)));
+    const BenchSession exact(ZoomExample.With(2, -400, 875).With(3, 250, numbers::RoundToInt(exact875)));
     const double mExact = exact.Final().Magnification;
     t["v-zoom-m-875"] = G4(at875.m);
     t["v-zoom-p3-875"] = G4(at875.p3);
@@ -319,7 +319,7 @@ TEST(help, SuggestedRangesHoldEveryRecordedPoint) {
             continue;
         const std::string text = PlainText(m.html);
         EXPECT_LE(text.size(), 4u) << m.key << ": the range dialog takes four characters";
-        typed[m.key] = platform::ReadNumber(text, '.').value_or(NAN);
+        typed[m.key] = numbers::ReadNumber(text, '.').value_or(NAN);
     }
     for (const auto& [key, range] : Computed().ranges) {
         EXPECT_LE(typed[key + "-min"], range.first) << key;

@@ -1,6 +1,6 @@
 #include "benchsession.h"
 
-#include "numbers.h"
+#include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ Lenses Lenses::With(int n, int32_t newFocal, int32_t newPosition, bool inUse) co
 std::vector<std::string> RecordedPoint::Columns(bool zoom) const {
     std::vector<std::string> columns;
     for (const double value : {p2, m, pi, p3})
-        columns.push_back(platform::FormatGeneral4(value, '.'));
+        columns.push_back(numbers::FormatGeneral4(value, '.'));
     if (!zoom)
         columns.pop_back();
     return columns;
@@ -73,7 +73,7 @@ int BenchSession::StepUntilStopped(int direction) {
 
 void BenchSession::PlaceLens3(double x) {
     bench_.Lens3Pos = x;
-    p_[2] = platform::RoundToInt(x);
+    p_[2] = numbers::RoundToInt(x);
     Trace();
 }
 
@@ -84,8 +84,7 @@ std::pair<double, double> BenchSession::ImageAfter(int n) const {
 }
 
 void BenchSession::WriteP3(int32_t value) {
-    if (p3Min_ != p3Max_)
-        value = std::clamp(value, p3Min_, p3Max_);
+    value = std::clamp(value, p3Min_, std::max(p3Min_, p3Max_));
     if (value == p_[2])
         return;
     p_[2] = value;

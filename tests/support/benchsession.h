@@ -3,8 +3,8 @@
 // zoom page, the search) after every move of lens 2.
 #pragma once
 
-#include "bench.h"
-#include "solve.h"
+#include "optics/bench.h"
+#include "optics/solve.h"
 
 #include <array>
 #include <cstdint>
@@ -59,6 +59,8 @@ public:
     std::pair<double, double> ImageAfter(int n) const;
 
     int32_t P3Value() const override { return p_[2]; }
+    int32_t P3Min() const override { return p3Min_; }
+    int32_t P3Max() const override { return p3Max_; }
     void WriteP3(int32_t value) override;
     void Repaint() override {}
     bool AskYesNo(const std::string& text) override;
