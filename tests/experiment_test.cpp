@@ -704,6 +704,7 @@ TEST(Zoom, AFailedSearchAtStartLeavesTheRetryState) {
     } cases[] = {
         {"Yes keeps the system", Unsolvable, {Yes}, {kSearchFailed}, true, 1001},
         {"No, then Cancel", Unsolvable, {No, Cancel}, {kSearchFailed, kReallyChange}, true, 1001},
+        // The page entered afresh: every lens control usable again.
         {"No, then Yes", Unsolvable, {No, Yes}, {kSearchFailed, kReallyChange}, false, 1001},
         // Lens 3 stands at the image of lens 2; 1 mm further that image lies inside its
         // focal length and the final image is virtual.
@@ -730,7 +731,10 @@ TEST(Zoom, AFailedSearchAtStartLeavesTheRetryState) {
         EXPECT_EQ(w.form.Lenses()->Position(3)->Value(), c.lens3);
         EXPECT_EQ(w.form.Bench().State().Lens3Pos, c.lens3);
         EXPECT_FALSE(w.form.StartPanelOf(Page::Zoom)->isHidden());
-        EXPECT_EQ(w.EnabledControls(), (std::vector<std::string>{"lens2Position", "benchPicture"}));
+        if (c.running)
+            EXPECT_EQ(w.EnabledControls(), (std::vector<std::string>{"lens2Position", "benchPicture"}));
+        else
+            EXPECT_EQ(w.EnabledControls().size(), 10u);
         EXPECT_TRUE(w.ShownGraphs().empty());
         EXPECT_TRUE(w.EnabledMenus().empty());
         EXPECT_TRUE(w.Recorded().empty());
@@ -754,7 +758,7 @@ TEST(Zoom, TheFailedSearchOfLens2sMoveOntoTheGridCanEndStart) {
     EXPECT_FALSE(w.form.Bench().State().Solving);
     EXPECT_EQ(w.form.Lenses()->Position(2)->Value(), 600);
     EXPECT_FALSE(w.form.StartPanelOf(Page::Zoom)->isHidden());
-    EXPECT_EQ(w.EnabledControls(), (std::vector<std::string>{"lens2Position", "benchPicture"}));
+    EXPECT_EQ(w.EnabledControls().size(), 10u) << "the page as its entry leaves it";
     EXPECT_TRUE(w.ShownGraphs().empty());
     EXPECT_TRUE(w.EnabledMenus().empty());
     EXPECT_TRUE(w.Recorded().empty());

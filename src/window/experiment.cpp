@@ -98,6 +98,11 @@ void Experiment::Start() {
     p2->SetMinValue(gridMin);
     p2->SetMaxValue(gridMax);
     p2->SetValue(GridTrunc(p2->Value()));
+    if (!running_) {
+        // On the zoom page that move ran a search whose second box asked to change the lens
+        // system: the page has been entered afresh and stays as its entry left it.
+        return;
+    }
     p2->SetIncrement(GridStep);
     // Only lens 2 moves from now on.
     widgets_.bench->setEnabled(false);
@@ -139,10 +144,12 @@ void Experiment::StartVarifocal() {
 }
 
 void Experiment::StartZoom() {
-    // If putting lens 2 on the grid ran a search whose dialog entered the page afresh, the
-    // experiment is over: Start ends as after a failed search, without searching again.
-    if (!running_ || !SolveLens3()) {
-        EnterRetryState();
+    if (!SolveLens3()) {
+        // Unless the search's second box asked to change the lens system, which entered the
+        // page afresh and left every lens control usable.
+        if (running_) {
+            EnterRetryState();
+        }
         return;
     }
     bench_.DrawScale(true);
