@@ -68,7 +68,8 @@ void Experiment::Reset(bool clearTable) {
 void Experiment::Start() {
     // A focal length still being typed counts as it will when its edit is left.
     lenses_.SettleTypedValues();
-    running_ = false;
+    // A refused Start changes nothing: an experiment left running after a failed search
+    // goes on as it was.
     if (!lenses_.AllLensesIn()) {
         RefuseStart(QStringLiteral("Cannot do these experiments with a lens missing!!"));
         return;
