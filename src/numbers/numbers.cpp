@@ -49,7 +49,10 @@ struct Decimal {
     int exponent = 0;
 };
 
-constexpr int kSignificant = 18; // what the classic extended-precision conversion shows
+// Every text form starts from the value written to 18 significant digits, what an 80-bit
+// extended real carries; rounding to fewer digits then works on that decimal text, so the
+// status line, the range dialog and the clipboard agree digit for digit.
+constexpr int kSignificant = 18;
 
 // The value's exact binary value correctly rounded to 18 significant digits.
 Decimal ToDecimal(double value) {
@@ -108,7 +111,8 @@ bool IsZero(const Decimal& d) {
     return d.digits == "0";
 }
 
-// The text of infinities and NaN, as the classic formatting routines write them.
+// The text of infinities and NaN: short, upper case and the same on every system, since
+// the C library's spelling differs between platforms.
 std::string NonFinite(double value) {
     if (std::isnan(value))
         return "NAN";

@@ -1,7 +1,7 @@
-// The bench picture (Image1) and the scale strip under it (Image2): the mapping between
-// bench millimetres and pixels, and the drawing of every figure on them. Figures on the
-// bench are drawn in the canvas's pen mode (not-xor after page entry), so drawing one again
-// removes it. The main window holds one BenchView and draws through it.
+// The bench picture and the scale strip under it: the mapping between bench millimetres and
+// pixels, and the drawing of every figure on them. Figures on the bench are drawn in the
+// canvas's pen mode (not-xor once a page has been entered), so drawing one again removes it.
+// The bench controller holds one BenchView and draws through it.
 #pragma once
 
 #include "optics/bench.h"

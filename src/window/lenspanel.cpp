@@ -43,6 +43,8 @@ LensPanel::LensPanel(QWidget* parent) : QFrame(parent) {
         const QByteArray prefix = "lens" + QByteArray::number(n);
         lens.panel = MakePanel(this, (prefix + "Panel").constData(), start.x, 4, 97, 93);
 
+        // "Lens 1 in ?", with its space before the question mark, is the caption as it has
+        // always read; kept on purpose.
         lens.inSystem = Named(
             new platform::CheckBox(QStringLiteral("Lens %1 in ?").arg(n), lens.panel),
             (prefix + "InSystem").constData());
