@@ -2,6 +2,7 @@
 // the image arrows) against building the whole scene from a blank bitmap, and the same
 // step done with one QPainter per figure. Prints the two ratios after the runs.
 #include "benchview.h"
+#include "fonts.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // Entry point of the benchmarks that need widgets: one QApplication on the offscreen
 // platform (unless another is asked for), with the program's font substitutes.
-#include "canvas.h"
+#include "fonts.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

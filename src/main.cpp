@@ -1,5 +1,5 @@
 // Program entry: the application's title and help file, the two windows, the event loop.
-#include "canvas.h"
+#include "fonts.h"
 #include "mainform.h"
 #include "max_mindlg.h"
 

@@ -1,6 +1,7 @@
 // The canvas: where pen figures put their pixels, that not-xor drawing can be undone exactly,
 // that clipping is cheap and exact, and how text and fonts come out.
 #include "canvas.h"
+#include "fonts.h"
 
 #include <QFontInfo>
 #include <QImage>

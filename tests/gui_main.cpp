@@ -1,6 +1,6 @@
 // Entry point of the widget tests: one QApplication (offscreen) for all of them, with the
 // font substitutes the program itself installs.
-#include "canvas.h"
+#include "fonts.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The range dialog: its window, its controls and GetRange.
 #include "max_mindlg.h"
 
-#include "canvas.h"
+#include "fonts.h"
 #include "modal.h"
 #include "numbers.h"
 #include "systemlocale.h"

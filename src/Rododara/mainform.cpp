@@ -2,7 +2,7 @@
 // colours, the menu bar, the event wiring, and the creation handler.
 #include "mainform.h"
 
-#include "canvas.h"
+#include "fonts.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,8 +1,8 @@
-// The classic face names mapped to the metric-compatible Liberation fonts, and fonts sized in
-// pixels (at 96 dpi) with full hinting, so that text measures the same on every display
+// The program's face names mapped to the metric-compatible Liberation fonts, and fonts sized
+// in pixels (at 96 dpi) with full hinting, so that text measures the same on every display
 // whatever the desktop's font settings.
 
-#include "canvas.h"
+#include "fonts.h"
 
 #include <algorithm>
 #include <cmath>
