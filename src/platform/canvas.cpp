@@ -16,12 +16,17 @@ namespace {
 
 using raster::i64;
 
-// The image ready for the rasteriser; false when there is nothing to draw on.
-bool Prepare(QImage* image) {
+// The image ready for drawing: converted to 32-bit RGB if it is not, and its pixels. False
+// when there is nothing to draw on.
+bool Prepare(QImage* image, raster::Surface& surface) {
     if (image == nullptr || image->isNull())
         return false;
     if (image->format() != QImage::Format_RGB32)
         *image = image->convertToFormat(QImage::Format_RGB32);
+    surface.bits = reinterpret_cast<std::uint32_t*>(image->bits());
+    surface.stride = image->bytesPerLine() / 4;
+    surface.width = image->width();
+    surface.height = image->height();
     return true;
 }
 
@@ -57,18 +62,21 @@ void Canvas::UpdateDeviceFont() {
         deviceFont_.setPixelSize(int(std::max(1.0, std::round(font_.pixelSize() * ratio_))));
 }
 
-raster::Pen Canvas::DevicePen() const {
+raster::Pen Canvas::DevicePen(const raster::Surface& surface) const {
     raster::Pen pen;
     pen.color = penColor_;
     pen.notXor = penMode_ == platform::PenMode::NotXor;
     pen.dotted = penStyle_ == platform::PenStyle::Dotted;
-    pen.width = ratio_ == 1 ? penWidth_ : std::max<i64>(1, std::llround(penWidth_ * ratio_));
+    pen.runNib = penWidth_ == 1;
+    if (ratio_ == 1) {
+        pen.width = penWidth_;
+    } else {
+        pen.width = std::max<i64>(1, std::llround(penWidth_ * ratio_));
+        pen.dash = std::max<i64>(1, std::llround(ratio_));
+    }
     // Wider than this, a square on any pixel inside the image covers the whole image; holding
     // the width here keeps the work bounded by the image size.
-    if (image_ != nullptr)
-        pen.width = std::min<i64>(pen.width, 2 * i64(std::max(image_->width(), image_->height())) + 1);
-    pen.dash = ratio_ == 1 ? 1 : std::max<i64>(1, std::llround(ratio_));
-    pen.runNib = penWidth_ == 1;
+    pen.width = std::min(pen.width, 2 * std::max(surface.width, surface.height) + 1);
     return pen;
 }
 
@@ -93,38 +101,42 @@ void Canvas::LineTo(int x, int y) {
     const int x0 = curX_, y0 = curY_;
     curX_ = x;
     curY_ = y;
-    if (!Prepare(image_))
+    raster::Surface surface;
+    if (!Prepare(image_, surface))
         return;
-    const raster::Pen pen = DevicePen();
-    raster::Line(*image_, pen, scratch_, Thin(x0, pen.width), Thin(y0, pen.width),
+    const raster::Pen pen = DevicePen(surface);
+    raster::Line(surface, pen, scratch_, Thin(x0, pen.width), Thin(y0, pen.width),
                  Thin(x, pen.width), Thin(y, pen.width));
 }
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    if (x1 == x2 || y1 == y2 || !Prepare(image_))
+    raster::Surface surface;
+    if (x1 == x2 || y1 == y2 || !Prepare(image_, surface))
         return;
-    const raster::Pen pen = DevicePen();
+    const raster::Pen pen = DevicePen(surface);
     // The box's outermost logical pixels: its right and bottom edges are exclusive.
     const int left = std::min(x1, x2), right = int(std::max<i64>(x1, x2) - 1);
     const int top = std::min(y1, y2), bottom = int(std::max<i64>(y1, y2) - 1);
     const i64 w = pen.width;
-    raster::Arc(*image_, pen, scratch_, Thin(left, w), Thin(top, w), Thin(right, w),
+    raster::Arc(surface, pen, scratch_, Thin(left, w), Thin(top, w), Thin(right, w),
                 Thin(bottom, w), Thin(x3, w), Thin(y3, w), Thin(x4, w), Thin(y4, w));
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
-    if (x1 == x2 || y1 == y2 || !Prepare(image_))
+    raster::Surface surface;
+    if (x1 == x2 || y1 == y2 || !Prepare(image_, surface))
         return;
-    const raster::Pen pen = DevicePen();
+    const raster::Pen pen = DevicePen(surface);
     const int left = std::min(x1, x2), right = int(std::max<i64>(x1, x2) - 1);
     const int top = std::min(y1, y2), bottom = int(std::max<i64>(y1, y2) - 1);
     const i64 w = pen.width;
-    raster::Rectangle(*image_, pen, scratch_, Thin(left, w), Thin(top, w), Thin(right, w),
+    raster::Rectangle(surface, pen, scratch_, Thin(left, w), Thin(top, w), Thin(right, w),
                       Thin(bottom, w));
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
-    if (!Prepare(image_))
+    raster::Surface surface;
+    if (!Prepare(image_, surface))
         return;
     const QFontMetrics metrics(font_, image_);
     // The text box in drawing units, then in device pixels.

@@ -94,7 +94,7 @@ public:
 
 private:
     // The pen in device pixels, and the thin pixel of logical coordinate p for it.
-    raster::Pen DevicePen() const;
+    raster::Pen DevicePen(const raster::Surface& surface) const;
     raster::i64 Thin(int p, raster::i64 nib) const;
     // The device pixel where the logical edge x lies: round(x * r).
     raster::i64 Edge(raster::i64 x) const;

@@ -83,6 +83,26 @@ template <class T> Walk Clip(i64 x0, i64 y0, i64 x1, i64 y1, const Box& clip) {
 }
 
 Walk ClipLine(i64 x0, i64 y0, i64 x1, i64 y1, const Box& clip) {
+    // A line whose two ends lie inside keeps all its steps, and they start with no error.
+    if (x0 >= clip.x0 && x0 < clip.x1 && x1 >= clip.x0 && x1 < clip.x1 && y0 >= clip.y0 &&
+        y0 < clip.y1 && y1 >= clip.y0 && y1 < clip.y1) {
+        Walk w;
+        w.xMajor = std::abs(x1 - x0) >= std::abs(y1 - y0);
+        const i64 dp = w.xMajor ? x1 - x0 : y1 - y0, dq = w.xMajor ? y1 - y0 : x1 - x0;
+        const i64 major = std::abs(dp);
+        if (major == 0)
+            return w;
+        w.sp = dp < 0 ? -1 : 1;
+        w.sq = dq < 0 ? -1 : 1;
+        w.first = 0;
+        w.last = major - 1;
+        w.p = w.xMajor ? x0 : y0;
+        w.q = w.xMajor ? y0 : x0;
+        w.rest = major;
+        w.twoMajor = 2 * major;
+        w.twoMinor = 2 * std::abs(dq);
+        return w;
+    }
     // Below 2^28 every product in Clip fits 64 bits; 128-bit division is a library call.
     constexpr i64 small = i64(1) << 28;
     const i64 extremes[] = {x0, y0, x1, y1, clip.x0, clip.y0, clip.x1, clip.y1};
@@ -98,33 +118,39 @@ Walk ClipLine(i64 x0, i64 y0, i64 x1, i64 y1, const Box& clip) {
 // from `index` at step 0.
 template <bool Dotted, bool Runs, bool ClipRuns>
 void Trace(const PixelWriter& out, const Walk& w, i64 index, i64 dash, i64 width, i64 across) {
+    const Ink ink = out.GetInk();
+    std::uint32_t* const bits = out.Bits();
     const i64 stride = out.Stride();
     const i64 stepMajor = w.xMajor ? w.sp : w.sp * stride;
     const i64 stepMinor = w.xMajor ? w.sq * stride : w.sq;
     const i64 runStep = w.xMajor ? stride : 1; // runs go down or to the right
+    const i64 twoMinor = w.twoMinor, minorLessMajor = w.twoMinor - w.twoMajor, sq = w.sq;
+    const i64 stepBoth = stepMajor + stepMinor;
     i64 offset = out.Offset(w.X(), w.Y());
     i64 q = w.q, rest = w.rest;
     i64 phase = Dotted ? (index + w.first) % (2 * dash) : 0;
     for (i64 n = w.last - w.first + 1; n > 0; --n) {
         if (!Dotted || phase < dash) {
             if (!Runs) {
-                out.Put(offset);
+                ink.Apply(bits + offset);
             } else {
                 const i64 lo = ClipRuns ? std::max<i64>(0, -q) : 0;
                 const i64 hi = ClipRuns ? std::min(width, across - q) : width;
                 for (i64 k = lo; k < hi; ++k)
-                    out.Put(offset + k * runStep);
+                    ink.Apply(bits + offset + k * runStep);
             }
         }
         if (Dotted && ++phase == 2 * dash)
             phase = 0;
-        offset += stepMajor;
-        rest += w.twoMinor;
-        if (rest >= w.twoMajor) {
-            rest -= w.twoMajor;
-            offset += stepMinor;
-            q += w.sq;
-        }
+        // The step along the minor axis by selection rather than a branch (the pattern of
+        // steps is irregular and would be mispredicted often), both outcomes worked out from
+        // `rest` at once so that the chain from one step to the next stays short.
+        const i64 stay = rest + twoMinor, move = rest + minorLessMajor;
+        const bool minor = move >= 0;
+        rest = minor ? move : stay;
+        offset += minor ? stepBoth : stepMajor;
+        if (ClipRuns)
+            q += minor ? sq : 0;
     }
 }
 
@@ -184,16 +210,10 @@ template <class F> void ForEachStep(i64 x0, i64 y0, i64 x1, i64 y1, const Box& c
     }
 }
 
-bool Usable(const QImage& image) {
-    return !image.isNull() && image.format() == QImage::Format_RGB32;
-}
-
 } // namespace
 
-void Line(QImage& image, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1) {
-    if (!Usable(image))
-        return;
-    const PixelWriter out(image, pen);
+void Line(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1) {
+    const PixelWriter out(surface, pen);
     if (pen.width == 1 || pen.runNib) {
         TraceLine(out, pen, x0, y0, x1, y1, 0);
         return;
@@ -204,11 +224,9 @@ void Line(QImage& image, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x
                 [&](i64 x, i64 y, i64 i) { stroke.Paint(x, y, i); });
 }
 
-void Rectangle(QImage& image, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1,
+void Rectangle(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1,
                i64 y1) {
-    if (!Usable(image))
-        return;
-    const PixelWriter out(image, pen);
+    const PixelWriter out(surface, pen);
     Stroke stroke(out, pen, scratch);
     stroke.Cover({x0, y0, x1 + 1, y1 + 1});
     // Clockwise from the top-left corner; each side stops short of the next one's first

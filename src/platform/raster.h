@@ -20,7 +20,7 @@
 // counter-clockwise from its start.
 #pragma once
 
-#include <QImage>
+#include <QRgb>
 
 #include <cstdint>
 #include <vector>
@@ -34,6 +34,14 @@ struct Box {
     i64 x0, y0, x1, y1;
     bool Empty() const { return x0 >= x1 || y0 >= y1; }
     Box Meet(const Box& o) const;
+};
+
+// The pixels figures are drawn into: 32-bit words, `stride` words from one row to the next.
+struct Surface {
+    std::uint32_t* bits = nullptr;
+    i64 stride = 0;
+    i64 width = 0;
+    i64 height = 0;
 };
 
 struct Pen {
@@ -55,16 +63,16 @@ struct Scratch {
 // The line from (x0, y0) towards (x1, y1), its end excluded: pixel i (0 <= i < n, n the
 // longer of the two spans) lies i steps along the longer axis and round(i * minor / major)
 // along the other, halves rounding away from the start.
-void Line(QImage& image, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1);
+void Line(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1);
 
 // The outline of the box whose corner pixels are (x0, y0) and (x1, y1), inclusive: clockwise
 // from the top-left corner.
-void Rectangle(QImage& image, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1);
+void Rectangle(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1);
 
 // The counter-clockwise part (as seen on screen) of the ellipse through the outermost pixels
 // of the box with corner pixels (x0, y0) and (x1, y1), inclusive, from the radial towards
 // (sx, sy) to the radial towards (ex, ey); the whole ellipse when the two radials coincide.
-void Arc(QImage& image, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1, i64 sx,
+void Arc(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1, i64 sx,
          i64 sy, i64 ex, i64 ey);
 
 } // namespace platform::raster

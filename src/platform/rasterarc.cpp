@@ -258,21 +258,41 @@ bool RasterWholeByRows(const Ellipse& e, const Box& box, const PixelWriter& out,
         // Each row of the quarter gives a row above the centre and one below it (the same row
         // when v = 0), each with a span on either side (one span when they share the pixel
         // on the vertical axis).
+        const Ink ink = out.GetInk();
+        std::uint32_t* const bits = out.Bits();
+        const i64 stride = out.Stride();
+        // Offsets of the rows k above and below the centre.
+        const i64 aboveFirst = out.Offset(0, (e.cy2 - e.v0) >> 1);
+        const i64 belowFirst = out.Offset(0, (e.cy2 + e.v0) >> 1);
         for (i64 k = 0; k < rows; ++k) {
-            if (lo[k] > hi[k])
+            const i64 l = lo[k], h = hi[k];
+            if (l > h)
                 continue;
-            const i64 v = e.v0 + 2 * k;
-            const i64 left0 = (e.cx2 - hi[k]) >> 1, left1 = (e.cx2 - lo[k]) >> 1;
-            const i64 right0 = (e.cx2 + lo[k]) >> 1, right1 = (e.cx2 + hi[k]) >> 1;
-            for (const i64 y : {(e.cy2 - v) >> 1, (e.cy2 + v) >> 1}) {
-                if (lo[k] == 0) {
-                    out.Span(y, left0, right1 + 1);
-                } else {
-                    out.Span(y, left0, left1 + 1);
-                    out.Span(y, right0, right1 + 1);
+            std::uint32_t* const above = bits + (aboveFirst - k * stride);
+            std::uint32_t* const below = bits + (belowFirst + k * stride);
+            const i64 left0 = (e.cx2 - h) >> 1, right0 = (e.cx2 + l) >> 1;
+            const bool once = k == 0 && e.v0 == 0; // the row through the centre
+            if (l == h && l != 0) { // one pixel on either side, as in the steep part
+                const i64 right = (e.cx2 + h) >> 1;
+                ink.Apply(above + left0);
+                ink.Apply(above + right);
+                if (!once) {
+                    ink.Apply(below + left0);
+                    ink.Apply(below + right);
                 }
-                if (v == 0)
-                    break;
+            } else if (l == 0) { // one span across the vertical axis
+                const i64 n = h + 1;
+                ink.Run(above + left0, n);
+                if (!once)
+                    ink.Run(below + left0, n);
+            } else {
+                const i64 n = ((h - l) >> 1) + 1;
+                ink.Run(above + left0, n);
+                ink.Run(above + right0, n);
+                if (!once) {
+                    ink.Run(below + left0, n);
+                    ink.Run(below + right0, n);
+                }
             }
         }
         return true;
@@ -323,12 +343,10 @@ bool RasterWholeByRows(const Ellipse& e, const Box& box, const PixelWriter& out,
 
 } // namespace
 
-void Arc(QImage& image, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1, i64 sx,
+void Arc(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1, i64 sx,
          i64 sy, i64 ex, i64 ey) {
-    if (image.isNull() || image.format() != QImage::Format_RGB32)
-        return;
     const Box box{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1};
-    const PixelWriter out(image, pen);
+    const PixelWriter out(surface, pen);
     Stroke stroke(out, pen, scratch);
     if (box.Meet(stroke.Reach()).Empty())
         return;

@@ -11,38 +11,47 @@ namespace platform::raster {
 
 using i128 = __int128;
 
-// The pixels of the image and what the pen does to one of them. Copy writes the pen colour
-// and not-xor the complement of pixel xor pen: both are ((pixel & keep) ^ flip) with the
-// alpha byte set, so one formula serves both without a branch per pixel.
+// What the pen does to a pixel. Copy writes the pen colour and not-xor the complement of
+// pixel xor pen: both are ((pixel & keep) ^ flip) with the alpha byte set, so one formula
+// serves both without a branch per pixel. Loops keep their own copy, which the compiler can
+// hold in registers (a member could alias the pixels, which are 32-bit words too).
+struct Ink {
+    std::uint32_t keep;
+    std::uint32_t flip;
+    void Apply(std::uint32_t* p) const { *p = ((*p & keep) ^ flip) | 0xff000000u; }
+    // Pixels p[0] to p[n - 1].
+    void Run(std::uint32_t* p, i64 n) const {
+        for (; n > 0; --n, ++p)
+            Apply(p);
+    }
+};
+
+// The pixels of the image and the pen's ink.
 class PixelWriter {
 public:
-    PixelWriter(QImage& image, const Pen& pen)
-        : bits_(reinterpret_cast<std::uint32_t*>(image.bits())),
-          stride_(image.bytesPerLine() / 4), area_{0, 0, image.width(), image.height()},
-          keep_(pen.notXor ? 0xffffffffu : 0u), flip_(pen.notXor ? ~pen.color : pen.color) {}
+    PixelWriter(const Surface& surface, const Pen& pen)
+        : bits_(surface.bits), stride_(surface.stride),
+          area_{0, 0, surface.width, surface.height},
+          ink_{pen.notXor ? 0xffffffffu : 0u, pen.notXor ? ~pen.color : pen.color} {}
 
     const Box& Area() const { return area_; }
+    std::uint32_t* Bits() const { return bits_; }
     i64 Stride() const { return stride_; }
+    Ink GetInk() const { return ink_; }
     // The offset of pixel (x, y) from the first pixel.
     i64 Offset(i64 x, i64 y) const { return y * stride_ + x; }
-    void Put(i64 offset) const {
-        std::uint32_t& p = bits_[offset];
-        p = ((p & keep_) ^ flip_) | 0xff000000u;
-    }
-    void Put(i64 x, i64 y) const { Put(Offset(x, y)); }
+    void Put(i64 x, i64 y) const { ink_.Apply(bits_ + Offset(x, y)); }
     // Pixels x0 <= x < x1 of row y.
     void Span(i64 y, i64 x0, i64 x1) const {
-        std::uint32_t* p = bits_ + Offset(x0, y);
-        for (i64 n = x1 - x0; n > 0; --n, ++p)
-            *p = ((*p & keep_) ^ flip_) | 0xff000000u;
+        const Ink ink = ink_;
+        ink.Run(bits_ + Offset(x0, y), x1 - x0);
     }
 
 private:
     std::uint32_t* bits_;
     i64 stride_;
     Box area_;
-    std::uint32_t keep_;
-    std::uint32_t flip_;
+    Ink ink_;
 };
 
 // One mark per pixel of a rectangle, for nibs that overlap each other.
