@@ -28,7 +28,13 @@ int32_t ClampToInt32(long double x) {
 }
 
 int32_t RoundToInt(long double x) {
-    return ClampToInt32(RoundHalfEven(x));
+    const long double whole = RoundHalfEven(x);
+    if (!(whole > -2147483648.0L && whole < 2147483647.0L))
+        return ClampToInt32(whole); // out of range or NaN
+    // A whole number in range goes through double exactly. Converting the extended value
+    // straight to an integer switches the x87 rounding mode twice, which cost a quarter of
+    // a drag step (the bench view converts every ray point and arrow corner).
+    return static_cast<int32_t>(static_cast<double>(whole));
 }
 
 int32_t DivTrunc(int32_t a, int32_t b) {

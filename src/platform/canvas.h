@@ -1,8 +1,27 @@
-// A drawing surface over a 32-bit RGB QImage with a pen (colour, style, width, copy or
-// not-xor mode), a brush for text boxes and a font. Pen figures are rasterised straight into the pixels (fast and exact, so
-// that a figure drawn twice in not-xor mode restores the picture); text uses QPainter.
-// Used by the bench view and the graph plotter.
+// A drawing surface over a 32-bit RGB QImage: a pen, a brush, a font and a current point,
+// which the bench view and the graph plotter draw with. Pen figures are rasterised straight
+// into the pixels (fast, and exact, so that a figure drawn twice in not-xor mode restores the
+// picture); text uses QPainter.
+//
+// Coordinates are drawing units. The drawing ratio says how many device pixels of the image
+// make one drawing unit (1 on an ordinary screen, 2 on a 200 % screen or when zoomed in), and
+// every figure is rasterised at the image's own resolution:
+//  - A logical pixel p covers the device pixels from p * r on; a figure's thin pixel for p is
+//    the top-left pixel of the pen's nib centred there: floor(((2p + 1) r - w + 1) / 2) for a
+//    nib w device pixels wide, which at ratio 1 is p - (w - 1) / 2.
+//  - A pen n units wide is max(1, round(n * r)) device pixels wide. The nib is a square,
+//    except that a line drawn with a one-unit pen gets a run across the line (down or to the
+//    right), so that the lines of a polyline meet edge to edge without overlapping, as thin
+//    lines do at ratio 1.
+//  - A dotted pen paints dots and gaps of max(1, round(r)) thin pixels each.
+//  - An ellipse or box goes through the thin pixels of its box's outermost logical pixels.
+//  - Text uses the font at round(pixel size * r) pixels, without antialiasing, with its box
+//    from round(x * r) on; TextWidth and TextHeight measure the font at ratio 1, so layout made
+//    from them is the same at every ratio.
+// At ratio 1 all of this is the plain pixel picture.
 #pragma once
+
+#include "platform/raster.h"
 
 #include <QColor>
 #include <QFont>
@@ -10,7 +29,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <vector>
 
 namespace platform {
 
@@ -22,10 +40,15 @@ class Canvas {
 public:
     // Draws into `image`, which must outlive the canvas and be Format_RGB32. Starts with the
     // defaults: black solid pen of width 1 in copy mode, solid white brush, black font
-    // "MS Sans Serif" 8 pt, current point (0, 0).
+    // "MS Sans Serif" 8 pt, current point (0, 0), drawing ratio 1.
     explicit Canvas(QImage* image);
 
     QImage* Image() const { return image_; }
+
+    // Device pixels per drawing unit. Anything that is not a positive finite number counts as
+    // 1; the ratio is held between 1/64 and 64.
+    double DrawingRatio() const { return ratio_; }
+    void SetDrawingRatio(double ratio);
 
     // Pen
     QRgb PenColor() const { return penColor_; }
@@ -43,7 +66,8 @@ public:
     QRgb BrushColor() const { return brushColor_; }
     void SetBrushColor(QRgb color) { brushColor_ = color | 0xff000000u; }
 
-    // Font: face name, size in points (drawn at 96 dpi), bold, colour.
+    // Font: face name, size in points (drawn at 96 dpi), bold, colour. Font() is the font at
+    // ratio 1, the one text is measured with.
     void SetFont(const QString& face, int points, bool bold = false);
     void SetFontSize(int points);
     void SetFontColor(QRgb color) { fontColor_ = color | 0xff000000u; }
@@ -69,7 +93,15 @@ public:
     int TextHeight(const QString& text) const;
 
 private:
+    // The pen in device pixels, and the thin pixel of logical coordinate p for it.
+    raster::Pen DevicePen(const raster::Surface& surface) const;
+    raster::i64 Thin(int p, raster::i64 nib) const;
+    // The device pixel where the logical edge x lies: round(x * r).
+    raster::i64 Edge(raster::i64 x) const;
+    void UpdateDeviceFont();
+
     QImage* image_;
+    double ratio_ = 1;
     QRgb penColor_ = 0xff000000u;
     platform::PenStyle penStyle_ = platform::PenStyle::Solid;
     int penWidth_ = 1;
@@ -78,9 +110,10 @@ private:
     QRgb brushColor_ = 0xffffffffu;
     QRgb fontColor_ = 0xff000000u;
     QFont font_;
+    QFont deviceFont_; // font_ scaled to the drawing ratio
     int curX_ = 0;
     int curY_ = 0;
-    std::vector<std::uint64_t> marks_; // scratch: which pixels a figure has touched
+    raster::Scratch scratch_;
 };
 
 } // namespace platform

@@ -1,0 +1,131 @@
+// What the line, box and arc rasterisers share: the pixel writer and, for figures that go
+// pixel by pixel, the stroke that turns their thin pixels into nibs.
+#pragma once
+
+#include "platform/raster.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace platform::raster {
+
+using i128 = __int128;
+
+// What the pen does to a pixel. Copy writes the pen colour and not-xor the complement of
+// pixel xor pen: both are ((pixel & keep) ^ flip) with the alpha byte set, so one formula
+// serves both without a branch per pixel. Loops keep their own copy, which the compiler can
+// hold in registers (a member could alias the pixels, which are 32-bit words too).
+struct Ink {
+    std::uint32_t keep;
+    std::uint32_t flip;
+    void Apply(std::uint32_t* p) const { *p = ((*p & keep) ^ flip) | 0xff000000u; }
+    // Pixels p[0] to p[n - 1].
+    void Run(std::uint32_t* p, i64 n) const {
+        for (; n > 0; --n, ++p)
+            Apply(p);
+    }
+};
+
+// The pixels of the image and the pen's ink.
+class PixelWriter {
+public:
+    PixelWriter(const Surface& surface, const Pen& pen)
+        : bits_(surface.bits), stride_(surface.stride),
+          area_{0, 0, surface.width, surface.height},
+          ink_{pen.notXor ? 0xffffffffu : 0u, pen.notXor ? ~pen.color : pen.color} {}
+
+    const Box& Area() const { return area_; }
+    std::uint32_t* Bits() const { return bits_; }
+    i64 Stride() const { return stride_; }
+    Ink GetInk() const { return ink_; }
+    // The offset of pixel (x, y) from the first pixel.
+    i64 Offset(i64 x, i64 y) const { return y * stride_ + x; }
+    void Put(i64 x, i64 y) const { ink_.Apply(bits_ + Offset(x, y)); }
+    // Pixels x0 <= x < x1 of row y.
+    void Span(i64 y, i64 x0, i64 x1) const {
+        const Ink ink = ink_;
+        ink.Run(bits_ + Offset(x0, y), x1 - x0);
+    }
+
+private:
+    std::uint32_t* bits_;
+    i64 stride_;
+    Box area_;
+    Ink ink_;
+};
+
+// One mark per pixel of a rectangle, for nibs that overlap each other.
+class PixelMarks {
+public:
+    explicit PixelMarks(std::vector<std::uint64_t>& store) : store_(store) {}
+    void Cover(const Box& box) {
+        box_ = box;
+        words_ = box.Empty() ? 0 : (box.x1 - box.x0 + 63) / 64;
+        store_.assign(box.Empty() ? 0 : std::size_t(words_ * (box.y1 - box.y0)), 0);
+    }
+    // Marks the pixels x0 <= x < x1 of row y (all inside the box) and calls fresh(x) for each
+    // not marked before.
+    template <class Fresh> void MarkRun(i64 y, i64 x0, i64 x1, Fresh&& fresh) {
+        std::uint64_t* row = &store_[std::size_t((y - box_.y0) * words_)];
+        for (i64 dx = x0 - box_.x0, end = x1 - box_.x0; dx < end;) {
+            const i64 n = std::min<i64>(64 - dx % 64, end - dx); // bits left in this word
+            const std::uint64_t bits = (n == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1)
+                                       << (dx % 64);
+            std::uint64_t& word = row[dx / 64];
+            for (std::uint64_t added = bits & ~word; added != 0; added &= added - 1)
+                fresh(box_.x0 + dx / 64 * 64 + std::countr_zero(added));
+            word |= bits;
+            dx += n;
+        }
+    }
+
+private:
+    std::vector<std::uint64_t>& store_;
+    Box box_{0, 0, 0, 0};
+    i64 words_ = 0;
+};
+
+// The pen as figures that go pixel by pixel see it: which thin pixels to paint, and the
+// square nib on each. Overlapping squares change each pixel once, through marks that cover
+// the pixels the figure can reach.
+class Stroke {
+public:
+    Stroke(const PixelWriter& out, const Pen& pen, Scratch& scratch)
+        : out_(out), marks_(scratch.marks), dotted_(pen.dotted), dash_(pen.dash),
+          width_(pen.width), reach_(out.Area()) {
+        if (width_ > 1)
+            reach_ = {1 - width_, 1 - width_, reach_.x1, reach_.y1};
+    }
+    i64 Width() const { return width_; }
+    // Thin pixels outside this rectangle change nothing in the image.
+    const Box& Reach() const { return reach_; }
+    // A figure whose thin pixels lie in `thin` calls this before painting.
+    void Cover(const Box& thin) {
+        if (width_ > 1)
+            marks_.Cover(Box{thin.x0, thin.y0, thin.x1 + width_ - 1, thin.y1 + width_ - 1}.Meet(
+                out_.Area()));
+    }
+    bool Dot(i64 index) const { return !dotted_ || (index / dash_) % 2 == 0; }
+    // Thin pixel number `index` of the figure, inside the reach.
+    void Paint(i64 x, i64 y, i64 index) {
+        if (!Dot(index))
+            return;
+        if (width_ == 1) {
+            out_.Put(x, y);
+            return;
+        }
+        const Box square = Box{x, y, x + width_, y + width_}.Meet(out_.Area());
+        for (i64 py = square.y0; py < square.y1; ++py)
+            marks_.MarkRun(py, square.x0, square.x1, [&](i64 px) { out_.Put(px, py); });
+    }
+
+private:
+    const PixelWriter& out_;
+    PixelMarks marks_;
+    bool dotted_;
+    i64 dash_;
+    i64 width_;
+    Box reach_;
+};
+
+} // namespace platform::raster
