@@ -19,11 +19,11 @@ double AxisScale(int32_t length, int32_t marginA, int32_t marginB, double min, d
 }
 
 double XScale(const Graph& g) {
-    return AxisScale(g.Image->width(), g.LeftMargin, g.RightMargin, g.XMin, g.XMax);
+    return AxisScale(g.Image->DrawingWidth(), g.LeftMargin, g.RightMargin, g.XMin, g.XMax);
 }
 
 double YScale(const Graph& g) {
-    return AxisScale(g.Image->height(), g.TopMargin, g.BottomMargin, g.YMin, g.YMax);
+    return AxisScale(g.Image->DrawingHeight(), g.TopMargin, g.BottomMargin, g.YMin, g.YMax);
 }
 
 // Only a graph with an image, finite non-empty ranges on both axes and finite scales
@@ -72,7 +72,7 @@ int32_t Graph::ScaleY(double y) const {
         return 0;
     const double t = YScale(*this);
     const long double offset = RoundHalfEven((static_cast<long double>(y) - YMin) * t);
-    return RoundToInt((int64_t{Image->height()} - BottomMargin) - offset);
+    return RoundToInt((int64_t{Image->DrawingHeight()} - BottomMargin) - offset);
 }
 
 QString Graph::TickLabel(double value, double axisMax) {

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+
+#include <cmath>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -78,9 +80,21 @@ void Notebook::ShowCurrent() {
 
 void Notebook::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void Notebook::SetZoom(double zoom) {
+    zoom_ = zoom;
+    LayOut();
+}
+
+void Notebook::LayOut() {
     // Tabs along the top; each page's client area starts at (4, 32) and keeps 4 pixels
-    // from the other edges, whatever the tab font makes of the tab bar's height.
-    constexpr int kPageLeft = 4, kPageTop = 32, kPageMargin = 4;
+    // from the other edges (times the zoom), whatever the tab font makes of the tab bar's
+    // height.
+    const int kPageLeft = static_cast<int>(std::lround(4 * zoom_));
+    const int kPageTop = static_cast<int>(std::lround(32 * zoom_));
+    const int kPageMargin = kPageLeft;
     const int tabHeight = std::min(tabs_->sizeHint().height(), kPageTop - kPageMargin);
     tabs_->setGeometry(0, 0, width(), tabHeight);
     pages_->setGeometry(0, tabHeight, width(), height() - tabHeight);

@@ -28,11 +28,15 @@ public:
 
     std::function<void(int newTab, bool& allowChange)> OnChange;
 
+    // The tab bar and page margins at a zoom (1 unless set); the tab font is the caller's.
+    void SetZoom(double zoom);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void LayOut();
     void SwitchTo(int index);
     void ShowCurrent();
 
@@ -42,6 +46,7 @@ private:
     bool switching_ = false; // OnChange is running
     int pending_ = -1;       // a page asked for while OnChange ran
     bool syncing_ = false;   // we are moving the tab bar ourselves
+    double zoom_ = 1;
 };
 
 } // namespace platform

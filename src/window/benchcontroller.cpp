@@ -64,10 +64,33 @@ void BenchController::DrawFreshBench() {
     BenchView::NewBitmap(view_.Scale());
     bench_.ResetRays();
     dragLens_ = 0;
+    requiredMarked_ = false;
     view_.Bench()->Canvas().SetPenMode(platform::PenMode::NotXor);
     view_.DrawBench();
     RedrawLensesAndLimits();
     TraceRays();
+}
+
+void BenchController::Redraw() {
+    BenchView::NewBitmap(view_.Bench());
+    BenchView::NewBitmap(view_.Scale());
+    // The model forgets what was on the old pictures; the trace then finds the same rays and
+    // images again from the same settings.
+    bench_.ResetRays();
+    view_.Bench()->Canvas().SetPenMode(platform::PenMode::NotXor);
+    view_.DrawBench();
+    for (int n = 1; n <= 3; ++n) {
+        RedrawLens(n);
+    }
+    TraceRays();
+    if (requiredMarked_) {
+        view_.DrawScale(true, bench_.RequiredImagePos);
+    }
+}
+
+void BenchController::DrawScale(bool zoom) {
+    requiredMarked_ = zoom;
+    view_.DrawScale(zoom, bench_.RequiredImagePos);
 }
 
 void BenchController::TraceRays() {

@@ -41,10 +41,14 @@ public:
     // A fresh bench for the current lens settings: new pictures, the bench, the lenses, the
     // limits and the rays, with figures from now on drawn in the not-xor pen.
     void DrawFreshBench();
+    // The same bench drawn again on new pictures (after a zoom or a change of screen): the
+    // lenses, rays and arrows as they are, and the required image position if it was marked.
+    // The lens settings, their limits and the model's results stay as they are.
+    void Redraw();
     // Erases the last rays and image arrows, traces, draws and reports the final image.
     void TraceRays();
     // The scale strip; on the zoom page with the required image position marked.
-    void DrawScale(bool zoom) { view_.DrawScale(zoom, bench_.RequiredImagePos); }
+    void DrawScale(bool zoom);
 
     // Dragging a lens along the bench picture; x in the picture's pixels.
     void MouseDown(int x);
@@ -66,6 +70,7 @@ private:
     QLabel* status_;
     optics::BenchState bench_;
     BenchView view_;
+    bool requiredMarked_ = false; // the scale and bench show the required image position
     int dragLens_ = 0; // lens being dragged, 0 for none
     int32_t dragMin_ = 0; // the dragged lens's limits when the drag started
     int32_t dragMax_ = 0;

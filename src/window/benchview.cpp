@@ -30,17 +30,17 @@ BenchView::BenchView(platform::ImageControl* bench, platform::ImageControl* scal
     : bench_(bench), scale_(scale) {}
 
 int32_t BenchView::BenchX(long double x) const {
-    const long double w = bench_->width();
+    const long double w = bench_->DrawingWidth();
     return RoundToInt((w - LeftMargin) * (x / BenchLength) + LeftMargin);
 }
 
 int32_t BenchView::BenchY(long double y) const {
-    const long double h = bench_->height();
+    const long double h = bench_->DrawingHeight();
     return RoundToInt((1 - y / HalfHeight) * (h / 2));
 }
 
 int32_t BenchView::BenchMM(int32_t column) const {
-    const long double w = bench_->width();
+    const long double w = bench_->DrawingWidth();
     const long double perPixel = 1 / (w - LeftMargin);
     return RoundToInt(perPixel * (static_cast<long double>(column) - LeftMargin) * BenchLength);
 }
@@ -51,7 +51,7 @@ void BenchView::NewBitmap(platform::ImageControl* image) {
 
 void BenchView::DrawBench() {
     platform::Canvas& c = bench_->Canvas();
-    const long double h = bench_->height();
+    const long double h = bench_->DrawingHeight();
 
     c.SetFont(platform::SerifFace, 10);
     c.SetFontColor(Black);
@@ -106,7 +106,7 @@ void BenchView::DrawScale(bool zoom, double requiredImagePos) {
         c.SetPenColor(Blue);
         c.SetPenStyle(platform::PenStyle::Dotted);
         c.MoveTo(column, 0);
-        c.LineTo(column, bench_->height());
+        c.LineTo(column, bench_->DrawingHeight());
         bench_->update();
     }
     scale_->update();
@@ -149,7 +149,7 @@ void BenchView::DrawLens(int32_t position, int32_t focal, int32_t penWidth,
     c.SetBrushStyle(platform::BrushStyle::Clear);
 
     const int top = GlyphInset;
-    const int bottom = bench_->height() - GlyphInset;
+    const int bottom = bench_->DrawingHeight() - GlyphInset;
     if (focal > 0) {
         const int32_t left = BenchX(p - w);
         c.Arc(left, top, BenchX(p + w), bottom, left, top, left, top);

@@ -22,12 +22,28 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
+
+namespace {
+
+// The bench panel's width at 100 %, from which the pictures on it take theirs.
+constexpr int BenchPanelWidth = 689;
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     BuildWindow();
     rangeDialog_ = new RangeDialog(this);
     Wire();
+    zoom_.Track(centralWidget());
+    zoom_.TrackFont(this);
+    zoom_.TrackFont(menuBar());
+    for (QMenu* menu : {fileMenu_, editMenu_, optionsMenu_, viewMenu_, helpMenu_}) {
+        zoom_.TrackFont(menu);
+    }
+    zoom_.Track(rangeDialog_);
+    UpdateZoomCommands();
 
     // Start-up: every lens in the system, the lenses drawn and their limits set, then the
     // Introduction page.
@@ -157,6 +173,10 @@ void MainWindow::CreateActions() {
         {Command::RescaleMiddle, "rescaleMiddleAction", QStringLiteral("Rescale &middle graph")},
         {Command::RescaleBottom, "rescaleBottomAction", QStringLiteral("Rescale &bottom graph")},
         {Command::Restart, "restartAction", QStringLiteral("&Restart")},
+        {Command::ZoomIn, "zoomInAction", QStringLiteral("Zoom &in")},
+        {Command::ZoomOut, "zoomOutAction", QStringLiteral("Zoom &out")},
+        {Command::ActualSize, "actualSizeAction", QStringLiteral("&Actual size")},
+        {Command::FullScreen, "fullScreenAction", QStringLiteral("&Full screen")},
         {Command::Contents, "contentsAction", QStringLiteral("Contents")},
         {Command::About, "aboutAction", QStringLiteral("&About...")},
     };
@@ -167,6 +187,14 @@ void MainWindow::CreateActions() {
     }
     Action(Command::Contents)->setShortcut(QKeySequence(Qt::Key_F1));
     Action(Command::Contents)->setShortcutContext(Qt::ApplicationShortcut);
+    // Ctrl and + or = (the same key on many keyboards), Ctrl and -, Ctrl and 0, F11.
+    Action(Command::ZoomIn)->setShortcuts(
+        {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    Action(Command::ZoomOut)->setShortcuts(
+        {QKeySequence(QKeySequence::ZoomOut), QKeySequence(Qt::CTRL | Qt::Key_Underscore)});
+    Action(Command::ActualSize)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    Action(Command::FullScreen)->setShortcut(QKeySequence(Qt::Key_F11));
+    Action(Command::FullScreen)->setCheckable(true);
 }
 
 void MainWindow::CreateMenus() {
@@ -185,6 +213,14 @@ void MainWindow::CreateMenus() {
     optionsMenu_->addAction(Action(Command::RescaleBottom));
     optionsMenu_->addSeparator();
     optionsMenu_->addAction(Action(Command::Restart));
+
+    // Alt+W: the tabs already take I, R, V and Z.
+    viewMenu_ = Named(bar->addMenu(QStringLiteral("Vie&w")), "viewMenu");
+    viewMenu_->addAction(Action(Command::ZoomIn));
+    viewMenu_->addAction(Action(Command::ZoomOut));
+    viewMenu_->addAction(Action(Command::ActualSize));
+    viewMenu_->addSeparator();
+    viewMenu_->addAction(Action(Command::FullScreen));
 
     helpMenu_ = Named(bar->addMenu(QStringLiteral("&Help")), "helpMenu");
     helpMenu_->addAction(Action(Command::Contents));
@@ -244,6 +280,12 @@ void MainWindow::Wire() {
     }
     connect(Action(Command::CopyData), &QAction::triggered, this,
             [this] { experiment_->CopyData(); });
+    connect(Action(Command::ZoomIn), &QAction::triggered, this,
+            [this] { SetZoom(zoom_.StepUp()); });
+    connect(Action(Command::ZoomOut), &QAction::triggered, this,
+            [this] { SetZoom(zoom_.StepDown()); });
+    connect(Action(Command::ActualSize), &QAction::triggered, this, [this] { SetZoom(1); });
+    connect(Action(Command::FullScreen), &QAction::toggled, this, &MainWindow::ToggleFullScreen);
     const Command rescales[] = {Command::RescaleTop, Command::RescaleMiddle, Command::RescaleBottom};
     for (int n = 1; n <= 3; ++n) {
         connect(Action(rescales[n - 1]), &QAction::triggered, this,
@@ -262,8 +304,8 @@ QFrame* MainWindow::StartPanelOf(Page page) const {
 
 void MainWindow::EnterPage(Page page) {
     // Every page starts from the same state.
-    benchPicture_->move(5, benchPicture_->y());
-    benchScale_->move(5, benchScale_->y());
+    zoom_.MoveTo(benchPicture_, {5, 4});
+    zoom_.MoveTo(benchScale_, {5, 244});
     lenses_->EnableAll();
     benchPanel_->hide();
     introduction_->hide();
@@ -279,15 +321,17 @@ void MainWindow::EnterPage(Page page) {
         introduction_->show();
         break;
     case Page::RayTracing:
-        benchPicture_->setFixedWidth(benchPanel_->width() - 10);
-        benchScale_->setFixedWidth(benchPicture_->width());
+        benchPicture_->SetDrawingSize(BenchPanelWidth - 10, benchPicture_->DrawingHeight());
+        benchScale_->SetDrawingSize(BenchPanelWidth - 10, benchScale_->DrawingHeight());
         break;
     case Page::Varifocal:
-    case Page::Zoom:
-        benchPicture_->setFixedWidth(numbers::RoundToInt(benchPanel_->width() * 0.6L) - 5);
-        benchScale_->setFixedWidth(benchPicture_->width());
+    case Page::Zoom: {
+        const int width = numbers::RoundToInt(BenchPanelWidth * 0.6L) - 5;
+        benchPicture_->SetDrawingSize(width, benchPicture_->DrawingHeight());
+        benchScale_->SetDrawingSize(width, benchScale_->DrawingHeight());
         StartPanelOf(page)->show();
         break;
+    }
     }
     page_ = page;
     if (page == Page::Introduction) {
@@ -295,6 +339,46 @@ void MainWindow::EnterPage(Page page) {
     }
     bench_->DrawFreshBench();
     benchPanel_->show();
+}
+
+void MainWindow::SetZoom(double zoom) {
+    if (zoom == zoom_.Zoom()) {
+        return;
+    }
+    zoom_.Apply(zoom);
+    layout()->activate(); // the window takes the client's new fixed size
+    // The pictures again at the new size, from what the window holds.
+    if (page_ == Page::Introduction) {
+        benchPicture_->NewBitmap();
+        benchScale_->NewBitmap();
+    } else {
+        bench_->Redraw();
+    }
+    for (int n = 1; n <= 3; ++n) {
+        experiment_->ReplotGraph(n);
+    }
+    UpdateZoomCommands();
+}
+
+void MainWindow::UpdateZoomCommands() {
+    Action(Command::ZoomIn)->setEnabled(zoom_.StepUp() != zoom_.Zoom());
+    Action(Command::ZoomOut)->setEnabled(zoom_.StepDown() != zoom_.Zoom());
+}
+
+void MainWindow::ToggleFullScreen(bool on) {
+    if (!on) {
+        SetZoom(zoomBeforeFullScreen_);
+        return;
+    }
+    zoomBeforeFullScreen_ = zoom_.Zoom();
+    const QRect room = screen()->availableGeometry();
+    // The window at 100 %, its frame and menu bar included, scaled as a whole.
+    const QSize whole = frameGeometry().size() / zoom_.Zoom();
+    SetZoom(WindowZoom::LargestFitting(whole, room.size()));
+    adjustSize();
+    QRect frame = frameGeometry();
+    frame.moveCenter(room.center());
+    move(frame.topLeft());
 }
 
 void MainWindow::Restart() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "window/benchrules.h"
+#include "window/windowzoom.h"
 
 #include <QMainWindow>
 
@@ -55,10 +56,30 @@ public:
     QFrame* Introduction() const { return introduction_; }
     QPlainTextEdit* ExportText() const { return exportText_; }
 
-    enum class Command { Exit, CopyData, RescaleTop, RescaleMiddle, RescaleBottom, Restart, Contents, About };
+    enum class Command {
+        Exit,
+        CopyData,
+        RescaleTop,
+        RescaleMiddle,
+        RescaleBottom,
+        Restart,
+        ZoomIn,
+        ZoomOut,
+        ActualSize,
+        FullScreen,
+        Contents,
+        About,
+        Count
+    };
     QAction* Action(Command command) const { return actions_[static_cast<int>(command)]; }
     QMenu* EditMenu() const { return editMenu_; }
     QMenu* OptionsMenu() const { return optionsMenu_; }
+    QMenu* ViewMenu() const { return viewMenu_; }
+
+    // The presentation zoom: 1 (100 %) to 3 (300 %). The whole window, its fonts and its
+    // pictures at that size; everything on it stays as it was.
+    double Zoom() const { return zoom_.Zoom(); }
+    void SetZoom(double zoom);
 
 protected:
     // Settles a focal length still being typed, as leaving its edit would.
@@ -72,6 +93,9 @@ private:
     void Wire();
 
     void Restart();
+    // Full screen: the largest zoom that fits the screen, and back to the zoom before.
+    void ToggleFullScreen(bool on);
+    void UpdateZoomCommands();
     void Exit();
     void ShowAbout();
     void ShowHelp();
@@ -94,8 +118,12 @@ private:
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* optionsMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
-    std::array<QAction*, 8> actions_{};
+    std::array<QAction*, static_cast<int>(Command::Count)> actions_{};
+
+    WindowZoom zoom_;
+    double zoomBeforeFullScreen_ = 1;
 
     BenchController* bench_ = nullptr;
     Experiment* experiment_ = nullptr;
