@@ -1,0 +1,154 @@
+// The presentation zoom in the window: each step's size, dragging at the zoomed scale, the
+// View menu's commands, and a zoom in the middle of an experiment losing nothing.
+#include "platform/notebook.h"
+#include "scriptedmodal.h"
+#include "window/benchcontroller.h"
+#include "window/experiment.h"
+#include "window/lenspanel.h"
+#include "window/mainwindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int kRow = 100;
+
+struct ZoomedWindow {
+    ZoomedWindow() { form.show(); }
+    void Enter(Page page) { form.Pages()->SetPageIndex(static_cast<int>(page)); }
+    // The widget pixel that maps back onto drawing column `column` at the present zoom.
+    int WidgetX(int column) const { return static_cast<int>(std::ceil(column * form.Zoom())); }
+
+    platform::ScriptedModal modal;
+    MainWindow form;
+};
+
+TEST(WindowZoom, EachStepScalesTheWindowAndDraggingLandsOnTheSameMillimetre) {
+    for (const double zoom : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0}) {
+        SCOPED_TRACE(zoom);
+        ZoomedWindow w;
+        w.Enter(Page::RayTracing);
+        w.form.SetZoom(zoom);
+        const auto scaled = [zoom](int n) { return static_cast<int>(std::lround(n * zoom)); };
+
+        EXPECT_EQ(w.form.centralWidget()->size(), QSize(scaled(723), scaled(522)));
+        platform::ImageControl* bench = w.form.BenchPicture();
+        EXPECT_EQ(bench->DrawingWidth(), 679);
+        EXPECT_EQ(bench->size(), QSize(scaled(679), scaled(237)));
+        EXPECT_EQ(bench->Picture().size(), QSize(scaled(679), scaled(237)));
+        EXPECT_EQ(w.form.StatusLine()->text(),
+                  QStringLiteral("Upright image at 1575.0 mm with magnification 1.125"));
+
+        // Lens 2 dragged from its place to the column of 1000 mm, in widget pixels.
+        const BenchView& view = w.form.Bench().View();
+        const int from = view.BenchX(900), to = view.BenchX(1000);
+        QTest::mousePress(bench, Qt::LeftButton, {}, {w.WidgetX(from), kRow});
+        ASSERT_EQ(w.form.Bench().DraggedLens(), 2);
+        QTest::mouseMove(bench, {w.WidgetX(to), kRow});
+        QTest::mouseRelease(bench, Qt::LeftButton, {}, {w.WidgetX(to), kRow});
+        EXPECT_EQ(w.form.Lenses()->Position(2)->Value(), view.BenchMM(to));
+    }
+}
+
+TEST(WindowZoom, TheViewMenuStepsThroughTheZoomsAndBack) {
+    ZoomedWindow w;
+    QAction* in = w.form.Action(MainWindow::Command::ZoomIn);
+    QAction* out = w.form.Action(MainWindow::Command::ZoomOut);
+    EXPECT_EQ(w.form.ViewMenu()->title(), QStringLiteral("Vie&w"));
+    EXPECT_FALSE(out->isEnabled());
+    std::vector<double> seen;
+    while (in->isEnabled()) {
+        in->trigger();
+        seen.push_back(w.form.Zoom());
+    }
+    EXPECT_EQ(seen, (std::vector<double>{1.25, 1.5, 2.0, 2.5, 3.0}));
+    out->trigger();
+    EXPECT_EQ(w.form.Zoom(), 2.5);
+    w.form.Action(MainWindow::Command::ActualSize)->trigger();
+    EXPECT_EQ(w.form.Zoom(), 1.0);
+    EXPECT_FALSE(out->isEnabled());
+    EXPECT_EQ(w.form.centralWidget()->size(), QSize(723, 522));
+}
+
+// Everything a zoom must leave as it was.
+struct State {
+    bool operator==(const State&) const = default;
+    std::vector<int32_t> controls;
+    QString status;
+    bool running;
+    double required;
+    std::vector<double> table;
+    std::vector<double> ranges;
+};
+
+State Take(const MainWindow& form) {
+    State s;
+    for (int n = 1; n <= 3; ++n) {
+        const LensPanel* lenses = form.Lenses();
+        s.controls.insert(s.controls.end(),
+                          {lenses->Focal(n)->Value(), lenses->Position(n)->Value(),
+                           lenses->Position(n)->MinValue(), lenses->Position(n)->MaxValue(),
+                           lenses->InSystem(n)->Checked()});
+    }
+    s.status = form.StatusLine()->text();
+    s.running = form.Experiments().Running();
+    s.required = form.Bench().State().RequiredImagePos;
+    for (int k = 1; k <= DataSize; ++k) {
+        const DataPoint& p = form.Experiments().Point(k);
+        if (p.Recorded)
+            s.table.insert(s.table.end(), {double(k), p.P2, p.M, p.PI, p.P3});
+    }
+    for (int n = 1; n <= 3; ++n) {
+        const Graph& g = form.Experiments().GraphAt(n);
+        s.ranges.insert(s.ranges.end(), {g.XMin, g.XMax, g.YMin, g.YMax, double(g.Active)});
+    }
+    return s;
+}
+
+std::vector<QImage> Pictures(const MainWindow& form) {
+    std::vector<QImage> pictures = {form.BenchPicture()->Picture().copy(),
+                                    form.BenchScale()->Picture().copy()};
+    for (int n = 1; n <= 3; ++n)
+        pictures.push_back(form.GraphPicture(n)->Picture().copy());
+    return pictures;
+}
+
+TEST(WindowZoom, AZoomInTheMiddleOfAnExperimentLosesNothing) {
+    for (const Page page : {Page::Varifocal, Page::Zoom}) {
+        SCOPED_TRACE(static_cast<int>(page));
+        ZoomedWindow w;
+        w.Enter(page);
+        w.form.StartButton(page)->click();
+        for (int step = 0; step < 2; ++step)
+            QTest::keyClick(w.form.Lenses()->Position(2), Qt::Key_Up);
+        ASSERT_TRUE(w.modal.shown.empty());
+        ASSERT_TRUE(w.form.Experiments().Running());
+        const State before = Take(w.form);
+        const std::vector<QImage> pictures = Pictures(w.form);
+
+        w.form.SetZoom(2);
+        EXPECT_TRUE(Take(w.form) == before);
+        EXPECT_EQ(w.form.BenchPicture()->Picture().width(), 2 * pictures[0].width());
+        w.form.SetZoom(1);
+
+        EXPECT_TRUE(Take(w.form) == before);
+        const std::vector<QImage> after = Pictures(w.form);
+        for (size_t i = 0; i < pictures.size(); ++i)
+            EXPECT_TRUE(after[i] == pictures[i]) << "picture " << i << " differs after zooming back";
+
+        // Lens 2 goes on stepping and recording at a zoom.
+        w.form.SetZoom(1.5);
+        QTest::keyClick(w.form.Lenses()->Position(2), Qt::Key_Up);
+        EXPECT_EQ(Take(w.form).table.size(), before.table.size() + 5);
+    }
+}
+
+} // namespace
