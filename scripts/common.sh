@@ -7,7 +7,7 @@ BUILD="${BUILD_DIR:-$ROOT/build}"
 # Every package the program, its tests and its benchmarks need, all from Debian 12.
 PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   xvfb xauth xdotool xclip imagemagick

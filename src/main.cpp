@@ -1,6 +1,7 @@
 // Program entry: the application's names and help file, the fonts, the main window and the
 // event loop.
 #include "platform/fonts.h"
+#include "platform/translations.h"
 #include "window/mainwindow.h"
 
 #include <QApplication>
@@ -8,7 +9,11 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zoomlens"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Ray tracing and zoom lens simulation"));
+    // The user's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), English when the program has
+    // no catalogue for it.
+    platform::InstallTranslations(QStringLiteral("zoomlens"));
+    QApplication::setApplicationDisplayName(
+        QCoreApplication::translate("main", "Ray tracing and zoom lens simulation"));
     QApplication::setDesktopFileName(QStringLiteral("zoomlens"));
     app.setProperty("HelpFile", QStringLiteral("quolt.hlp"));
     platform::InstallFontSubstitutes();

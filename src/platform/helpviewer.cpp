@@ -1,5 +1,7 @@
 #include "platform/helpviewer.h"
 
+#include "platform/translations.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -26,7 +28,7 @@ QWidget* CreateViewer(QWidget* parent) {
 
     auto* browser = new QTextBrowser(window);
     browser->setObjectName(QStringLiteral("helpText"));
-    browser->setAccessibleName(QStringLiteral("Help"));
+    browser->setAccessibleName(QCoreApplication::translate("platform::HelpViewer", "Help"));
     // We follow links ourselves, and only those to a place in the same document.
     browser->setOpenExternalLinks(false);
     browser->setOpenLinks(false);
@@ -45,18 +47,18 @@ QWidget* CreateViewer(QWidget* parent) {
 } // namespace
 
 QString FindHelpFile(const QString& name) {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    const QStringList folders = {
-        programDir,
-        programDir + QStringLiteral("/../share/zoomlens"),
-#ifdef ZOOMLENS_SOURCE_HELP_DIR
-        QStringLiteral(ZOOMLENS_SOURCE_HELP_DIR),
-#endif
-    };
-    for (const QString& folder : folders) {
-        const QFileInfo file(QDir(folder), name);
-        if (file.isFile() && file.isReadable())
-            return QDir::cleanPath(file.absoluteFilePath());
+    // The document in the program's language first (help/de/quolt.hlp), then in English.
+    QStringList candidates;
+    for (const QString& language : DataLanguages()) {
+        candidates << language + QLatin1Char('/') + name;
+    }
+    candidates << name;
+    for (const QString& candidate : candidates) {
+        for (const QString& folder : DataFolders()) {
+            const QFileInfo file(QDir(folder), candidate);
+            if (file.isFile() && file.isReadable())
+                return QDir::cleanPath(file.absoluteFilePath());
+        }
     }
     return {};
 }
@@ -73,7 +75,7 @@ bool ShowHelpViewer(QWidget* parent, const QString& path) {
     browser->setHtml(html);
     // The desktop adds the program's name after a window's own title, so the document's
     // title, which names the program too, would say it twice.
-    viewer->setWindowTitle(QStringLiteral("Help"));
+    viewer->setWindowTitle(QCoreApplication::translate("platform::HelpViewer", "Help"));
 
     viewer->show();
     viewer->raise();

@@ -8,7 +8,8 @@ class QWidget;
 
 namespace platform {
 
-// Looks for the help document `name` beside the program, in the installed data folder
+// Looks for the help document `name` in the program's language (a folder named for the
+// language: de/quolt.hlp), then in English, beside the program, in the installed data folder
 // (../share/zoomlens beside the program's folder) and in the source tree's help folder.
 // Returns the full path, or an empty string when it is nowhere.
 QString FindHelpFile(const QString& name);

@@ -3,6 +3,7 @@
 
 #include "platform/helpviewer.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -104,13 +105,13 @@ MessageResult SafeAnswer(MessageButtons buttons) {
 QString DefaultCaption(MessageKind kind) {
     switch (kind) {
     case MessageKind::Warning:
-        return QStringLiteral("Warning");
+        return QCoreApplication::translate("platform::Modal", "Warning");
     case MessageKind::Error:
-        return QStringLiteral("Error");
+        return QCoreApplication::translate("platform::Modal", "Error");
     case MessageKind::Information:
         break;
     }
-    return QStringLiteral("Information");
+    return QCoreApplication::translate("platform::Modal", "Information");
 }
 
 } // namespace platform

@@ -64,8 +64,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override {
         QMenu* menu = createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        // The standard menu names its actions only by their (translated) texts.
-        const QString pasteText = QLineEdit::tr("&Paste");
+        // The standard menu names its actions only by their texts, translated by Qt's own
+        // catalogue; the same lookup finds the paste action in every language.
+        static const char* const pasteSource = "&Paste";
+        const QString pasteText = QLineEdit::tr(pasteSource);
         for (QAction* action : menu->actions()) {
             if (action->text().section(QLatin1Char('\t'), 0, 0) == pasteText) {
                 disconnect(action, &QAction::triggered, nullptr, nullptr);
@@ -204,13 +206,13 @@ RangeDialog::RangeDialog(QWidget* parent)
         return button;
     };
 
-    maxLabel = makeLabel("maxLabel", QStringLiteral("Maximum y value:"), QRect(8, 9, 106, 16));
-    minLabel = makeLabel("minLabel", QStringLiteral("Minimum y value:"), QRect(8, 45, 102, 16));
-    maxEdit = makeEdit("maxEdit", QStringLiteral("Maximum y value"), QRect(136, 7, 108, 24));
-    minEdit = makeEdit("minEdit", QStringLiteral("Minimum y value"), QRect(136, 43, 109, 24));
+    maxLabel = makeLabel("maxLabel", tr("Maximum y value:"), QRect(8, 9, 106, 16));
+    minLabel = makeLabel("minLabel", tr("Minimum y value:"), QRect(8, 45, 102, 16));
+    maxEdit = makeEdit("maxEdit", tr("Maximum y value"), QRect(136, 7, 108, 24));
+    minEdit = makeEdit("minEdit", tr("Minimum y value"), QRect(136, 43, 109, 24));
     okButton =
-        makeButton("okButton", QStyle::SP_DialogOkButton, QStringLiteral("OK"), QRect(86, 71, 77, 27));
-    cancelButton = makeButton("cancelButton", QStyle::SP_DialogCancelButton, QStringLiteral("Cancel"),
+        makeButton("okButton", QStyle::SP_DialogOkButton, tr("OK"), QRect(86, 71, 77, 27));
+    cancelButton = makeButton("cancelButton", QStyle::SP_DialogCancelButton, tr("Cancel"),
                            QRect(172, 71, 77, 27));
     maxLabel->setBuddy(maxEdit);
     minLabel->setBuddy(minEdit);
@@ -230,13 +232,13 @@ bool RangeDialog::GetRange(int32_t which, double& yMax, double& yMin) {
     minEdit->setText(QString::fromStdString(numbers::FormatGeneral4(yMin, separator_)));
     switch (which) {
     case 1:
-        setWindowTitle(QStringLiteral("Top graph"));
+        setWindowTitle(tr("Top graph"));
         break;
     case 2:
-        setWindowTitle(QStringLiteral("Middle graph"));
+        setWindowTitle(tr("Middle graph"));
         break;
     case 3:
-        setWindowTitle(QStringLiteral("Bottom graph"));
+        setWindowTitle(tr("Bottom graph"));
         break;
     default:
         break; // the caption stays as it was
@@ -256,25 +258,25 @@ bool RangeDialog::GetRange(int32_t which, double& yMax, double& yMin) {
 bool RangeDialog::ReadRange(double& yMax, double& yMin) {
     const std::optional<double> top = numbers::ReadNumber(maxEdit->text().toStdString(), separator_);
     if (!top) {
-        Warn(QStringLiteral("Invalid numbers entered!"));
+        Warn(tr("Invalid numbers entered!"));
         return false;
     }
     yMax = *top;
     const std::optional<double> bottom =
         numbers::ReadNumber(minEdit->text().toStdString(), separator_);
     if (!bottom) {
-        Warn(QStringLiteral("Invalid numbers entered!"));
+        Warn(tr("Invalid numbers entered!"));
         return false;
     }
     yMin = *bottom;
     if (yMin < yMax)
         return true;
-    Warn(QStringLiteral("The maximum must be greater than the minimum!"));
+    Warn(tr("The maximum must be greater than the minimum!"));
     return false;
 }
 
 void RangeDialog::Warn(const QString& text) {
-    platform::Modal().Message(this, platform::MessageKind::Warning, QStringLiteral("Warning"), text,
+    platform::Modal().Message(this, platform::MessageKind::Warning, tr("Warning"), text,
                               platform::MessageButtons::Ok);
 }
 

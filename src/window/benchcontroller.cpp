@@ -1,5 +1,6 @@
 #include "window/benchcontroller.h"
 
+#include "numbers/numbers.h"
 #include "window/benchrules.h"
 #include "window/lenspanel.h"
 
@@ -7,6 +8,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <cmath>
 
 BenchController::BenchController(LensPanel* lenses, platform::ImageControl* bench,
                                  platform::ImageControl* scale, QLabel* status, QObject* parent)
@@ -96,6 +98,19 @@ void BenchController::DrawScale(bool zoom) {
 void BenchController::TraceRays() {
     bench_.TraceRays(lenses_->Position(1)->Value(), lenses_->Position(2)->Value(),
                      lenses_->Position(3)->Value(), *this);
+    // The status line in the user's language, from the trace's result; the numbers keep
+    // their one format in every language.
+    if (!bench_.HasFinalImage()) {
+        status_->setText(tr("Final image not real."));
+        return;
+    }
+    const optics::TImageState& image = bench_.Images[bench_.FinalImage];
+    const QString position = QString::fromStdString(numbers::FormatFixed(image.Position, 1));
+    const QString size =
+        QString::fromStdString(numbers::FormatFixed(std::fabs(image.Magnification), 3));
+    status_->setText(image.Magnification >= 0
+                         ? tr("Upright image at %1 mm with magnification %2").arg(position, size)
+                         : tr("Inverted image at %1 mm with magnification %2").arg(position, size));
 }
 
 void BenchController::DrawRays(const optics::OneBased<optics::TRay, 3>& rays) {
@@ -106,8 +121,9 @@ void BenchController::DrawArrow(bool solid, double position, double magnificatio
     view_.DrawArrow(solid, position, magnification);
 }
 
-void BenchController::SetStatus(std::string_view text) {
-    status_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+void BenchController::SetStatus(std::string_view) {
+    // The window writes the status line itself once the trace is done (TraceRays), so that
+    // it reads in the user's language.
 }
 
 void BenchController::MouseDown(int x) {

@@ -55,7 +55,7 @@ void BenchView::DrawBench() {
 
     c.SetFont(platform::SerifFace, 10);
     c.SetFontColor(Black);
-    const QString axisLabel = QStringLiteral("Optic axis");
+    const QString axisLabel = tr("Optic axis");
     c.TextOut(BenchX(BenchLength) - RoundToInt(1.25L * c.TextWidth(axisLabel)),
               RoundToInt(h / 2) - 15, axisLabel);
 
@@ -64,7 +64,7 @@ void BenchView::DrawBench() {
     c.MoveTo(BenchX(0), BenchY(0));
     c.LineTo(BenchX(BenchLength), BenchY(0));
 
-    c.TextOut(5, BenchY(0) + 15, QStringLiteral("Object"));
+    c.TextOut(5, BenchY(0) + 15, tr("Object"));
     bench_->update();
 
     DrawArrow(true, 0, 1);
@@ -87,11 +87,11 @@ void BenchView::DrawScale(bool zoom, double requiredImagePos) {
         s.MoveTo(column, 0);
         s.LineTo(column, 10);
     }
-    const QString unit = QStringLiteral("(mm)");
+    const QString unit = tr("(mm)");
     s.TextOut(BenchX(BenchLength) - s.TextWidth(unit), 15, unit);
 
     if (zoom) {
-        const QString label = QStringLiteral("Required image position = ") +
+        const QString label = tr("Required image position = ") +
                               QString::fromStdString(numbers::FormatFixed(requiredImagePos, 1));
         const int32_t column = BenchX(requiredImagePos);
         s.SetFontColor(Blue);

@@ -7,9 +7,13 @@
 #include "optics/bench.h"
 #include "platform/imagecontrol.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 
 class BenchView {
+    Q_DECLARE_TR_FUNCTIONS(BenchView)
+
 public:
     BenchView(platform::ImageControl* bench, platform::ImageControl* scale);
 

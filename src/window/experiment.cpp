@@ -6,6 +6,7 @@
 #include "window/lenspanel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -30,19 +31,35 @@ int32_t GridTrunc(int32_t value) {
     return numbers::DivTrunc(value, GridStep) * GridStep;
 }
 
+// The zoom search's two warnings, whose English words live with the search; listed here so
+// that they are translated with the window's other texts.
+[[maybe_unused]] const char* const SearchWarnings[] = {
+    QT_TRANSLATE_NOOP("optics",
+                      "Cannot move lens 2 to a make the final image appear in the required position.\r"
+                      " It may be that the lens system chosen is ineffective as a zoom lens.\r"
+                      " Do you wish to continue with this system?\r"),
+    QT_TRANSLATE_NOOP("optics",
+                      "Really change your lens system? Your data is about to be lost for ever!"),
+};
+
+// A text of the search in the user's language.
+QString SearchText(const std::string& text) {
+    return QCoreApplication::translate("optics", text.c_str());
+}
+
 } // namespace
 
 Experiment::Experiment(BenchController& bench, LensPanel& lenses, const Widgets& widgets,
                        QObject* parent)
     : QObject(parent), bench_(bench), lenses_(lenses), widgets_(widgets) {
     graphs_[0] = {&top_, widgets.graphs[0], QStringLiteral("M"),
-                  QStringLiteral("Image Mag. (M) vs. Position of lens 2 (P2)"), &DataPoint::M,
+                  tr("Image Mag. (M) vs. Position of lens 2 (P2)"), &DataPoint::M,
                   qRgb(255, 0, 0)};
     graphs_[1] = {&middle_, widgets.graphs[1], QStringLiteral("PI"),
-                  QStringLiteral("Image position (PI) vs. Position of lens 2 (P2)"),
+                  tr("Image position (PI) vs. Position of lens 2 (P2)"),
                   &DataPoint::PI, qRgb(0, 0, 255)};
     graphs_[2] = {&bottom_, widgets.graphs[2], QStringLiteral("P3"),
-                  QStringLiteral("Position of lens 3 (P3) vs. Position of lens 2 (P2)"),
+                  tr("Position of lens 3 (P3) vs. Position of lens 2 (P2)"),
                   &DataPoint::P3, qRgb(128, 0, 128)};
 }
 
@@ -71,7 +88,7 @@ void Experiment::Start() {
     // A refused Start changes nothing: an experiment left running after a failed search
     // goes on as it was.
     if (!lenses_.AllLensesIn()) {
-        RefuseStart(QStringLiteral("Cannot do these experiments with a lens missing!!"));
+        RefuseStart(tr("Cannot do these experiments with a lens missing!!"));
         return;
     }
     // Without a real final image there is no image position to hold or plot, neither now
@@ -85,12 +102,11 @@ void Experiment::Start() {
         (gridMin <= gridMax && !bench.FormsFinalImage(lenses_.Position(1)->Value(), gridValue,
                                                       lenses_.Position(3)->Value()))) {
         RefuseStart(
-            QStringLiteral("Cannot do these experiments while the final image is not real!!"));
+            tr("Cannot do these experiments while the final image is not real!!"));
         return;
     }
     if (gridMin > gridMax) {
-        RefuseStart(QStringLiteral(
-            "Cannot do these experiments without room for lens 2 to move in 25 mm steps!!"));
+        RefuseStart(tr("Cannot do these experiments without room for lens 2 to move in 25 mm steps!!"));
         return;
     }
     running_ = true;
@@ -259,15 +275,13 @@ void Experiment::Repaint() {
 bool Experiment::AskYesNo(const std::string& text) {
     return platform::Modal().Message(widgets_.window, platform::MessageKind::Warning,
                                      platform::DefaultCaption(platform::MessageKind::Warning),
-                                     QString::fromStdString(text),
-                                     platform::MessageButtons::YesNo) == platform::MessageResult::Yes;
+                                     SearchText(text), platform::MessageButtons::YesNo) == platform::MessageResult::Yes;
 }
 
 bool Experiment::AskYesCancel(const std::string& text) {
     return platform::Modal().Message(widgets_.window, platform::MessageKind::Warning,
                                      platform::DefaultCaption(platform::MessageKind::Warning),
-                                     QString::fromStdString(text),
-                                     platform::MessageButtons::YesCancel) ==
+                                     SearchText(text), platform::MessageButtons::YesCancel) ==
            platform::MessageResult::Yes;
 }
 

@@ -22,44 +22,50 @@ IntroductionPage::IntroductionPage(QWidget* parent) : QFrame(parent) {
     };
     static const Text texts[] = {
         {"purpose", 8, 8, 681, 41,
-         "This program has been designed to allow you to familiarise yourself with how a zoom "
+         QT_TRANSLATE_NOOP("IntroductionPage", "This program has been designed to allow you to familiarise yourself with how a zoom "
          "lens works. The program is broken down into four parts each accessible via the tabs "
-         "at the top of this panel.",
+         "at the top of this panel."),
          false},
         {"sections", 8, 64, 681, 41,
-         "The three interactive sections of this program allow you to experiment with ray "
+         QT_TRANSLATE_NOOP("IntroductionPage", "The three interactive sections of this program allow you to experiment with ray "
          "tracing in a system of up to three lenses, and to investigate the operation of "
-         "varifocal and zoom lens systems.",
+         "varifocal and zoom lens systems."),
          false},
-        {"rayTracingHeading", 8, 120, 0, 0, "Ray tracing", true},
+        {"rayTracingHeading", 8, 120, 0, 0,
+         QT_TRANSLATE_NOOP("IntroductionPage", "Ray tracing"),
+         true},
         {"rayTracingText", 16, 144, 673, 41,
-         "In the ray tracing section you can vary the position and focal length of a set of "
+         QT_TRANSLATE_NOOP("IntroductionPage", "In the ray tracing section you can vary the position and focal length of a set of "
          "three lenses in order to investigate the effect on imaging . You can also remove "
-         "lenses to investigate a one or two lens system.",
+         "lenses to investigate a one or two lens system."),
          false},
-        {"varifocalHeading", 8, 200, 0, 0, "Varifocal lens", true},
+        {"varifocalHeading", 8, 200, 0, 0,
+         QT_TRANSLATE_NOOP("IntroductionPage", "Varifocal lens"),
+         true},
         {"varifocalText", 16, 224, 673, 41,
-         "The varifocal lens works by varying the position of the middle of three lenses. You "
+         QT_TRANSLATE_NOOP("IntroductionPage", "The varifocal lens works by varying the position of the middle of three lenses. You "
          "can investigate the effect that the movement of the central lens has on the image "
-         "position and magnification.",
+         "position and magnification."),
          false},
-        {"zoomHeading", 8, 272, 0, 0, "Zoom lens", true},
+        {"zoomHeading", 8, 272, 0, 0,
+         QT_TRANSLATE_NOOP("IntroductionPage", "Zoom lens"),
+         true},
         {"zoomText", 16, 296, 673, 41,
-         "The zoom lens also works by varying the position of the central lens. However, the "
+         QT_TRANSLATE_NOOP("IntroductionPage", "The zoom lens also works by varying the position of the central lens. However, the "
          "third lens moves to compensate and to maintain a constant distance between the "
-         "object and the image. Investigate how the image",
+         "object and the image. Investigate how the image"),
          false},
         {"zoomTextContinued", 16, 336, 673, 41,
-         "magnification and the position of lens three changes as lens 2 is moved, while the "
-         "object to image distance is kept constant.",
+         QT_TRANSLATE_NOOP("IntroductionPage", "magnification and the position of lens three changes as lens 2 is moved, while the "
+         "object to image distance is kept constant."),
          false},
         {"whereYouAre", 8, 392, 681, 41,
-         "You are currently on the Introduction page. To move to any of the other sections of "
-         "the program simply click on the appropriate tab.",
+         QT_TRANSLATE_NOOP("IntroductionPage", "You are currently on the Introduction page. To move to any of the other sections of "
+         "the program simply click on the appropriate tab."),
          false},
     };
     for (const Text& t : texts) {
-        QLabel* label = MakeLabel(this, t.name, t.x, t.y, t.w, t.h, QString::fromUtf8(t.text),
+        QLabel* label = MakeLabel(this, t.name, t.x, t.y, t.w, t.h, tr(t.text),
                                   t.isHeading ? heading : paragraph, !t.isHeading);
         SetTextColor(label, t.isHeading ? QColor(0, 0, 255) : QColor(0, 0, 0));
     }

@@ -23,10 +23,10 @@ LensPanel::LensPanel(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
 
     const QFont captionFont = platform::MakePixelFont(platform::SansFace, 13);
-    MakeLabel(this, "focalCaption", 8, 40, 0, 0, QStringLiteral("Focal length ="), captionFont,
+    MakeLabel(this, "focalCaption", 8, 40, 0, 0, tr("Focal length ="), captionFont,
               false);
     auto* positionCaption = MakeLabel(this, "positionCaption", 31, 68, 58, 16,
-                                      QStringLiteral("Position ="), captionFont, false);
+                                      tr("Position ="), captionFont, false);
     positionCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     struct Start {
@@ -46,12 +46,12 @@ LensPanel::LensPanel(QWidget* parent) : QFrame(parent) {
         // "Lens 1 in ?", with its space before the question mark, is the caption as it has
         // always read; kept on purpose.
         lens.inSystem = Named(
-            new platform::CheckBox(QStringLiteral("Lens %1 in ?").arg(n), lens.panel),
+            new platform::CheckBox(tr("Lens %1 in ?").arg(n), lens.panel),
             (prefix + "InSystem").constData());
         lens.inSystem->setGeometry(4, 8, 85, 17);
         lens.inSystem->setFont(captionFont);
         lens.inSystem->setChecked(true);
-        lens.inSystem->setAccessibleName(QStringLiteral("Lens %1 in the system").arg(n));
+        lens.inSystem->setAccessibleName(tr("Lens %1 in the system").arg(n));
 
         QPalette palette = lens.panel->palette();
         palette.setColor(QPalette::Base, QColor(LensColours[n - 1]));
@@ -66,7 +66,7 @@ LensPanel::LensPanel(QWidget* parent) : QFrame(parent) {
         lens.focal->SetIncrement(50);
         lens.focal->SetMaxLength(5);
         lens.focal->SetValue(start.focal);
-        lens.focal->setAccessibleName(QStringLiteral("Lens %1 focal length").arg(n));
+        lens.focal->setAccessibleName(tr("Lens %1 focal length").arg(n));
 
         lens.position = Named(new platform::SpinEdit(lens.panel), (prefix + "Position").constData());
         lens.position->setGeometry(4, 60, 65, 26);
@@ -79,7 +79,7 @@ LensPanel::LensPanel(QWidget* parent) : QFrame(parent) {
         // From here on a lens position never leaves the room its neighbours and the bench
         // leave it, whoever writes it.
         lens.position->SetStrictLimits(true);
-        lens.position->setAccessibleName(QStringLiteral("Lens %1 position").arg(n));
+        lens.position->setAccessibleName(tr("Lens %1 position").arg(n));
 
         for (platform::SpinEdit* edit : {lens.focal, lens.position}) {
             edit->setPalette(palette);
@@ -89,8 +89,8 @@ LensPanel::LensPanel(QWidget* parent) : QFrame(parent) {
         }
         lens.inSystem->OnClick = [this](platform::CheckBox* sender) { Changed(sender); };
 
-        MakeLabel(lens.panel, "", 72, 36, 0, 0, QStringLiteral("mm"), captionFont, false);
-        MakeLabel(lens.panel, "", 72, 64, 0, 0, QStringLiteral("mm"), captionFont, false);
+        MakeLabel(lens.panel, "", 72, 36, 0, 0, tr("mm"), captionFont, false);
+        MakeLabel(lens.panel, "", 72, 64, 0, 0, tr("mm"), captionFont, false);
     }
 }
 

@@ -74,7 +74,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::BuildWindow() {
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(QStringLiteral("Zoom lens activity"));
+    setWindowTitle(tr("Zoom lens activity"));
     setFont(platform::MakePixelFont(platform::SystemFace, 13));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -85,16 +85,16 @@ void MainWindow::BuildWindow() {
     client->setFixedSize(723, 522);
     setCentralWidget(client);
 
-    pages_ = Named(new platform::Notebook({QStringLiteral("&Introduction"),
-                                          QStringLiteral("&Ray tracing"),
-                                          QStringLiteral("&Varifocal lens"),
-                                          QStringLiteral("&Zoom lens")},
+    pages_ = Named(new platform::Notebook({tr("&Introduction"),
+                                          tr("&Ray tracing"),
+                                          tr("&Varifocal lens"),
+                                          tr("&Zoom lens")},
                                          client),
                    "pages");
     pages_->setGeometry(0, 0, 722, 521);
     pages_->setFont(platform::MakePixelFont(platform::SystemFace, 13, true));
     pages_->TabBar()->setFont(platform::MakePixelFont(platform::SerifFace, 19));
-    pages_->TabBar()->setAccessibleName(QStringLiteral("Pages"));
+    pages_->TabBar()->setAccessibleName(tr("Pages"));
 
     introduction_ = new IntroductionPage(pages_->Page(static_cast<int>(Page::Introduction)));
     benchPanel_ = MakePanel(client, "benchPanel", 16, 38, 689, 475);
@@ -119,10 +119,10 @@ void MainWindow::BuildWindow() {
 void MainWindow::BuildBenchPanel(QWidget*) {
     benchPicture_ = Named(new platform::ImageControl(benchPanel_, 393, 237), "benchPicture");
     benchPicture_->move(8, 4);
-    benchPicture_->setAccessibleName(QStringLiteral("Optical bench"));
+    benchPicture_->setAccessibleName(tr("Optical bench"));
     benchScale_ = Named(new platform::ImageControl(benchPanel_, 393, 45), "benchScale");
     benchScale_->move(8, 244);
-    benchScale_->setAccessibleName(QStringLiteral("Bench scale in millimetres"));
+    benchScale_->setAccessibleName(tr("Bench scale in millimetres"));
 
     QFrame* statusPanel = MakePanel(benchPanel_, "statusPanel", 8, 292, 393, 25);
     statusLine_ = Named(new QLabel(statusPanel), "statusLine");
@@ -130,11 +130,11 @@ void MainWindow::BuildBenchPanel(QWidget*) {
     statusLine_->setAlignment(Qt::AlignCenter);
     statusLine_->setFont(platform::MakePixelFont(platform::SerifFace, 16));
     // A screen reader reads the status text itself as the label's name.
-    statusLine_->setAccessibleDescription(QStringLiteral("Final image"));
+    statusLine_->setAccessibleDescription(tr("Final image"));
     SetTextColor(statusLine_, Qt::black);
 
     QLabel* hint = MakeLabel(benchPanel_, "dragHint", 8, 422, 393, 51,
-                             QStringLiteral("Lenses may be moved by dragging. For fine control use "
+                             tr("Lenses may be moved by dragging. For fine control use "
                                             "the buttons provided. The lens focal lengths can be "
                                             "altered using the buttons provided or by typing in "
                                             "values."),
@@ -154,7 +154,7 @@ void MainWindow::BuildBenchPanel(QWidget*) {
         image->move(419, places[n].y);
         image->Tag = n + 1;
         image->setAccessibleName(QString::fromLatin1(places[n].accessible));
-        image->setToolTip(QStringLiteral("Click to change the vertical range"));
+        image->setToolTip(tr("Click to change the vertical range"));
         image->hide();
         graphPictures_[n] = image;
     }
@@ -167,18 +167,18 @@ void MainWindow::CreateActions() {
         QString text;
     };
     const Item items[] = {
-        {Command::Exit, "exitAction", QStringLiteral("&Exit")},
-        {Command::CopyData, "copyDataAction", QStringLiteral("Copy data")},
-        {Command::RescaleTop, "rescaleTopAction", QStringLiteral("Rescale &top graph")},
-        {Command::RescaleMiddle, "rescaleMiddleAction", QStringLiteral("Rescale &middle graph")},
-        {Command::RescaleBottom, "rescaleBottomAction", QStringLiteral("Rescale &bottom graph")},
-        {Command::Restart, "restartAction", QStringLiteral("&Restart")},
-        {Command::ZoomIn, "zoomInAction", QStringLiteral("Zoom &in")},
-        {Command::ZoomOut, "zoomOutAction", QStringLiteral("Zoom &out")},
-        {Command::ActualSize, "actualSizeAction", QStringLiteral("&Actual size")},
-        {Command::FullScreen, "fullScreenAction", QStringLiteral("&Full screen")},
-        {Command::Contents, "contentsAction", QStringLiteral("Contents")},
-        {Command::About, "aboutAction", QStringLiteral("&About...")},
+        {Command::Exit, "exitAction", tr("&Exit")},
+        {Command::CopyData, "copyDataAction", tr("Copy data")},
+        {Command::RescaleTop, "rescaleTopAction", tr("Rescale &top graph")},
+        {Command::RescaleMiddle, "rescaleMiddleAction", tr("Rescale &middle graph")},
+        {Command::RescaleBottom, "rescaleBottomAction", tr("Rescale &bottom graph")},
+        {Command::Restart, "restartAction", tr("&Restart")},
+        {Command::ZoomIn, "zoomInAction", tr("Zoom &in")},
+        {Command::ZoomOut, "zoomOutAction", tr("Zoom &out")},
+        {Command::ActualSize, "actualSizeAction", tr("&Actual size")},
+        {Command::FullScreen, "fullScreenAction", tr("&Full screen")},
+        {Command::Contents, "contentsAction", tr("Contents")},
+        {Command::About, "aboutAction", tr("&About...")},
     };
     for (const Item& item : items) {
         auto* action = new QAction(item.text, this);
@@ -201,13 +201,13 @@ void MainWindow::CreateMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
 
-    fileMenu_ = Named(bar->addMenu(QStringLiteral("&File")), "fileMenu");
+    fileMenu_ = Named(bar->addMenu(tr("&File")), "fileMenu");
     fileMenu_->addAction(Action(Command::Exit));
 
-    editMenu_ = Named(bar->addMenu(QStringLiteral("&Edit")), "editMenu");
+    editMenu_ = Named(bar->addMenu(tr("&Edit")), "editMenu");
     editMenu_->addAction(Action(Command::CopyData));
 
-    optionsMenu_ = Named(bar->addMenu(QStringLiteral("&Options")), "optionsMenu");
+    optionsMenu_ = Named(bar->addMenu(tr("&Options")), "optionsMenu");
     optionsMenu_->addAction(Action(Command::RescaleTop));
     optionsMenu_->addAction(Action(Command::RescaleMiddle));
     optionsMenu_->addAction(Action(Command::RescaleBottom));
@@ -215,14 +215,14 @@ void MainWindow::CreateMenus() {
     optionsMenu_->addAction(Action(Command::Restart));
 
     // Alt+W: the tabs already take I, R, V and Z.
-    viewMenu_ = Named(bar->addMenu(QStringLiteral("Vie&w")), "viewMenu");
+    viewMenu_ = Named(bar->addMenu(tr("Vie&w")), "viewMenu");
     viewMenu_->addAction(Action(Command::ZoomIn));
     viewMenu_->addAction(Action(Command::ZoomOut));
     viewMenu_->addAction(Action(Command::ActualSize));
     viewMenu_->addSeparator();
     viewMenu_->addAction(Action(Command::FullScreen));
 
-    helpMenu_ = Named(bar->addMenu(QStringLiteral("&Help")), "helpMenu");
+    helpMenu_ = Named(bar->addMenu(tr("&Help")), "helpMenu");
     helpMenu_->addAction(Action(Command::Contents));
     helpMenu_->addSeparator();
     helpMenu_->addAction(Action(Command::About));
@@ -395,9 +395,10 @@ void MainWindow::ShowAbout() {
     platform::Modal().Message(
         this, platform::MessageKind::Information,
         platform::DefaultCaption(platform::MessageKind::Information),
-        QStringLiteral("Ray tracing and zoom lens simulation\n\n"
-                       "An interactive optical bench for learning how lenses form images "
-                       "and how varifocal and zoom lenses work."),
+        tr("Ray tracing and zoom lens simulation\n\n"
+           "An interactive optical bench for learning how lenses form images "
+           "and how varifocal and zoom lenses work.\n\n"
+           "Licensed under the MIT licence."),
         platform::MessageButtons::Ok);
 }
 
@@ -410,7 +411,7 @@ void MainWindow::ShowHelp() {
     if (path.isEmpty()) {
         platform::Modal().Message(this, platform::MessageKind::Warning,
                                   platform::DefaultCaption(platform::MessageKind::Warning),
-                                  QStringLiteral("The help file %1 cannot be found.").arg(name),
+                                  tr("The help file %1 cannot be found.").arg(name),
                                   platform::MessageButtons::Ok);
         return;
     }

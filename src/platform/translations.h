@@ -1,0 +1,28 @@
+// The program in the user's language: its own catalogue and Qt's (for the standard buttons),
+// and the help document in that language, each falling back to English.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// The folders the program's data (help documents, translations) is looked for in: beside the
+// program, the installed data folder (../share/zoomlens beside the program's folder) and the
+// source or build tree.
+QStringList DataFolders();
+
+// Installs on the application the translators for `locale`'s languages (from the user's
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG settings by default): Qt's own catalogue and the
+// program's `name`_xx.qm from its translations folder. Returns the code of the language
+// the program's catalogue was found for ("de"), or an empty string for English.
+QString InstallTranslations(const QString& name, const QLocale& locale = QLocale::system());
+// Takes the translators InstallTranslations installed off the application again.
+void RemoveTranslations();
+
+// The language codes to look for data in, most preferred first ("de_DE", "de"): those of the
+// program's catalogue once one is installed, else the system's.
+QStringList DataLanguages();
+
+} // namespace platform
