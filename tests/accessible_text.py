@@ -2,7 +2,8 @@
 """Reads what the running program tells assistive technology (AT-SPI), as a screen reader
 would, so tests of the real window can check its texts.
 
-  accessible_text.py status              prints the status line's text
+  accessible_text.py status [DESCRIPTION]  prints the status line's text (the label described
+                                         as DESCRIPTION, "Final image" by default)
   accessible_text.py showing PREFIX      exits 0 if a shown label starts with PREFIX
   accessible_text.py value NAME          prints "value minimum maximum step" of the control
                                          called NAME, read through the Value interface
@@ -39,8 +40,9 @@ def labels():
 
 def main(argv):
     if len(argv) >= 2 and argv[1] == "status":
+        description = argv[2] if len(argv) >= 3 else "Final image"
         for label in labels():
-            if label.description == "Final image":
+            if label.description == description:
                 print(label.name)
                 return 0
         return 1

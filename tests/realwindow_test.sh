@@ -4,6 +4,10 @@
 # status line (read through the accessibility bus, as a screen reader reads it), and
 # File > Exit ends the process.
 # Usage: realwindow_test.sh path/to/zoomlens
+# With TEST_LANGUAGE set (de), the program runs in that language (LANGUAGE and LANG) and the
+# texts checked are the translated ones given in TEST_TITLE, TEST_INTRODUCTION, TEST_STATUS,
+# TEST_LENS1 (the accessible name of lens 1's position), TEST_STATUS_DESCRIPTION (the status
+# line's accessible description) and TEST_EXIT_KEY (Exit's letter).
 # Needs xvfb-run, xdotool, ImageMagick's import, dbus-run-session, the AT-SPI bus and
 # python3-pyatspi; exits 77 (skipped) without them.
 set -euo pipefail
@@ -40,18 +44,28 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Debian's own python3, which python3-pyatspi installs into.
 accessible() { /usr/bin/python3 "$(dirname "$0")/accessible_text.py" "$@"; }
 
+if [ -n "${TEST_LANGUAGE:-}" ]; then
+  export LANGUAGE="$TEST_LANGUAGE" LANG="${TEST_LANGUAGE}_$(echo "$TEST_LANGUAGE" | tr a-z A-Z).UTF-8"
+fi
+title_expected="${TEST_TITLE:-Zoom lens activity}"
+introduction="${TEST_INTRODUCTION:-You are currently on the Introduction page.}"
+expected="${TEST_STATUS:-Upright image at 1575.0 mm with magnification 1.125}"
+lens1_name="${TEST_LENS1:-Lens 1 position}"
+status_description="${TEST_STATUS_DESCRIPTION:-Final image}"
+exit_key="${TEST_EXIT_KEY:-e}"
+
 "$program" &
 pid=$!
 trap 'kill "$pid" "$bus" 2>/dev/null || true' EXIT
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Zoom lens activity" | head -n 1) ||
-  fail "no window called \"Zoom lens activity\" appeared"
-[ -n "$window" ] || fail "no window called \"Zoom lens activity\" appeared"
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title_expected" | head -n 1) ||
+  fail "no window called \"$title_expected\" appeared"
+[ -n "$window" ] || fail "no window called \"$title_expected\" appeared"
 
 # Qt adds the application's display name to the title bar after an em dash.
 title=$(xdotool getwindowname "$window")
 case "$title" in
-  "Zoom lens activity" | "Zoom lens activity — "*) ;;
+  "$title_expected" | "$title_expected — "*) ;;
   *) fail "unexpected window title: $title" ;;
 esac
 echo "window $window: \"$title\""
@@ -73,7 +87,6 @@ red_in_bench() {
 }
 
 sleep 0.5 # let the first paint reach the screen
-introduction="You are currently on the Introduction page."
 for _ in $(seq 50); do
   accessible showing "$introduction" && break
   sleep 0.1
@@ -93,20 +106,19 @@ done
 [ "$after" -gt 100 ] || fail "only $after red pixels in the bench area after clicking Ray tracing"
 echo "red pixels in the bench area: $before before the click, $after after"
 
-expected="Upright image at 1575.0 mm with magnification 1.125"
-status_line=$(accessible status) || fail "no status line found on the accessibility bus"
+status_line=$(accessible status "$status_description") || fail "no status line found on the accessibility bus"
 [ "$status_line" = "$expected" ] || fail "status line reads \"$status_line\", expected \"$expected\""
 echo "status line: $status_line"
 
 # A screen reader hears each lens control's value, limits and step, as the window shows them.
-lens1=$(accessible value "Lens 1 position") || fail "no \"Lens 1 position\" value on the accessibility bus"
+lens1=$(accessible value "$lens1_name") || fail "no \"$lens1_name\" value on the accessibility bus"
 [ "$lens1" = "400 75 825 1" ] || fail "lens 1 position reads \"$lens1\", expected \"400 75 825 1\""
 echo "lens 1 position (value minimum maximum step): $lens1"
 
 # Without a window manager there is no Alt+F4; File > Exit closes the program instead.
 xdotool mousemove --window "$window" 20 $((menu / 2)) click 1
 sleep 0.5
-xdotool key e
+xdotool key "$exit_key"
 for _ in $(seq 100); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
     <name>BenchController</name>
@@ -266,6 +265,18 @@ Lizenziert unter der MIT-Lizenz.</translation>
         <source>The help file %1 cannot be found.</source>
         <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
     </message>
+    <message>
+        <source>Top graph</source>
+        <translation>Oberes Diagramm</translation>
+    </message>
+    <message>
+        <source>Middle graph</source>
+        <translation>Mittleres Diagramm</translation>
+    </message>
+    <message>
+        <source>Bottom graph</source>
+        <translation>Unteres Diagramm</translation>
+    </message>
 </context>
 <context>
     <name>RangeDialog</name>
@@ -321,7 +332,7 @@ Lizenziert unter der MIT-Lizenz.</translation>
 <context>
     <name>StartPanel</name>
     <message>
-        <source>To make the computer print graphs of image position and magnification versus the position of lens 2, press the &quot;Start&quot; button and vary the position of lens 2 using the buttons.</source>
+        <source>To make the computer print graphs of image position and magnification versus the position of lens 2, press the "Start" button and vary the position of lens 2 using the buttons.</source>
         <translation>Damit der Computer Bildposition und Vergrößerung über der Position von Linse 2 aufträgt, klicke auf „Start“ und verschiebe Linse 2 mit den Pfeilknöpfen.</translation>
     </message>
     <message>
@@ -363,8 +374,8 @@ Lizenziert unter der MIT-Lizenz.</translation>
 <context>
     <name>optics</name>
     <message>
-        <source>Cannot move lens 2 to a make the final image appear in the required position.<byte value="xd"/> It may be that the lens system chosen is ineffective as a zoom lens.<byte value="xd"/> Do you wish to continue with this system?<byte value="xd"/></source>
-        <translation>Linse 3 lässt sich nicht so verschieben, dass das Endbild an der geforderten Position entsteht.<byte value="xd"/> Vielleicht eignet sich das gewählte Linsensystem nicht als Zoomobjektiv.<byte value="xd"/> Möchtest du mit diesem System weitermachen?<byte value="xd"/></translation>
+        <source>Cannot move lens 2 to a make the final image appear in the required position.<byte value="xd" /> It may be that the lens system chosen is ineffective as a zoom lens.<byte value="xd" /> Do you wish to continue with this system?<byte value="xd" /></source>
+        <translation>Linse 3 lässt sich nicht so verschieben, dass das Endbild an der geforderten Position entsteht.<byte value="xd" /> Vielleicht eignet sich das gewählte Linsensystem nicht als Zoomobjektiv.<byte value="xd" /> Möchtest du mit diesem System weitermachen?<byte value="xd" /></translation>
     </message>
     <message>
         <source>Really change your lens system? Your data is about to be lost for ever!</source>

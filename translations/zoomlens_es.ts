@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_ES">
 <context>
     <name>BenchController</name>
@@ -266,6 +265,18 @@ Distribuido bajo la licencia MIT.</translation>
         <source>The help file %1 cannot be found.</source>
         <translation>No se encuentra el archivo de ayuda %1.</translation>
     </message>
+    <message>
+        <source>Top graph</source>
+        <translation>Gráfica superior</translation>
+    </message>
+    <message>
+        <source>Middle graph</source>
+        <translation>Gráfica central</translation>
+    </message>
+    <message>
+        <source>Bottom graph</source>
+        <translation>Gráfica inferior</translation>
+    </message>
 </context>
 <context>
     <name>RangeDialog</name>
@@ -321,7 +332,7 @@ Distribuido bajo la licencia MIT.</translation>
 <context>
     <name>StartPanel</name>
     <message>
-        <source>To make the computer print graphs of image position and magnification versus the position of lens 2, press the &quot;Start&quot; button and vary the position of lens 2 using the buttons.</source>
+        <source>To make the computer print graphs of image position and magnification versus the position of lens 2, press the "Start" button and vary the position of lens 2 using the buttons.</source>
         <translation>Para que el ordenador dibuje la posición de la imagen y el aumento frente a la posición de la lente 2, pulsa «Iniciar» y varía la posición de la lente 2 con los botones.</translation>
     </message>
     <message>
@@ -363,8 +374,8 @@ Distribuido bajo la licencia MIT.</translation>
 <context>
     <name>optics</name>
     <message>
-        <source>Cannot move lens 2 to a make the final image appear in the required position.<byte value="xd"/> It may be that the lens system chosen is ineffective as a zoom lens.<byte value="xd"/> Do you wish to continue with this system?<byte value="xd"/></source>
-        <translation>No se puede mover la lente 3 de modo que la imagen final aparezca en la posición requerida.<byte value="xd"/> Puede que el sistema de lentes elegido no sirva como objetivo zoom.<byte value="xd"/> ¿Quieres continuar con este sistema?<byte value="xd"/></translation>
+        <source>Cannot move lens 2 to a make the final image appear in the required position.<byte value="xd" /> It may be that the lens system chosen is ineffective as a zoom lens.<byte value="xd" /> Do you wish to continue with this system?<byte value="xd" /></source>
+        <translation>No se puede mover la lente 3 de modo que la imagen final aparezca en la posición requerida.<byte value="xd" /> Puede que el sistema de lentes elegido no sirva como objetivo zoom.<byte value="xd" /> ¿Quieres continuar con este sistema?<byte value="xd" /></translation>
     </message>
     <message>
         <source>Really change your lens system? Your data is about to be lost for ever!</source>

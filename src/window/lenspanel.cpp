@@ -4,7 +4,10 @@
 #include "window/benchrules.h"
 #include "window/widgets.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,8 +28,11 @@ LensPanel::LensPanel(QWidget* parent) : QFrame(parent) {
     const QFont captionFont = platform::MakePixelFont(platform::SansFace, 13);
     MakeLabel(this, "focalCaption", 8, 40, 0, 0, tr("Focal length ="), captionFont,
               false);
-    auto* positionCaption = MakeLabel(this, "positionCaption", 31, 68, 58, 16,
-                                      tr("Position ="), captionFont, false);
+    // Right-aligned against the edits; a language with a longer word grows it to the left.
+    const QString position = tr("Position =");
+    const int positionWidth = std::max(58, QFontMetrics(captionFont).horizontalAdvance(position));
+    auto* positionCaption = MakeLabel(this, "positionCaption", 89 - positionWidth, 68,
+                                      positionWidth, 16, position, captionFont, false);
     positionCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     struct Start {

@@ -146,14 +146,14 @@ void MainWindow::BuildBenchPanel(QWidget*) {
         int y;
         const char* accessible;
     };
-    const GraphPlace places[] = {{"topGraph", 4, "Top graph"},
-                                 {"middleGraph", 160, "Middle graph"},
-                                 {"bottomGraph", 316, "Bottom graph"}};
+    const GraphPlace places[] = {{"topGraph", 4, QT_TR_NOOP("Top graph")},
+                                 {"middleGraph", 160, QT_TR_NOOP("Middle graph")},
+                                 {"bottomGraph", 316, QT_TR_NOOP("Bottom graph")}};
     for (int n = 0; n < 3; ++n) {
         auto* image = Named(new platform::ImageControl(benchPanel_, 262, 152), places[n].name);
         image->move(419, places[n].y);
         image->Tag = n + 1;
-        image->setAccessibleName(QString::fromLatin1(places[n].accessible));
+        image->setAccessibleName(tr(places[n].accessible));
         image->setToolTip(tr("Click to change the vertical range"));
         image->hide();
         graphPictures_[n] = image;
