@@ -13,6 +13,12 @@ endif()
 foreach(file
     bin/zoomlens
     share/zoomlens/quolt.hlp
+    share/zoomlens/de/quolt.hlp
+    share/zoomlens/fr/quolt.hlp
+    share/zoomlens/es/quolt.hlp
+    share/zoomlens/translations/zoomlens_de.qm
+    share/zoomlens/translations/zoomlens_fr.qm
+    share/zoomlens/translations/zoomlens_es.qm
     share/applications/zoomlens.desktop
     share/icons/hicolor/scalable/apps/zoomlens.svg
     share/metainfo/zoomlens.metainfo.xml)
