@@ -350,3 +350,42 @@ TEST(help, NoDecimalNumberOutsideTheMarkedElements) {
 }
 
 } // namespace
+
+// The German, French and Spanish help quote the same numbers in the same marked places as
+// the English one, which the tests above check against the program.
+TEST(help, TranslationsQuoteTheSameNumbers) {
+    const auto numbers = [](const std::string& text) {
+        std::vector<std::string> found;
+        std::string current;
+        for (const char c : text + ' ') {
+            if ((c >= '0' && c <= '9') || (c == '.' && !current.empty()) ||
+                (c == '-' && current.empty())) {
+                current += c;
+            } else {
+                while (!current.empty() && (current.back() == '.' || current.back() == '-'))
+                    current.pop_back();
+                if (!current.empty())
+                    found.push_back(current);
+                current.clear();
+            }
+        }
+        return found;
+    };
+    const std::vector<Marked> english = MarkedElements(Help());
+    ASSERT_FALSE(english.empty());
+    for (const char* language : {"de", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        std::ifstream in(std::string(ZOOMLENS_HELP_DIR) + "/" + language + "/quolt.hlp",
+                         std::ios::binary);
+        ASSERT_TRUE(in) << "no help in " << language;
+        const std::string translated((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+        const std::vector<Marked> marked = MarkedElements(translated);
+        ASSERT_EQ(marked.size(), english.size());
+        for (size_t i = 0; i < english.size(); ++i) {
+            EXPECT_EQ(marked[i].kind + " " + marked[i].key, english[i].kind + " " + english[i].key);
+            EXPECT_EQ(numbers(PlainText(marked[i].html)), numbers(PlainText(english[i].html)))
+                << english[i].key;
+        }
+    }
+}
