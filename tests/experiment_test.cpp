@@ -130,8 +130,8 @@ TEST(Start, PutsLens2OnTheGridAndRecordsThatMove) {
     EXPECT_EQ(h.Position(2)->Value(), 900);
     EXPECT_EQ(h.Recorded(), std::vector<int>{17}); // (900 - 500) / 25 + 1
     EXPECT_EQ(h.window.Experiments().Point(17).P2, 900);
-    EXPECT_EQ(XRange(h.window.Experiments().GraphAt(1)), (Range{500, 1275}));
-    EXPECT_EQ(XRange(h.window.Experiments().GraphAt(2)), (Range{500, 1275}));
+    EXPECT_EQ(XRange(h.GraphOf(1)), (Range{500, 1275}));
+    EXPECT_EQ(XRange(h.GraphOf(2)), (Range{500, 1275}));
     for (const int32_t expected : {925, 950}) {
         QTest::keyClick(h.Position(2), Qt::Key_Up);
         EXPECT_EQ(h.Position(2)->Value(), expected);
@@ -158,14 +158,14 @@ TEST(Start, SetsUpTheGraphsFromTheStartValues) {
         h.Start();
 
         ASSERT_TRUE(h.modal.shown.empty());
-        EXPECT_EQ(YRange(h.window.Experiments().GraphAt(1)), c.top);
-        EXPECT_EQ(YRange(h.window.Experiments().GraphAt(2)), c.middle);
-        EXPECT_EQ(XRange(h.window.Experiments().GraphAt(1)), (Range{475, 1275}));
-        EXPECT_EQ(XRange(h.window.Experiments().GraphAt(2)), (Range{475, 1275}));
-        EXPECT_EQ(h.window.Experiments().GraphAt(3).Active, c.bottom.has_value());
+        EXPECT_EQ(YRange(h.GraphOf(1)), c.top);
+        EXPECT_EQ(YRange(h.GraphOf(2)), c.middle);
+        EXPECT_EQ(XRange(h.GraphOf(1)), (Range{475, 1275}));
+        EXPECT_EQ(XRange(h.GraphOf(2)), (Range{475, 1275}));
+        EXPECT_EQ(h.GraphOf(3).Active, c.bottom.has_value());
         if (c.bottom) {
-            EXPECT_EQ(YRange(h.window.Experiments().GraphAt(3)), *c.bottom);
-            EXPECT_EQ(XRange(h.window.Experiments().GraphAt(3)), (Range{475, 1275}));
+            EXPECT_EQ(YRange(h.GraphOf(3)), *c.bottom);
+            EXPECT_EQ(XRange(h.GraphOf(3)), (Range{475, 1275}));
         }
     }
 }
@@ -200,7 +200,7 @@ TEST(Start, TakesTheVarifocalTopRangeFromTheMagnification) {
         } else {
             EXPECT_EQ(bench.FinalImage, 0);
         }
-        EXPECT_EQ(YRange(h.window.Experiments().GraphAt(1)), c.top);
+        EXPECT_EQ(YRange(h.GraphOf(1)), c.top);
     }
 }
 
@@ -337,7 +337,7 @@ TEST(Recording, VarifocalLeavesTheBottomGraphAndLens3Alone) {
         h.Position(2)->SetValue(p2);
 
     EXPECT_EQ(h.Recorded(), (std::vector<int>{17, 19, 20}));
-    EXPECT_FALSE(h.window.Experiments().GraphAt(3).Active);
+    EXPECT_FALSE(h.GraphOf(3).Active);
     EXPECT_EQ(h.ShownGraphs(), (std::vector<std::string>{"topGraph", "middleGraph"}));
     EXPECT_FALSE(h.window.Action(Command::RescaleBottom)->isEnabled());
     EXPECT_EQ(h.Position(3)->Value(), 1200);
@@ -366,12 +366,9 @@ TEST(Extremes, AFocalLengthOf1mm) {
             h.modal.answer = [](const auto&) { return Yes; };
             h.Enter(page);
             h.Set(c.lenses);
-            ASSERT_GE(h.window.Bench().State().FinalImage, 1);
-            ASSERT_GE(std::fabs(h.window.Bench()
-                                    .State()
-                                    .Images[h.window.Bench().State().FinalImage]
-                                    .Magnification),
-                      c.magnification);
+            const optics::BenchState& bench = h.window.Bench().State();
+            ASSERT_GE(bench.FinalImage, 1);
+            ASSERT_GE(std::fabs(bench.Images[bench.FinalImage].Magnification), c.magnification);
 
             h.Start();
             for (int step = 0; step < 3; ++step)
@@ -383,8 +380,8 @@ TEST(Extremes, AFocalLengthOf1mm) {
             QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
             h.window.Action(Command::CopyData)->trigger();
 
-            EXPECT_FALSE(h.window.Bench().State().Solving);
-            EXPECT_EQ(h.window.Bench().State().Lens3Pos, h.Position(3)->Value());
+            EXPECT_FALSE(bench.Solving);
+            EXPECT_EQ(bench.Lens3Pos, h.Position(3)->Value());
             const std::vector<int> recorded = h.Recorded();
             for (const int k : recorded) {
                 const DataPoint& point = h.window.Experiments().Point(k);

@@ -200,8 +200,6 @@ TEST(Zoom, AFailedSearchDuringAStepRecordsNoPoint) {
     }
 }
 
-// --- Rescale ---
-
 // --- Lens 3 at the end of the bench ---
 
 TEST(Limits, AZoomRunNeverPushesLens3OffTheBenchOrLens2IntoIt) {
@@ -225,9 +223,10 @@ TEST(Limits, AZoomRunNeverPushesLens3OffTheBenchOrLens2IntoIt) {
     EXPECT_EQ(h.Position(3)->Value(), 2000);
     EXPECT_EQ(h.Position(2)->MaxValue(), 1925);
     for (int k : h.Recorded()) {
-        EXPECT_GE(h.window.Experiments().Point(k).P3, 75) << k;
-        EXPECT_LE(h.window.Experiments().Point(k).P3, 2000) << k;
-        EXPECT_LE(h.window.Experiments().Point(k).P2 + 75, h.window.Experiments().Point(k).P3) << k;
+        const DataPoint& point = h.window.Experiments().Point(k);
+        EXPECT_GE(point.P3, 75) << k;
+        EXPECT_LE(point.P3, 2000) << k;
+        EXPECT_LE(point.P2 + 75, point.P3) << k;
     }
 }
 

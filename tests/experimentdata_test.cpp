@@ -108,7 +108,7 @@ TEST(Rescale, OKWithoutEditsKeepsTheRangeToFourDigits) {
     auto local = [separator](QString text) { return text.replace('.', separator); };
     h.ScriptDialog({{local("2.34567"), local("-1.23456"), Accepted}});
     h.window.Action(Command::RescaleTop)->trigger();
-    ASSERT_EQ(YRange(h.window.Experiments().GraphAt(1)), (Range{-1.23456, 2.34567}));
+    ASSERT_EQ(YRange(h.GraphOf(1)), (Range{-1.23456, 2.34567}));
 
     h.ScriptDialog({{{}, {}, Accepted}});
     h.window.Action(Command::RescaleTop)->trigger();
@@ -116,7 +116,7 @@ TEST(Rescale, OKWithoutEditsKeepsTheRangeToFourDigits) {
     ASSERT_EQ(h.seen.size(), 2u);
     EXPECT_EQ(h.seen[1].max, local("2.346"));
     EXPECT_EQ(h.seen[1].min, local("-1.235"));
-    EXPECT_EQ(YRange(h.window.Experiments().GraphAt(1)), (Range{-1.235, 2.346}));
+    EXPECT_EQ(YRange(h.GraphOf(1)), (Range{-1.235, 2.346}));
 }
 
 TEST(Rescale, ReplotsEveryRecordedPointInTheNewRange) {
@@ -175,7 +175,7 @@ TEST(Rescale, ClickingTheMiddleGraphIsTheMenuCommand) {
 
     ASSERT_EQ(h.seen.size(), 3u);
     EXPECT_EQ(h.seen[2].caption, "Middle graph");
-    EXPECT_EQ(YRange(h.window.Experiments().GraphAt(2)), (Range{1000, 2000}));
+    EXPECT_EQ(YRange(h.GraphOf(2)), (Range{1000, 2000}));
     EXPECT_TRUE(h.window.GraphPicture(2)->Picture() == byMenu);
 }
 

@@ -132,7 +132,7 @@ TEST_F(LensPanelTest, ATypedFocalLengthOutOfRangeHoldsUntilFocusLeaves) {
     EXPECT_EQ(Focal(1)->text(), QStringLiteral("2000"));
     EXPECT_EQ(window.Bench().State().Lens[1].Focal, 2000);
     const QImage bench = BenchImage();
-    window.EnterPage(RayTracing);
+    window.EnterPage(RayTracing); // afresh, as Restart does
     EXPECT_EQ(BenchImage(), bench);
 }
 

@@ -1,5 +1,5 @@
-// Four-digit text, the form Copy data and the range dialog write numbers in, worked out
-// independently of the program's number library.
+// Numbers written to four significant digits, as Copy data and the range dialog write them,
+// worked out independently of the program's number library.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@
 // dropped, fixed notation for decimal exponents -3..4 (0.ddd x 10^E), else d.dddEn.
 std::string FourDigits(double value, char separator);
 
-// `text` is `value` written to four significant digits (full stop as separator), whatever
-// the form.
+// `text` is `value` written to four significant digits (full stop as separator), in fixed or
+// exponent notation.
 ::testing::AssertionResult FourDigitsOf(double value, const std::string& text);
 
 // A number written with a full stop, whatever the C locale says.
