@@ -1,5 +1,7 @@
 #include "windowharness.h"
 
+#include "showactive.h"
+
 #include "platform/imagecontrol.h"
 #include "platform/notebook.h"
 #include "window/benchcontroller.h"
@@ -88,9 +90,7 @@ platform::CheckBox* WindowHarness::InSystem(int lens) const {
 }
 
 void WindowHarness::ShowActive() {
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ::ShowActive(window);
 }
 
 void WindowHarness::Enter(Page page) {
