@@ -60,6 +60,7 @@ void Type(platform::SpinEdit* edit, const QString& text);
 // The pixels in which two pictures differ; INT_MAX when their sizes differ.
 int DifferentPixels(const QImage& a, const QImage& b);
 
+// The program's main window for one test, and the helpers that drive it.
 class WindowHarness {
 public:
     enum class Shown { No, Yes };
@@ -71,10 +72,11 @@ public:
     WindowHarness(const WindowHarness&) = delete;
     WindowHarness& operator=(const WindowHarness&) = delete;
 
-    platform::ScriptedModal modal; // installed before the window is built, removed after it is gone
+    // Installed before the window is built, removed after it is gone.
+    platform::ScriptedModal modal;
     MainWindow window;
-    std::vector<RangeDialogSeen>
-        seen; // what each scripted showing of the range dialog started with
+    // What each scripted showing of the range dialog started with.
+    std::vector<RangeDialogSeen> seen;
 
     // The controls of lens 1, 2 or 3.
     platform::SpinEdit* Position(int lens) const;
