@@ -4,12 +4,12 @@
 // Each runs with the window hidden (nothing is painted on screen) and shown on the
 // offscreen platform (every repaint really paints).
 #include "platform/canvas.h"
+#include "platform/notebook.h"
+#include "scriptedmodal.h"
 #include "window/benchcontroller.h"
 #include "window/experiment.h"
 #include "window/lenspanel.h"
 #include "window/mainwindow.h"
-#include "platform/notebook.h"
-#include "scriptedmodal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,23 +26,24 @@ public:
             return platform::MessageResult::Yes;
         };
         if (shown)
-            form.show();
-        form.Pages()->SetPageIndex(static_cast<int>(Page::Zoom));
+            window.show();
+        window.Pages()->SetPageIndex(static_cast<int>(Page::Zoom));
     }
 
     // The zoom page afresh with the start values, the experiment started (lens 3 at 1201).
     bool StartAgain() {
         modal.shown.clear();
-        form.Action(MainWindow::Command::Restart)->trigger();
-        form.Lenses()->Position(2)->SetValue(900);
-        form.Lenses()->Position(3)->SetValue(1200);
-        form.StartButton(Page::Zoom)->click();
+        window.Action(MainWindow::Command::Restart)->trigger();
+        window.Lenses()->Position(2)->SetValue(900);
+        window.Lenses()->Position(3)->SetValue(1200);
+        window.StartButton(Page::Zoom)->click();
         QCoreApplication::processEvents(); // paint what is pending outside the timing
-        return form.Experiments().Running() && form.Lenses()->Position(3)->Value() == 1201 && modal.shown.empty();
+        return window.Experiments().Running() && window.Lenses()->Position(3)->Value() == 1201 &&
+               modal.shown.empty();
     }
 
     platform::ScriptedModal modal;
-    MainWindow form;
+    MainWindow window;
 };
 
 // Lens 2 from 900 to 925 mm: lens 3 settles at 1216 mm after 15 moves.
@@ -56,9 +57,10 @@ void BM_ZoomStep(benchmark::State& state) {
             state.SkipWithError("the experiment did not start");
             break;
         }
-        w.form.Lenses()->Position(2)->stepBy(1);
+        w.window.Lenses()->Position(2)->stepBy(1);
     }
-    if (!w.form.Experiments().Point(19).Recorded || w.form.Lenses()->Position(3)->Value() != 1216)
+    if (!w.window.Experiments().Point(19).Recorded ||
+        w.window.Lenses()->Position(3)->Value() != 1216)
         state.SkipWithError("the step did not record its point");
 }
 
@@ -73,9 +75,9 @@ void BM_FailingSearch(benchmark::State& state) {
             state.SkipWithError("the experiment did not start");
             break;
         }
-        w.form.Lenses()->Position(2)->SetValue(875);
+        w.window.Lenses()->Position(2)->SetValue(875);
     }
-    if (w.modal.shown.size() != 1 || w.form.Experiments().Point(17).Recorded)
+    if (w.modal.shown.size() != 1 || w.window.Experiments().Point(17).Recorded)
         state.SkipWithError("the search did not fail");
 }
 

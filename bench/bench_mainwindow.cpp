@@ -2,11 +2,11 @@
 // one step of a lens drag through the real widgets (target under 50 us) and an entry into
 // the Ray tracing page (target under 2 ms).
 #include "platform/canvas.h"
+#include "platform/notebook.h"
 #include "window/benchcontroller.h"
 #include "window/experiment.h"
 #include "window/lenspanel.h"
 #include "window/mainwindow.h"
-#include "platform/notebook.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -25,39 +25,42 @@ void SendMouse(QWidget* widget, QEvent::Type type, int column, Qt::MouseButton b
     QApplication::sendEvent(widget, &event);
 }
 
-// One mouse move on the bench while lens 2 is held: the clamping write to p2, cB1Click,
+// One mouse move on the bench while lens 2 is held: the clamping write to p2, the change handler,
 // the lens redraw, the limits, the trace and its drawing. The mouse goes back and forth
 // between two columns, so every step moves the lens.
 void BM_DragStep(benchmark::State& state) {
-    MainWindow form;
-    form.Pages()->SetPageIndex(kRayTracing);
-    SendMouse(form.BenchPicture(), QEvent::MouseButtonPress, form.Bench().View().BenchX(form.Lenses()->Position(2)->Value()), Qt::LeftButton,
+    MainWindow window;
+    window.Pages()->SetPageIndex(kRayTracing);
+    SendMouse(window.BenchPicture(), QEvent::MouseButtonPress,
+              window.Bench().View().BenchX(window.Lenses()->Position(2)->Value()), Qt::LeftButton,
               Qt::LeftButton);
-    if (form.Bench().DraggedLens() != 2) {
+    if (window.Bench().DraggedLens() != 2) {
         state.SkipWithError("the press did not pick up lens 2");
         return;
     }
-    const int columns[] = {form.Bench().View().BenchX(800), form.Bench().View().BenchX(1000)};
+    const int columns[] = {window.Bench().View().BenchX(800), window.Bench().View().BenchX(1000)};
     int k = 0;
     for (auto _ : state) {
-        SendMouse(form.BenchPicture(), QEvent::MouseMove, columns[k], Qt::NoButton, Qt::LeftButton);
+        SendMouse(window.BenchPicture(), QEvent::MouseMove, columns[k], Qt::NoButton,
+                  Qt::LeftButton);
         k ^= 1;
     }
     const int last = columns[k ^ 1];
-    SendMouse(form.BenchPicture(), QEvent::MouseButtonRelease, last, Qt::LeftButton, Qt::NoButton);
-    if (form.Lenses()->Position(2)->Value() != form.Bench().View().BenchMM(last))
+    SendMouse(window.BenchPicture(), QEvent::MouseButtonRelease, last, Qt::LeftButton,
+              Qt::NoButton);
+    if (window.Lenses()->Position(2)->Value() != window.Bench().View().BenchMM(last))
         state.SkipWithError("the drag did not move lens 2");
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
 
 // Page entry: fresh bitmaps, the bench, three lenses, the limits and the trace.
 void BM_EnterRayTracingPage(benchmark::State& state) {
-    MainWindow form;
-    form.Pages()->SetPageIndex(kRayTracing);
+    MainWindow window;
+    window.Pages()->SetPageIndex(kRayTracing);
     for (auto _ : state) {
-        form.EnterPage(Page::RayTracing);
+        window.EnterPage(Page::RayTracing);
     }
-    benchmark::DoNotOptimize(form.BenchPicture()->Picture().constBits());
+    benchmark::DoNotOptimize(window.BenchPicture()->Picture().constBits());
 }
 BENCHMARK(BM_EnterRayTracingPage)->Unit(benchmark::kMicrosecond);
 

@@ -83,14 +83,14 @@ copy_data() {
 sleep 0.5
 click 175 17 # the "Ray tracing" tab, second of four along the top
 settle
-# f1's text, in the lens 1 panel: Panel7 (24, 356) + Panel2 (92, 4) + f1 (4, 32).
+# f1's text: the lens panel (24, 356) + lens 1's panel (92, 4) + its focal length (4, 32).
 click 140 405
 key ctrl+a
 xdotool type --delay 40 "150"
 key Tab
 settle
-# The bench picture starts at (21, 42): Panel1 (16, 38) + Image1 (5, 4). On this page it is
-# 679 wide; lens 1 at 400 mm is drawn in column 20 + 659 x 400 / 3000 = 108.
+# The bench picture starts at (21, 42): the bench panel (16, 38) + the picture (5, 4). On
+# this page it is 679 wide; lens 1 at 400 mm is drawn in column 20 + 659 x 400 / 3000 = 108.
 at $((21 + 108)) 150
 xdotool mousedown 1
 at $((21 + 104)) 160
@@ -102,9 +102,9 @@ settle
 
 key alt+v
 settle
-click 566 412 # Start: Panel1 (16, 38) + Panel6 (424, 92) + Button2 (8, 268), 237 x 29
+click 566 412 # Start: bench panel (16, 38) + varifocal Start panel (424, 92) + button (8, 268), 237 x 29
 settle
-click 235 433 # p2's text: Panel7 (24, 356) + Panel3 (192, 4) + p2 (4, 60)
+click 235 433 # p2's text: lens panel (24, 356) + lens 2's panel (192, 4) + its position (4, 60)
 key Up Up Up
 settle
 copy_data 3
@@ -114,7 +114,7 @@ cp "$work/clipboard" "$work/varifocal"
 
 key alt+z
 settle
-click 566 426 # Start: Panel9 (440, 92) + Button1 (8, 320), 237 x 29
+click 566 426 # Start: zoom Start panel (440, 92) + button (8, 320), 237 x 29
 settle
 click 235 433
 key Up Up Up

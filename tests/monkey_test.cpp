@@ -6,14 +6,17 @@
 //
 // MONKEY_SEED and MONKEY_EVENTS choose the session (defaults below). A failure names the
 // seed, the action number and the last actions, so that the session can be replayed.
+#include "fourdigits.h"
+#include "thinlens.h"
+#include "windowharness.h"
+
+#include "platform/imagecontrol.h"
+#include "platform/notebook.h"
+#include "platform/systemlocale.h"
+#include "rangedialog/rangedialog.h"
 #include "window/benchcontroller.h"
 #include "window/experiment.h"
 #include "window/lenspanel.h"
-#include "window/mainwindow.h"
-#include "platform/notebook.h"
-#include "rangedialog/rangedialog.h"
-#include "scriptedmodal.h"
-#include "platform/systemlocale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,13 +29,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <iostream>
 #include <random>
@@ -44,12 +44,9 @@ using platform::MessageResult;
 using platform::ScriptedModal;
 using platform::SpinEdit;
 
-// Pages in failure messages by their number.
-std::ostream& operator<<(std::ostream& out, Page page) {
-    return out << static_cast<int>(page);
-}
-
 namespace {
+
+using Command = MainWindow::Command;
 
 constexpr uint64_t kDefaultSeed = 20240917;
 constexpr int kDefaultEvents = 3000;
@@ -64,102 +61,13 @@ uint64_t EnvNumber(const char* name, uint64_t fallback) {
     return end && *end == '\0' ? value : fallback;
 }
 
-// --- Independent arithmetic, to compare the program's results with ---
-
-// `value` to four significant digits, written as the clipboard export writes it: the decimal
-// expansion to 18 significant digits rounded to 4 with halves away from zero, trailing zeros
-// dropped, fixed notation for decimal exponents -3..4 (0.ddd x 10^E), else d.dddEn.
-std::string FourDigits(double value, char separator) {
-    if (value == 0)
-        return "0";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17e", std::fabs(value));
-    std::string digits(1, buffer[0]);
-    digits.append(buffer + 2, 17);
-    int e = std::atoi(std::strchr(buffer, 'e') + 1) + 1; // magnitude = 0.d1d2... x 10^e
-    std::string d = digits.substr(0, 4);
-    if (digits[4] >= '5') {
-        int i = 3;
-        while (i >= 0 && d[i] == '9')
-            d[i--] = '0';
-        if (i < 0) {
-            d = "1" + d.substr(0, 3);
-            ++e;
-        } else {
-            ++d[i];
-        }
-    }
-    while (d.size() > 1 && d.back() == '0')
-        d.pop_back();
-    const int n = static_cast<int>(d.size());
-    std::string text = value < 0 ? "-" : "";
-    if (e >= -3 && e <= 4) {
-        if (e <= 0) {
-            text += '0';
-            text += separator;
-            text += std::string(-e, '0') + d;
-        } else {
-            for (int i = 0; i < e; ++i)
-                text += i < n ? d[i] : '0';
-            if (n > e)
-                text += separator + d.substr(e);
-        }
-    } else {
-        text += d[0];
-        if (n > 1)
-            text += separator + d.substr(1);
-        text += 'E' + std::to_string(e - 1);
-    }
-    return text;
-}
-
-// The final image of thin lenses, each (position, focal length), for an object 25 mm high at
-// 0, from the ray transfer matrix of the whole system: a ray leaving the object at height y
-// and slope u leaves the last lens at height A y + B u and slope C y + D u, so all rays from
-// the object's tip meet t = -B / D beyond it, with magnification A - B C / D = 1 / D. Unlike
-// the lens equation taken lens by lens, this stays finite when an intermediate image lies at
-// infinity or in a lens's own plane.
-//
-// The program finds the image where rays 1 and 3 cross, so its rounding grows with the
-// heights and slopes that cancel there (large with focal lengths of a few millimetres): the
-// two error bounds allow for that, with a wide margin over the double precision.
-struct ThinImage {
-    double position, magnification, positionError, magnificationError;
-};
-
-ThinImage ThinLenses(const std::array<std::array<double, 2>, 3>& lenses) {
-    double a = 1, b = 0, c = 0, d = 1;
-    double x = 0;
-    for (const auto& [position, f] : lenses) {
-        const double gap = position - x; // translation: y += gap u
-        a += gap * c;
-        b += gap * d;
-        c -= a / f; // lens: u -= y / f
-        d -= b / f;
-        x = position;
-    }
-    const double t = -b / d;
-    constexpr double slope = 3.1415926 / 180, digits = 1e-12;
-    const double y1 = 25 * a + slope * b, u1 = 25 * c + slope * d; // ray 1 after the last lens
-    const double y3 = 25 * a - slope * b, u3 = 25 * c - slope * d; // ray 3
-    const double tError =
-        digits * (std::fabs(y1) + std::fabs(y3) + std::fabs(t) * (std::fabs(u1) + std::fabs(u3))) /
-        std::fabs(u1 - u3);
-    const double hError = digits * (std::fabs(y1) + std::fabs(t * u1)) + std::fabs(u1) * tError;
-    return {x + t, 1 / d, tError, hError / 25};
-}
-
-bool Near(double value, double expected, double error) {
-    return std::fabs(value - expected) <= 1e-9 * std::fabs(expected) + error;
-}
-
 QString Text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-class Monkey : public ::testing::Test {
+class Monkey : public ::testing::Test, protected WindowHarness {
 protected:
-    enum Action {
+    enum class Action {
         Page,
         SpinKey,
         SpinButton,
@@ -173,11 +81,8 @@ protected:
         Copy,
         Help,
         Hold,
-        ActionCount
+        Count
     };
-
-    ScriptedModal modal;
-    MainWindow form;
 
     std::mt19937_64 rng;
     std::deque<std::string> log; // the last actions, for the failure message
@@ -198,12 +103,12 @@ protected:
 
     Snapshot Take() const {
         Snapshot s;
-        s.running = form.Experiments().Running();
-        s.lenses = {form.Lenses()->Focal(1)->Value(), form.Lenses()->Focal(2)->Value(), form.Lenses()->Focal(3)->Value(), form.Lenses()->Position(1)->Value()};
-        s.boxes = {form.Lenses()->InSystem(1)->Checked(), form.Lenses()->InSystem(2)->Checked(), form.Lenses()->InSystem(3)->Checked()};
-        s.p3 = form.Lenses()->Position(3)->Value();
+        s.running = window.Experiments().Running();
+        s.lenses = {Focal(1)->Value(), Focal(2)->Value(), Focal(3)->Value(), Position(1)->Value()};
+        s.boxes = {InSystem(1)->Checked(), InSystem(2)->Checked(), InSystem(3)->Checked()};
+        s.p3 = Position(3)->Value();
         for (int k = 1; k <= DataSize; ++k)
-            s.data[k] = form.Experiments().Point(k);
+            s.data[k] = window.Experiments().Point(k);
         return s;
     }
 
@@ -211,17 +116,9 @@ protected:
         modal.answer = [this](const ScriptedModal::Shown& box) { return Answer(box); };
         modal.dialog = [this](QDialog& shown) { return AnswerDialog(shown); };
     }
-    void SetUp() override {
-        // Shown and active, so that only visible controls are used and focus moves as it
-        // does for a user.
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-    ~Monkey() override {
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-    }
+    // Shown and active, so that only visible controls are used and focus moves as it does for
+    // a user.
+    void SetUp() override { ShowActive(); }
 
     // --- Randomness and the log ---
 
@@ -244,19 +141,16 @@ protected:
     static bool Usable(const QAction* item, const QMenu* menu) {
         return item->isEnabled() && menu->menuAction()->isEnabled();
     }
-    SpinEdit* P(int n) const { return n == 1 ? form.Lenses()->Position(1) : n == 2 ? form.Lenses()->Position(2) : form.Lenses()->Position(3); }
-    SpinEdit* F(int n) const { return n == 1 ? form.Lenses()->Focal(1) : n == 2 ? form.Lenses()->Focal(2) : form.Lenses()->Focal(3); }
-    platform::CheckBox* CB(int n) const { return n == 1 ? form.Lenses()->InSystem(1) : n == 2 ? form.Lenses()->InSystem(2) : form.Lenses()->InSystem(3); }
     static std::string Name(const QObject* o) { return o->objectName().toStdString(); }
 
     // A usable spin edit: any of the six, or only a focal length or only a position.
     SpinEdit* AnySpinEdit(int kind /* 0 any, 1 focal, 2 position */) {
         std::vector<SpinEdit*> usable;
         for (int n = 1; n <= 3; ++n) {
-            if (kind != 2 && Usable(F(n)))
-                usable.push_back(F(n));
-            if (kind != 1 && Usable(P(n)))
-                usable.push_back(P(n));
+            if (kind != 2 && Usable(Focal(n)))
+                usable.push_back(Focal(n));
+            if (kind != 1 && Usable(Position(n)))
+                usable.push_back(Position(n));
         }
         return usable.empty() ? nullptr : usable[Uniform(0, static_cast<int>(usable.size()) - 1)];
     }
@@ -352,16 +246,16 @@ protected:
     // --- The actions; each returns false when nothing of its kind is usable now ---
 
     bool ChangePage() {
-        QTabBar* tabs = form.Pages()->TabBar();
+        QTabBar* tabs = window.Pages()->TabBar();
         const int page = Uniform(0, 3);
         switch (Uniform(0, 3)) {
         case 0:
             Note("click tab " + std::to_string(page));
-            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+            ClickTab(static_cast<Page>(page));
             break;
         case 1:
             Note("select page " + std::to_string(page));
-            form.Pages()->SetPageIndex(page);
+            window.Pages()->SetPageIndex(page);
             break;
         case 2: {
             const Qt::Key key = Pick({Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down});
@@ -376,7 +270,7 @@ protected:
         default: {
             static const Qt::Key letters[] = {Qt::Key_I, Qt::Key_R, Qt::Key_V, Qt::Key_Z};
             Note("Alt+" + std::string(1, "IRVZ"[page]));
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
             QTest::keyClick(target, letters[page], Qt::AltModifier);
             break;
         }
@@ -476,8 +370,9 @@ protected:
         } else {
             std::vector<QWidget*> usable;
             for (QWidget* w : std::initializer_list<QWidget*>{
-                     form.Pages()->TabBar(), form.Lenses()->Focal(1), form.Lenses()->Focal(2), form.Lenses()->Focal(3), form.Lenses()->Position(1), form.Lenses()->Position(2),
-                     form.Lenses()->Position(3), form.Lenses()->InSystem(1), form.Lenses()->InSystem(2), form.Lenses()->InSystem(3), form.StartButton(Page::Zoom), form.StartButton(Page::Varifocal)}) {
+                     window.Pages()->TabBar(), Focal(1), Focal(2), Focal(3), Position(1),
+                     Position(2), Position(3), InSystem(1), InSystem(2), InSystem(3),
+                     window.StartButton(Page::Zoom), window.StartButton(Page::Varifocal)}) {
                 if (Usable(w))
                     usable.push_back(w);
             }
@@ -491,8 +386,8 @@ protected:
     bool ClickCheckBox() {
         std::vector<platform::CheckBox*> usable;
         for (int n = 1; n <= 3; ++n) {
-            if (Usable(CB(n)))
-                usable.push_back(CB(n));
+            if (Usable(InSystem(n)))
+                usable.push_back(InSystem(n));
         }
         if (usable.empty())
             return false;
@@ -509,35 +404,37 @@ protected:
     }
 
     int Column() {
-        const int width = form.BenchPicture()->width();
+        const int width = window.BenchPicture()->width();
         if (Chance(0.6))
-            return form.Bench().View().BenchX(P(Uniform(1, 3))->Value()) + Uniform(-7, 7);
+            return window.Bench().View().BenchX(Position(Uniform(1, 3))->Value()) + Uniform(-7, 7);
         if (Chance(0.1))
             return Pick({-100000, -3000, 3000, 100000});
         return Uniform(-60, width + 60);
     }
 
     bool DragOnBench() {
-        if (!Usable(form.BenchPicture()))
+        if (!Usable(window.BenchPicture()))
             return false;
         const Qt::MouseButton button =
             Pick({Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton});
-        const int row = Chance(0.9) ? Uniform(0, form.BenchPicture()->height() - 1) : Uniform(-50, 300);
-        const int from = Uniform(0, 9) == 0 ? Uniform(-20, form.BenchPicture()->width() + 20) : Column();
+        const int row =
+            Chance(0.9) ? Uniform(0, window.BenchPicture()->height() - 1) : Uniform(-50, 300);
+        const int from =
+            Uniform(0, 9) == 0 ? Uniform(-20, window.BenchPicture()->width() + 20) : Column();
         std::string text = std::string(button == Qt::LeftButton ? "drag" : "right-drag") +
                            " from " + std::to_string(from);
-        QTest::mousePress(form.BenchPicture(), button, {}, {from, row});
+        QTest::mousePress(window.BenchPicture(), button, {}, {from, row});
         int to = from;
         for (int k = Uniform(0, 6); k > 0; --k) {
             to = Chance(0.3) ? Column() : to + Uniform(-80, 80);
             text += " " + std::to_string(to);
-            QTest::mouseMove(form.BenchPicture(), {to, Uniform(-50, 300)});
+            QTest::mouseMove(window.BenchPicture(), {to, Uniform(-50, 300)});
         }
         if (Chance(0.2))
             to = Column();
         text += " up at " + std::to_string(to);
         Note(text);
-        QTest::mouseRelease(form.BenchPicture(), button, {}, {to, row});
+        QTest::mouseRelease(window.BenchPicture(), button, {}, {to, row});
         return true;
     }
 
@@ -554,36 +451,55 @@ protected:
         QString status;
     };
     Whole TakeWhole() const {
-        Whole w{form.Experiments().Running(), form.Bench().State().RequiredImagePos, {}, {}, {}, {}, {}, {}, {}};
+        Whole w{window.Experiments().Running(),
+                window.Bench().State().RequiredImagePos,
+                {},
+                {},
+                {},
+                {},
+                {},
+                {},
+                {}};
         for (int n = 1; n <= 3; ++n) {
-            const SpinEdit* p = P(n);
+            const SpinEdit* p = Position(n);
             w.positions[4 * (n - 1)] = p->Value();
             w.positions[4 * (n - 1) + 1] = p->MinValue();
             w.positions[4 * (n - 1) + 2] = p->MaxValue();
             w.positions[4 * (n - 1) + 3] = p->Increment();
-            w.focal[n - 1] = F(n)->text();
+            w.focal[n - 1] = Focal(n)->text();
         }
-        const QWidget* widgets[] = {form.Lenses()->Position(1),     form.Lenses()->Position(2),     form.Lenses()->Position(3),     form.Lenses()->Focal(1),    form.Lenses()->Focal(2),
-                                    form.Lenses()->Focal(3),     form.Lenses()->InSystem(1),    form.Lenses()->InSystem(2),    form.Lenses()->InSystem(3),   form.BenchPicture(),
-                                    form.StartPanelOf(Page::Varifocal), form.StartPanelOf(Page::Zoom), form.GraphPicture(1)};
+        const QWidget* widgets[] = {Position(1),
+                                    Position(2),
+                                    Position(3),
+                                    Focal(1),
+                                    Focal(2),
+                                    Focal(3),
+                                    InSystem(1),
+                                    InSystem(2),
+                                    InSystem(3),
+                                    window.BenchPicture(),
+                                    window.StartPanelOf(Page::Varifocal),
+                                    window.StartPanelOf(Page::Zoom),
+                                    window.GraphPicture(1)};
         for (size_t i = 0; i < std::size(widgets); ++i)
             w.enabled[i] = widgets[i]->isEnabled() && !widgets[i]->isHidden();
         for (int k = 1; k <= DataSize; ++k)
-            w.recorded.push_back(form.Experiments().Point(k).Recorded);
-        w.bench = form.BenchPicture()->Picture().copy();
-        w.scale = form.BenchScale()->Picture().copy();
-        w.status = form.StatusLine()->text();
+            w.recorded.push_back(window.Experiments().Point(k).Recorded);
+        w.bench = window.BenchPicture()->Picture().copy();
+        w.scale = window.BenchScale()->Picture().copy();
+        w.status = window.StatusLine()->text();
         return w;
     }
 
     bool ClickStart() {
-        for (QPushButton* button : {form.StartButton(Page::Zoom), form.StartButton(Page::Varifocal)}) {
+        for (QPushButton* button :
+             {window.StartButton(Page::Zoom), window.StartButton(Page::Varifocal)}) {
             if (Usable(button)) {
                 Note("Start (" + Name(button) + ")");
                 // Pressing the button takes the focus first, which settles a typed value.
                 FocusOn(button);
                 const Whole whole = TakeWhole();
-                const bool zoom = button == form.StartButton(Page::Zoom);
+                const bool zoom = button == window.StartButton(Page::Zoom);
                 QTest::mouseClick(button, Qt::LeftButton);
                 const bool refused = !modal.shown.empty() &&
                                      modal.shown.front().kind == platform::MessageKind::Error;
@@ -615,20 +531,22 @@ protected:
     }
 
     bool ChooseRestart() {
-        if (!Usable(form.Action(MainWindow::Command::Restart), form.OptionsMenu()))
+        if (!Usable(window.Action(Command::Restart), window.OptionsMenu()))
             return false;
         Note("Options > Restart");
-        form.Action(MainWindow::Command::Restart)->trigger();
+        window.Action(Command::Restart)->trigger();
         return true;
     }
 
     bool ChooseRescale() {
         const int n = Uniform(1, 3);
-        QAction* items[] = {form.Action(MainWindow::Command::RescaleTop), form.Action(MainWindow::Command::RescaleMiddle),
-                            form.Action(MainWindow::Command::RescaleBottom)};
-        platform::ImageControl* images[] = {form.GraphPicture(1), form.GraphPicture(2), form.GraphPicture(3)};
+        QAction* items[] = {window.Action(Command::RescaleTop),
+                            window.Action(Command::RescaleMiddle),
+                            window.Action(Command::RescaleBottom)};
+        platform::ImageControl* images[] = {window.GraphPicture(1), window.GraphPicture(2),
+                                            window.GraphPicture(3)};
         dialogPasses = 0;
-        if (Chance(0.5) && Usable(items[n - 1], form.OptionsMenu())) {
+        if (Chance(0.5) && Usable(items[n - 1], window.OptionsMenu())) {
             Note("Options > " + Name(items[n - 1]));
             items[n - 1]->trigger();
             return true;
@@ -644,21 +562,21 @@ protected:
     }
 
     bool ChooseCopyData() {
-        if (!Usable(form.Action(MainWindow::Command::CopyData), form.EditMenu()))
+        if (!Usable(window.Action(Command::CopyData), window.EditMenu()))
             return false;
         Note("Edit > Copy data");
         QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
-        form.Action(MainWindow::Command::CopyData)->trigger();
+        window.Action(Command::CopyData)->trigger();
         return true;
     }
 
     bool AskForHelp() {
         if (Chance(0.5)) {
             Note("Help > About");
-            form.Action(MainWindow::Command::About)->trigger();
+            window.Action(Command::About)->trigger();
         } else {
             Note("F1");
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
             QTest::keyClick(target, Qt::Key_F1);
         }
         return true;
@@ -666,33 +584,33 @@ protected:
 
     bool Perform(Action a) {
         switch (a) {
-        case Page:
+        case Action::Page:
             return ChangePage();
-        case SpinKey:
+        case Action::SpinKey:
             return StepKey();
-        case SpinButton:
+        case Action::SpinButton:
             return StepButton();
-        case Type:
+        case Action::Type:
             return TypeInto();
-        case Focus:
+        case Action::Focus:
             return MoveFocus();
-        case Check:
+        case Action::Check:
             return ClickCheckBox();
-        case Drag:
+        case Action::Drag:
             return DragOnBench();
-        case Start:
+        case Action::Start:
             return ClickStart();
-        case Restart:
+        case Action::Restart:
             return ChooseRestart();
-        case Rescale:
+        case Action::Rescale:
             return ChooseRescale();
-        case Copy:
+        case Action::Copy:
             return ChooseCopyData();
-        case Help:
+        case Action::Help:
             return AskForHelp();
-        case Hold:
+        case Action::Hold:
             return HoldKey();
-        case ActionCount:
+        case Action::Count:
             break;
         }
         return false;
@@ -703,9 +621,11 @@ protected:
     Action Act() {
         // Weights in the order of Action: Page, SpinKey, SpinButton, Type, Focus, Check, Drag,
         // Start, Restart, Rescale, Copy, Help, Hold.
-        static const std::array<int, ActionCount> idle = {8, 20, 8, 14, 4, 6, 14, 10, 3, 5, 4, 1, 6};
-        static const std::array<int, ActionCount> busy = {2, 24, 8, 2, 2, 2, 4, 4, 1, 6, 4, 1, 3};
-        const auto& weights = form.Experiments().Running() ? busy : idle;
+        static const std::array<int, static_cast<int>(Action::Count)> idle = {
+            8, 20, 8, 14, 4, 6, 14, 10, 3, 5, 4, 1, 6};
+        static const std::array<int, static_cast<int>(Action::Count)> busy = {2, 24, 8, 2, 2, 2, 4,
+                                                                              4, 1,  6, 4, 1, 3};
+        const auto& weights = window.Experiments().Running() ? busy : idle;
         std::discrete_distribution<int> choose(weights.begin(), weights.end());
         for (;;) {
             const auto a = static_cast<Action>(choose(rng));
@@ -716,14 +636,16 @@ protected:
     }
 
     // The page and lens controls, for a failure message.
-    std::string Lenses() const {
-        std::string text = "page " + std::to_string(static_cast<int>(form.CurrentPage())) +
-                           (form.Experiments().Running() ? ", experiment running" : "") + "; lenses";
+    std::string Controls() const {
+        std::string text = "page " + std::to_string(static_cast<int>(window.CurrentPage())) +
+                           (window.Experiments().Running() ? ", experiment running" : "") +
+                           "; lenses";
         for (int n = 1; n <= 3; ++n) {
-            text += " (f" + std::to_string(n) + " \"" + F(n)->text().toStdString() + "\", p" +
-                    std::to_string(n) + " " + std::to_string(P(n)->Value()) + " in " +
-                    std::to_string(P(n)->MinValue()) + ".." + std::to_string(P(n)->MaxValue()) +
-                    (CB(n)->Checked() ? "" : ", out") + ")";
+            text += " (f" + std::to_string(n) + " \"" + Focal(n)->text().toStdString() + "\", p" +
+                    std::to_string(n) + " " + std::to_string(Position(n)->Value()) + " in " +
+                    std::to_string(Position(n)->MinValue()) + ".." +
+                    std::to_string(Position(n)->MaxValue()) +
+                    (InSystem(n)->Checked() ? "" : ", out") + ")";
         }
         return text + "\n";
     }
@@ -738,20 +660,20 @@ protected:
     //   until it is next moved, also on the introduction page, whose entry sets no limits.
     // - A range with no position at all (minimum above maximum) leaves the lens where it was.
     ::testing::AssertionResult PositionsInOrder() const {
-        const int32_t a = form.Lenses()->Position(1)->Value(), b = form.Lenses()->Position(2)->Value(), c = form.Lenses()->Position(3)->Value();
+        const int32_t a = Position(1)->Value(), b = Position(2)->Value(), c = Position(3)->Value();
         auto fail = [&](const char* what) {
             return ::testing::AssertionFailure()
                    << what << ": positions " << a << ", " << b << ", " << c << "; limits "
-                   << form.Lenses()->Position(1)->MinValue() << ".." << form.Lenses()->Position(1)->MaxValue() << ", "
-                   << form.Lenses()->Position(2)->MinValue() << ".." << form.Lenses()->Position(2)->MaxValue() << ", "
-                   << form.Lenses()->Position(3)->MinValue() << ".." << form.Lenses()->Position(3)->MaxValue();
+                   << Position(1)->MinValue() << ".." << Position(1)->MaxValue() << ", "
+                   << Position(2)->MinValue() << ".." << Position(2)->MaxValue() << ", "
+                   << Position(3)->MinValue() << ".." << Position(3)->MaxValue();
         };
         if (!(75 <= a && a + 75 <= b && b + 75 <= c && c <= 2000))
             return fail("lenses out of order");
         for (int n = 1; n <= 3; ++n) {
-            const SpinEdit* p = P(n);
+            const SpinEdit* p = Position(n);
             if (p->MinValue() > p->MaxValue()) {
-                if (Usable(p) && !form.Experiments().Running())
+                if (Usable(p) && !window.Experiments().Running())
                     return fail("a lens with no room to move is enabled");
                 continue;
             }
@@ -763,65 +685,81 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    ::testing::AssertionResult Invariants(Action action) {
-        const optics::BenchState& bench = form.Bench().State();
+    // The model at rest between actions: a final image numbered 0 to 3, and no zoom search
+    // still running.
+    ::testing::AssertionResult ModelAtRest() const {
+        const optics::BenchState& bench = window.Bench().State();
         if (bench.FinalImage < 0 || bench.FinalImage > 3)
             return ::testing::AssertionFailure() << "FinalImage " << bench.FinalImage;
         if (bench.Solving)
             return ::testing::AssertionFailure() << "Solving is still set";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The model holds what the lens controls show: a lens is in use when its box is ticked
+    // and its focal length is not 0, and lens 3 stands where its position control says.
+    ::testing::AssertionResult ModelMatchesTheControls() const {
+        const optics::BenchState& bench = window.Bench().State();
         for (int n = 1; n <= 3; ++n) {
-            if (bench.Lens[n].InUse != (CB(n)->Checked() && F(n)->Value() != 0))
+            if (bench.Lens[n].InUse != (InSystem(n)->Checked() && Focal(n)->Value() != 0))
                 return ::testing::AssertionFailure()
                        << "lens " << n << " in use " << bench.Lens[n].InUse << ", box "
-                       << CB(n)->Checked() << ", focal length " << F(n)->Value();
+                       << InSystem(n)->Checked() << ", focal length " << Focal(n)->Value();
         }
-        if (bench.Lens3Pos != form.Lenses()->Position(3)->Value())
+        if (bench.Lens3Pos != Position(3)->Value())
             return ::testing::AssertionFailure()
-                   << "Lens3Pos " << bench.Lens3Pos << " but p3 " << form.Lenses()->Position(3)->Value();
+                   << "Lens3Pos " << bench.Lens3Pos << " but p3 " << Position(3)->Value();
+        return ::testing::AssertionSuccess();
+    }
 
-        const ::testing::AssertionResult positions = PositionsInOrder();
-        if (!positions)
-            return positions;
-
-        // An experiment freezes the lens system but for lens 2, and lens 3 on the zoom page.
-        if (before.running && form.Experiments().Running()) {
+    // An experiment freezes the lens system but for lens 2, and lens 3 on the zoom page.
+    ::testing::AssertionResult LensSystemFrozenDuringAnExperiment() const {
+        if (before.running && window.Experiments().Running()) {
             const Snapshot now = Take();
             if (now.lenses != before.lenses || now.boxes != before.boxes ||
-                (form.CurrentPage() == Page::Varifocal && now.p3 != before.p3))
+                (window.CurrentPage() == Page::Varifocal && now.p3 != before.p3))
                 return ::testing::AssertionFailure() << "the lens system changed in an experiment";
         }
+        return ::testing::AssertionSuccess();
+    }
 
-        // Copy data, Restart and rescale are there only while an experiment runs.
-        const bool experiment = form.Experiments().Running() && (form.CurrentPage() == Page::Varifocal || form.CurrentPage() == Page::Zoom);
-        if (form.EditMenu()->menuAction()->isEnabled() && !experiment)
+    // Copy data, Restart and rescale are there only while an experiment runs.
+    ::testing::AssertionResult MenusOnlyDuringAnExperiment() const {
+        const bool experiment =
+            window.Experiments().Running() &&
+            (window.CurrentPage() == Page::Varifocal || window.CurrentPage() == Page::Zoom);
+        if (window.EditMenu()->menuAction()->isEnabled() && !experiment)
             return ::testing::AssertionFailure() << "the Edit menu is enabled with no experiment";
-        if (form.OptionsMenu()->menuAction()->isEnabled() && !experiment)
+        if (window.OptionsMenu()->menuAction()->isEnabled() && !experiment)
             return ::testing::AssertionFailure()
                    << "the Options menu is enabled with no experiment";
+        return ::testing::AssertionSuccess();
+    }
 
-        if ((action == Page || action == Restart) && !form.Experiments().Running() &&
-            (form.CurrentPage() == Page::Varifocal || form.CurrentPage() == Page::Zoom)) {
+    // Entering an experiment page, by any page change or Restart, empties the data table.
+    ::testing::AssertionResult PageEntryEmptiesTheTable(Action action) const {
+        if ((action == Action::Page || action == Action::Restart) &&
+            !window.Experiments().Running() &&
+            (window.CurrentPage() == Page::Varifocal || window.CurrentPage() == Page::Zoom)) {
             for (int k = 1; k <= DataSize; ++k) {
-                if (form.Experiments().Point(k).Recorded)
+                if (window.Experiments().Point(k).Recorded)
                     return ::testing::AssertionFailure()
-                           << "entry " << k << " survived entering page " << form.CurrentPage();
+                           << "entry " << k << " survived entering page " << window.CurrentPage();
             }
         }
-        const ::testing::AssertionResult data = DataInvariants(action);
-        if (!data)
-            return data;
-        return GraphsShowTheTable();
+        return ::testing::AssertionSuccess();
     }
 
     // Every shown graph is exactly a replot of the table in its present ranges: no marker
     // without a table entry, and no entry without its marker.
     ::testing::AssertionResult GraphsShowTheTable() {
-        const platform::ImageControl* images[] = {form.GraphPicture(1), form.GraphPicture(2), form.GraphPicture(3)};
+        const platform::ImageControl* images[] = {window.GraphPicture(1), window.GraphPicture(2),
+                                                  window.GraphPicture(3)};
         for (int n = 1; n <= 3; ++n) {
             if (images[n - 1]->isHidden())
                 continue;
             const QImage shown = images[n - 1]->Picture().copy();
-            form.Experiments().ReplotGraph(n);
+            window.Experiments().ReplotGraph(n);
             if (images[n - 1]->Picture() != shown)
                 return ::testing::AssertionFailure()
                        << "graph " << n << " differs from a replot of the table";
@@ -835,9 +773,9 @@ protected:
     // a varifocal point is the thin-lens image for its lens-2 position, a zoom point lies
     // within 0.5 % of the required position, with lens 3 where the search left it.
     ::testing::AssertionResult DataInvariants(Action action) {
-        const int32_t min = form.Lenses()->Position(2)->MinValue();
+        const int32_t min = Position(2)->MinValue();
         for (int k = 1; k <= DataSize; ++k) {
-            const DataPoint& d = form.Experiments().Point(k);
+            const DataPoint& d = window.Experiments().Point(k);
             const DataPoint& old = before.data[k];
             const bool changed = d.Recorded != old.Recorded || d.P2 != old.P2 || d.M != old.M ||
                                  d.PI != old.PI || d.P3 != old.P3;
@@ -846,30 +784,33 @@ protected:
             auto fail = [&](const char* what) {
                 return ::testing::AssertionFailure()
                        << what << ": entry " << k << " P2 " << d.P2 << " M " << d.M << " PI "
-                       << d.PI << " P3 " << d.P3 << "; p2 minimum " << min << ", page " << form.CurrentPage()
-                       << ", running " << form.Experiments().Running();
+                       << d.PI << " P3 " << d.P3 << "; p2 minimum " << min << ", page "
+                       << window.CurrentPage() << ", running " << window.Experiments().Running();
             };
-            if (!form.Experiments().Running() || (form.CurrentPage() != Page::Varifocal && form.CurrentPage() != Page::Zoom))
+            if (!window.Experiments().Running() ||
+                (window.CurrentPage() != Page::Varifocal && window.CurrentPage() != Page::Zoom))
                 return fail("recorded outside an experiment");
             const double cell = min + 25.0 * (k - 1);
-            if (action == Drag && before.running ? !(cell <= d.P2 && d.P2 < cell + 25)
-                                                 : d.P2 != cell)
+            if (action == Action::Drag && before.running ? !(cell <= d.P2 && d.P2 < cell + 25)
+                                                         : d.P2 != cell)
                 return fail("not at its grid position");
-            if (form.CurrentPage() == Page::Varifocal) {
-                const ThinImage thin =
-                    ThinLenses({{{double(form.Lenses()->Position(1)->Value()), double(form.Lenses()->Focal(1)->Value())},
-                                 {d.P2, double(form.Lenses()->Focal(2)->Value())},
-                                 {double(form.Lenses()->Position(3)->Value()), double(form.Lenses()->Focal(3)->Value())}}});
+            if (window.CurrentPage() == Page::Varifocal) {
+                const BoundedImage thin = ImageByTransferMatrix(
+                    {{{double(Position(1)->Value()), double(Focal(1)->Value())},
+                      {d.P2, double(Focal(2)->Value())},
+                      {double(Position(3)->Value()), double(Focal(3)->Value())}}});
                 if (!Near(d.PI, thin.position, thin.positionError) ||
                     !Near(d.M, thin.magnification, thin.magnificationError))
                     return fail("not the thin-lens image");
             } else {
-                if (!(std::fabs(d.PI - form.Bench().State().RequiredImagePos) < 0.005 * std::fabs(d.PI)))
+                if (!(std::fabs(d.PI - window.Bench().State().RequiredImagePos) <
+                      0.005 * std::fabs(d.PI)))
                     return fail("not at the required image position");
                 if (!(75 <= d.P3 && d.P3 <= 2000 && d.P2 + 75 <= d.P3))
                     return fail("lens 3 off the bench or too near lens 2");
                 // Start searches again after it has recorded lens 2's move onto the grid.
-                if (action != Start && d.P2 == form.Lenses()->Position(2)->Value() && d.P3 != form.Lenses()->Position(3)->Value())
+                if (action != Action::Start && d.P2 == Position(2)->Value() &&
+                    d.P3 != Position(3)->Value())
                     return fail("lens 3 not where the search left it");
             }
         }
@@ -881,12 +822,12 @@ protected:
         const char sep = platform::SystemDecimalSeparator();
         std::string expected;
         for (int k = 1; k <= DataSize; ++k) {
-            const DataPoint& d = form.Experiments().Point(k);
+            const DataPoint& d = window.Experiments().Point(k);
             if (!d.Recorded)
                 continue;
             expected +=
                 FourDigits(d.P2, sep) + '\t' + FourDigits(d.M, sep) + '\t' + FourDigits(d.PI, sep);
-            if (form.CurrentPage() == Page::Zoom)
+            if (window.CurrentPage() == Page::Zoom)
                 expected += '\t' + FourDigits(d.P3, sep);
             expected += "\r\n";
         }
@@ -899,22 +840,15 @@ protected:
     // The bench and status line now, against what a fresh entry into the page draws (which
     // also ends the page's state: that is fine between two actions with no experiment).
     ::testing::AssertionResult MatchesAFreshPageEntry() {
-        const QImage bench = form.BenchPicture()->Picture().copy();
-        const QString status = form.StatusLine()->text();
-        form.EnterPage(form.CurrentPage());
-        if (form.BenchPicture()->Picture() == bench && form.StatusLine()->text() == status)
+        const QImage bench = window.BenchPicture()->Picture().copy();
+        const QString status = window.StatusLine()->text();
+        window.EnterPage(window.CurrentPage());
+        if (window.BenchPicture()->Picture() == bench && window.StatusLine()->text() == status)
             return ::testing::AssertionSuccess();
-        int differ = 0;
-        const QImage& fresh = form.BenchPicture()->Picture();
-        if (fresh.size() == bench.size()) {
-            for (int y = 0; y < fresh.height(); ++y)
-                for (int x = 0; x < fresh.width(); ++x)
-                    differ += fresh.pixel(x, y) != bench.pixel(x, y);
-        }
         return ::testing::AssertionFailure()
-               << differ << " pixels differ from a fresh page entry; status \""
-               << status.toStdString() << "\" against \"" << form.StatusLine()->text().toStdString()
-               << "\"";
+               << DifferentPixels(window.BenchPicture()->Picture(), bench)
+               << " pixels differ from a fresh page entry; status \"" << status.toStdString()
+               << "\" against \"" << window.StatusLine()->text().toStdString() << "\"";
     }
 };
 
@@ -939,21 +873,29 @@ TEST_F(Monkey, RandomUserActionsKeepTheWindowConsistent) {
                                   std::to_string(event) +
                                   " (replay: MONKEY_SEED=" + std::to_string(seed) +
                                   " MONKEY_EVENTS=" + std::to_string(event) + ")\n";
-        auto context = [&] { return where + Lenses() + "the last actions:\n" + Log(); };
-        ASSERT_TRUE(Invariants(action)) << context();
+        auto context = [&] { return where + Controls() + "the last actions:\n" + Log(); };
+        ASSERT_TRUE(ModelAtRest()) << context();
+        ASSERT_TRUE(ModelMatchesTheControls()) << context();
+        ASSERT_TRUE(PositionsInOrder()) << context();
+        ASSERT_TRUE(LensSystemFrozenDuringAnExperiment()) << context();
+        ASSERT_TRUE(MenusOnlyDuringAnExperiment()) << context();
+        ASSERT_TRUE(PageEntryEmptiesTheTable(action)) << context();
+        ASSERT_TRUE(DataInvariants(action)) << context();
+        ASSERT_TRUE(GraphsShowTheTable()) << context();
         ASSERT_TRUE(refusal.empty()) << refusal << "\n" << context();
-        if (action == Copy) {
+        if (action == Action::Copy) {
             ++count.copies;
             ASSERT_TRUE(ClipboardHoldsTheTable()) << context();
         }
-        count.starts += action == Start;
-        count.inExperiment += form.Experiments().Running();
+        count.starts += action == Action::Start;
+        count.inExperiment += window.Experiments().Running();
         for (int k = 1; k <= DataSize; ++k) {
-            const DataPoint &d = form.Experiments().Point(k), &old = before.data[k];
+            const DataPoint &d = window.Experiments().Point(k), &old = before.data[k];
             count.points += d.Recorded && !(old.Recorded && old.P2 == d.P2 && old.M == d.M &&
                                             old.PI == d.PI && old.P3 == d.P3);
         }
-        if (event >= nextFreshCheck && !form.Experiments().Running() && form.CurrentPage() != Page::Introduction) {
+        if (event >= nextFreshCheck && !window.Experiments().Running() &&
+            window.CurrentPage() != Page::Introduction) {
             ++count.fresh;
             ASSERT_TRUE(MatchesAFreshPageEntry()) << context();
             current += " [fresh page entry]";

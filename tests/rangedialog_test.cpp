@@ -1,6 +1,8 @@
 // The range dialog driven through the scripted modal seam, its controls, and the seam itself.
 #include "rangedialog/rangedialog.h"
+#include "rangedialogscript.h"
 #include "scriptedmodal.h"
+#include "texts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 using platform::MessageButtons;
@@ -23,36 +24,6 @@ using platform::MessageResult;
 using platform::ScriptedModal;
 
 namespace {
-
-const QString kInvalid = QStringLiteral("Invalid numbers entered!");
-const QString kNotAbove = QStringLiteral("The maximum must be greater than the minimum!");
-
-// One showing of the dialog: what the user types into the edits (nothing when unset) and
-// how they close it.
-struct Pass {
-    std::optional<QString> max;
-    std::optional<QString> min;
-    int result;
-};
-
-struct Seen {
-    QString max, min, caption;
-};
-
-// Queues one dialog script per pass; each records what the dialog showed into `seen`.
-void Script(ScriptedModal& modal, const std::vector<Pass>& passes, std::vector<Seen>& seen) {
-    for (const Pass& pass : passes) {
-        modal.dialogs.push_back([&seen, pass](QDialog& shown) {
-            auto& d = dynamic_cast<RangeDialog&>(shown);
-            seen.push_back({d.maxEdit->text(), d.minEdit->text(), d.windowTitle()});
-            if (pass.max)
-                d.maxEdit->setText(*pass.max);
-            if (pass.min)
-                d.minEdit->setText(*pass.min);
-            return pass.result;
-        });
-    }
-}
 
 std::vector<QString> Warnings(const ScriptedModal& modal) {
     std::vector<QString> texts;
@@ -65,16 +36,13 @@ std::vector<QString> Warnings(const ScriptedModal& modal) {
     return texts;
 }
 
-constexpr int OK = QDialog::Accepted;
-constexpr int Cancel = QDialog::Rejected;
-
 } // namespace
 
 TEST(GetRange, LoopsUntilTheRangeIsValidOrCancelled) {
     const struct {
         const char* name;
         double yMax, yMin;
-        std::vector<Pass> passes;
+        std::vector<RangeDialogPass> passes;
         bool result;
         double outMax, outMin;
         std::vector<QString> warnings;
@@ -82,7 +50,7 @@ TEST(GetRange, LoopsUntilTheRangeIsValidOrCancelled) {
         {"OK without edits keeps the shown four digits",
          2.34567,
          -0.6,
-         {{{}, {}, OK}},
+         {{{}, {}, Accepted}},
          true,
          2.346,
          -0.6,
@@ -90,7 +58,7 @@ TEST(GetRange, LoopsUntilTheRangeIsValidOrCancelled) {
         {"equal refused, then cancel",
          10,
          0,
-         {{"5", "5", OK}, {{}, {}, Cancel}},
+         {{"5", "5", Accepted}, {{}, {}, Rejected}},
          false,
          5,
          5,
@@ -98,7 +66,7 @@ TEST(GetRange, LoopsUntilTheRangeIsValidOrCancelled) {
         {"reversed refused, then corrected",
          10,
          0,
-         {{"1", "2", OK}, {"3", {}, OK}},
+         {{"1", "2", Accepted}, {"3", {}, Accepted}},
          true,
          3,
          2,
@@ -106,7 +74,7 @@ TEST(GetRange, LoopsUntilTheRangeIsValidOrCancelled) {
         {"unreadable min keeps the new max",
          10,
          0,
-         {{"7", "x", OK}, {{}, {}, Cancel}},
+         {{"7", "x", Accepted}, {{}, {}, Rejected}},
          false,
          7,
          0,
@@ -114,21 +82,21 @@ TEST(GetRange, LoopsUntilTheRangeIsValidOrCancelled) {
         {"unreadable max stores nothing",
          10,
          0,
-         {{"abc", "1", OK}, {{}, {}, Cancel}},
+         {{"abc", "1", Accepted}, {{}, {}, Rejected}},
          false,
          10,
          0,
          {kInvalid}},
-        {"cancel reads nothing", 10, 0, {{"9", "1", Cancel}}, false, 10, 0, {}},
-        {"exponent and spaces", 10, 0, {{" 1e3 ", "-.5", OK}}, true, 1000, -0.5, {}},
+        {"cancel reads nothing", 10, 0, {{"9", "1", Rejected}}, false, 10, 0, {}},
+        {"exponent and spaces", 10, 0, {{" 1e3 ", "-.5", Accepted}}, true, 1000, -0.5, {}},
     };
     RangeDialog dlg;
     dlg.SetDecimalSeparator('.');
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedModal modal;
-        std::vector<Seen> seen;
-        Script(modal, c.passes, seen);
+        std::vector<RangeDialogSeen> seen;
+        ScriptRangeDialog(modal, c.passes, seen);
         double yMax = c.yMax, yMin = c.yMin;
         EXPECT_EQ(dlg.GetRange(1, yMax, yMin), c.result);
         EXPECT_EQ(modal.dialogsShown, static_cast<int>(c.passes.size()));
@@ -142,8 +110,11 @@ TEST(GetRange, ShowsTheUsersOwnTextAfterARefusal) {
     RangeDialog dlg;
     dlg.SetDecimalSeparator('.');
     ScriptedModal modal;
-    std::vector<Seen> seen;
-    Script(modal, std::vector<Pass>{{"1", "2", OK}, {"x", {}, OK}, {{}, {}, Cancel}}, seen);
+    std::vector<RangeDialogSeen> seen;
+    ScriptRangeDialog(
+        modal,
+        std::vector<RangeDialogPass>{{"1", "2", Accepted}, {"x", {}, Accepted}, {{}, {}, Rejected}},
+        seen);
     double yMax = 3000, yMin = 0.00001234;
     EXPECT_FALSE(dlg.GetRange(3, yMax, yMin));
     ASSERT_EQ(seen.size(), 3u);
@@ -153,7 +124,7 @@ TEST(GetRange, ShowsTheUsersOwnTextAfterARefusal) {
     EXPECT_EQ(seen[1].min, "2");
     EXPECT_EQ(seen[2].max, "x");
     EXPECT_EQ(seen[2].min, "2");
-    for (const Seen& s : seen)
+    for (const RangeDialogSeen& s : seen)
         EXPECT_EQ(s.caption, "Bottom graph");
     EXPECT_EQ(Warnings(modal), (std::vector<QString>{kNotAbove, kInvalid}));
 }
@@ -178,8 +149,9 @@ TEST(GetRange, UsesTheCommaWhereTheLocaleDoes) {
     RangeDialog dlg;
     dlg.SetDecimalSeparator(',');
     ScriptedModal modal;
-    std::vector<Seen> seen;
-    Script(modal, std::vector<Pass>{{"0.5", "0,1", OK}, {"0,5", {}, OK}}, seen);
+    std::vector<RangeDialogSeen> seen;
+    ScriptRangeDialog(
+        modal, std::vector<RangeDialogPass>{{"0.5", "0,1", Accepted}, {"0,5", {}, Accepted}}, seen);
     double yMax = 2.5, yMin = -0.25;
     EXPECT_TRUE(dlg.GetRange(2, yMax, yMin));
     ASSERT_EQ(seen.size(), 2u);
@@ -251,9 +223,12 @@ TEST(RangeDialog, ControlsSitWhereTheLayoutPutsThem) {
         const char* name;
         QRect geometry;
     } cases[] = {
-        {dlg.maxLabel, "maxLabel", {8, 9, 106, 16}}, {dlg.minLabel, "minLabel", {8, 45, 102, 16}},
-        {dlg.maxEdit, "maxEdit", {136, 7, 108, 24}}, {dlg.minEdit, "minEdit", {136, 43, 109, 24}},
-        {dlg.okButton, "okButton", {86, 71, 77, 27}},  {dlg.cancelButton, "cancelButton", {172, 71, 77, 27}},
+        {dlg.maxLabel, "maxLabel", {8, 9, 106, 16}},
+        {dlg.minLabel, "minLabel", {8, 45, 102, 16}},
+        {dlg.maxEdit, "maxEdit", {136, 7, 108, 24}},
+        {dlg.minEdit, "minEdit", {136, 43, 109, 24}},
+        {dlg.okButton, "okButton", {86, 71, 77, 27}},
+        {dlg.cancelButton, "cancelButton", {172, 71, 77, 27}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.control->objectName(), c.name);
@@ -281,7 +256,8 @@ TEST(RangeDialog, ControlsSitWhereTheLayoutPutsThem) {
             order.push_back(w);
         w = w->nextInFocusChain();
     } while (w != dlg.maxEdit);
-    EXPECT_EQ(order, (std::vector<QWidget*>{dlg.maxEdit, dlg.minEdit, dlg.okButton, dlg.cancelButton}));
+    EXPECT_EQ(order,
+              (std::vector<QWidget*>{dlg.maxEdit, dlg.minEdit, dlg.okButton, dlg.cancelButton}));
     dlg.show();
     EXPECT_EQ(dlg.focusWidget(), dlg.maxEdit);
 
@@ -296,11 +272,12 @@ TEST(RangeDialog, EnterAcceptsEscAndCloseBoxCancel) {
         std::function<void(RangeDialog&)> close;
         int result;
     } cases[] = {
-        {"Enter", [](RangeDialog& d) { QTest::keyClick(d.maxEdit, Qt::Key_Return); }, OK},
-        {"Esc", [](RangeDialog& d) { QTest::keyClick(d.minEdit, Qt::Key_Escape); }, Cancel},
-        {"close box", [](RangeDialog& d) { d.close(); }, Cancel},
-        {"OK", [](RangeDialog& d) { QTest::mouseClick(d.okButton, Qt::LeftButton); }, OK},
-        {"Cancel", [](RangeDialog& d) { QTest::mouseClick(d.cancelButton, Qt::LeftButton); }, Cancel},
+        {"Enter", [](RangeDialog& d) { QTest::keyClick(d.maxEdit, Qt::Key_Return); }, Accepted},
+        {"Esc", [](RangeDialog& d) { QTest::keyClick(d.minEdit, Qt::Key_Escape); }, Rejected},
+        {"close box", [](RangeDialog& d) { d.close(); }, Rejected},
+        {"OK", [](RangeDialog& d) { QTest::mouseClick(d.okButton, Qt::LeftButton); }, Accepted},
+        {"Cancel", [](RangeDialog& d) { QTest::mouseClick(d.cancelButton, Qt::LeftButton); },
+         Rejected},
     };
     RangeDialog dlg;
     for (const auto& c : cases) {

@@ -1,7 +1,7 @@
 // The presentation zoom in the window: each step's size, dragging at the zoomed scale, the
 // View menu's commands, and a zoom in the middle of an experiment losing nothing.
 #include "platform/notebook.h"
-#include "scriptedmodal.h"
+#include "windowharness.h"
 #include "window/benchcontroller.h"
 #include "window/experiment.h"
 #include "window/lenspanel.h"
@@ -21,14 +21,9 @@ namespace {
 
 constexpr int kRow = 100;
 
-struct ZoomedWindow {
-    ZoomedWindow() { form.show(); }
-    void Enter(Page page) { form.Pages()->SetPageIndex(static_cast<int>(page)); }
+struct ZoomedWindow : WindowHarness {
     // The widget pixel that maps back onto drawing column `column` at the present zoom.
-    int WidgetX(int column) const { return static_cast<int>(std::ceil(column * form.Zoom())); }
-
-    platform::ScriptedModal modal;
-    MainWindow form;
+    int WidgetX(int column) const { return static_cast<int>(std::ceil(column * window.Zoom())); }
 };
 
 TEST(WindowZoom, EachStepScalesTheWindowAndDraggingLandsOnTheSameMillimetre) {
@@ -36,46 +31,46 @@ TEST(WindowZoom, EachStepScalesTheWindowAndDraggingLandsOnTheSameMillimetre) {
         SCOPED_TRACE(zoom);
         ZoomedWindow w;
         w.Enter(Page::RayTracing);
-        w.form.SetZoom(zoom);
+        w.window.SetZoom(zoom);
         const auto scaled = [zoom](int n) { return static_cast<int>(std::lround(n * zoom)); };
 
-        EXPECT_EQ(w.form.centralWidget()->size(), QSize(scaled(723), scaled(522)));
-        platform::ImageControl* bench = w.form.BenchPicture();
+        EXPECT_EQ(w.window.centralWidget()->size(), QSize(scaled(723), scaled(522)));
+        platform::ImageControl* bench = w.window.BenchPicture();
         EXPECT_EQ(bench->DrawingWidth(), 679);
         EXPECT_EQ(bench->size(), QSize(scaled(679), scaled(237)));
         EXPECT_EQ(bench->Picture().size(), QSize(scaled(679), scaled(237)));
-        EXPECT_EQ(w.form.StatusLine()->text(),
+        EXPECT_EQ(w.window.StatusLine()->text(),
                   QStringLiteral("Upright image at 1575.0 mm with magnification 1.125"));
 
         // Lens 2 dragged from its place to the column of 1000 mm, in widget pixels.
-        const BenchView& view = w.form.Bench().View();
+        const BenchView& view = w.window.Bench().View();
         const int from = view.BenchX(900), to = view.BenchX(1000);
         QTest::mousePress(bench, Qt::LeftButton, {}, {w.WidgetX(from), kRow});
-        ASSERT_EQ(w.form.Bench().DraggedLens(), 2);
+        ASSERT_EQ(w.window.Bench().DraggedLens(), 2);
         QTest::mouseMove(bench, {w.WidgetX(to), kRow});
         QTest::mouseRelease(bench, Qt::LeftButton, {}, {w.WidgetX(to), kRow});
-        EXPECT_EQ(w.form.Lenses()->Position(2)->Value(), view.BenchMM(to));
+        EXPECT_EQ(w.window.Lenses()->Position(2)->Value(), view.BenchMM(to));
     }
 }
 
 TEST(WindowZoom, TheViewMenuStepsThroughTheZoomsAndBack) {
     ZoomedWindow w;
-    QAction* in = w.form.Action(MainWindow::Command::ZoomIn);
-    QAction* out = w.form.Action(MainWindow::Command::ZoomOut);
-    EXPECT_EQ(w.form.ViewMenu()->title(), QStringLiteral("Vie&w"));
+    QAction* in = w.window.Action(MainWindow::Command::ZoomIn);
+    QAction* out = w.window.Action(MainWindow::Command::ZoomOut);
+    EXPECT_EQ(w.window.ViewMenu()->title(), QStringLiteral("Vie&w"));
     EXPECT_FALSE(out->isEnabled());
     std::vector<double> seen;
     while (in->isEnabled()) {
         in->trigger();
-        seen.push_back(w.form.Zoom());
+        seen.push_back(w.window.Zoom());
     }
     EXPECT_EQ(seen, (std::vector<double>{1.25, 1.5, 2.0, 2.5, 3.0}));
     out->trigger();
-    EXPECT_EQ(w.form.Zoom(), 2.5);
-    w.form.Action(MainWindow::Command::ActualSize)->trigger();
-    EXPECT_EQ(w.form.Zoom(), 1.0);
+    EXPECT_EQ(w.window.Zoom(), 2.5);
+    w.window.Action(MainWindow::Command::ActualSize)->trigger();
+    EXPECT_EQ(w.window.Zoom(), 1.0);
     EXPECT_FALSE(out->isEnabled());
-    EXPECT_EQ(w.form.centralWidget()->size(), QSize(723, 522));
+    EXPECT_EQ(w.window.centralWidget()->size(), QSize(723, 522));
 }
 
 // Everything a zoom must leave as it was.
@@ -126,28 +121,28 @@ TEST(WindowZoom, AZoomInTheMiddleOfAnExperimentLosesNothing) {
         SCOPED_TRACE(static_cast<int>(page));
         ZoomedWindow w;
         w.Enter(page);
-        w.form.StartButton(page)->click();
+        w.window.StartButton(page)->click();
         for (int step = 0; step < 2; ++step)
-            QTest::keyClick(w.form.Lenses()->Position(2), Qt::Key_Up);
+            QTest::keyClick(w.window.Lenses()->Position(2), Qt::Key_Up);
         ASSERT_TRUE(w.modal.shown.empty());
-        ASSERT_TRUE(w.form.Experiments().Running());
-        const State before = Take(w.form);
-        const std::vector<QImage> pictures = Pictures(w.form);
+        ASSERT_TRUE(w.window.Experiments().Running());
+        const State before = Take(w.window);
+        const std::vector<QImage> pictures = Pictures(w.window);
 
-        w.form.SetZoom(2);
-        EXPECT_TRUE(Take(w.form) == before);
-        EXPECT_EQ(w.form.BenchPicture()->Picture().width(), 2 * pictures[0].width());
-        w.form.SetZoom(1);
+        w.window.SetZoom(2);
+        EXPECT_TRUE(Take(w.window) == before);
+        EXPECT_EQ(w.window.BenchPicture()->Picture().width(), 2 * pictures[0].width());
+        w.window.SetZoom(1);
 
-        EXPECT_TRUE(Take(w.form) == before);
-        const std::vector<QImage> after = Pictures(w.form);
+        EXPECT_TRUE(Take(w.window) == before);
+        const std::vector<QImage> after = Pictures(w.window);
         for (size_t i = 0; i < pictures.size(); ++i)
             EXPECT_TRUE(after[i] == pictures[i]) << "picture " << i << " differs after zooming back";
 
         // Lens 2 goes on stepping and recording at a zoom.
-        w.form.SetZoom(1.5);
-        QTest::keyClick(w.form.Lenses()->Position(2), Qt::Key_Up);
-        EXPECT_EQ(Take(w.form).table.size(), before.table.size() + 5);
+        w.window.SetZoom(1.5);
+        QTest::keyClick(w.window.Lenses()->Position(2), Qt::Key_Up);
+        EXPECT_EQ(Take(w.window).table.size(), before.table.size() + 5);
     }
 }
 

@@ -1,46 +1,28 @@
-// The platform widgets driven the way a user drives them: keys, clicks, focus changes.
-#include "platform/checkbox.h"
-#include "platform/helpviewer.h"
-#include "platform/notebook.h"
+// The spin edit driven the way a user drives it: writes that clamp into the limits, the value
+// read from the text, arrow keys, spin buttons and the wheel, typing, paste and cut, and the
+// change it reports.
+#include "showactive.h"
+
 #include "platform/spinedit.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
-#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
-#include <QRegularExpression>
-#include <QScrollBar>
-#include <QSet>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
-#include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
-using platform::CheckBox;
-using platform::Notebook;
 using platform::SpinEdit;
 
 namespace {
-
-// Shows `window` and gives it the keyboard, as the desktop would.
-void ShowActive(QWidget& window) {
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
 
 QLineEdit* Editor(SpinEdit* edit) {
     return edit->findChild<QLineEdit*>();
@@ -82,9 +64,6 @@ public:
         return style()->subControlRect(QStyle::CC_SpinBox, &option, button, this).center();
     }
 };
-
-// ---------------------------------------------------------------------------------------
-// SpinEdit
 
 TEST(SpinEdit, WriteClampsIntoTheLimitsUnlessTheyAreEqual) {
     struct Case {
@@ -287,7 +266,7 @@ TEST(SpinEdit, OneWheelNotchIsOneStepWhateverTheModifiers) {
         int delta;
         int32_t after;
     } cases[] = {
-        {Qt::NoModifier, 120, 425},   {Qt::ControlModifier, 120, 425},
+        {Qt::NoModifier, 120, 425},       {Qt::ControlModifier, 120, 425},
         {Qt::ControlModifier, -120, 375}, {Qt::ShiftModifier, 240, 450},
         {Qt::NoModifier, 60, 400}, // half a notch waits for the other half
     };
@@ -307,11 +286,9 @@ TEST(SpinEdit, StrictLimitsAlwaysHold) {
     const struct {
         int32_t min, max, start, written, shown;
     } cases[] = {
-        {475, 475, 475, 900, 475}, // one position: the edit stays there
-        {475, 475, 475, -12, 475},
-        {476, 475, 476, 475, 476}, // no position at all: nothing moves
-        {476, 475, 476, 900, 476},
-        {75, 825, 400, 900, 825}, // otherwise as any edit
+        {475, 475, 475, 900, 475},                            // one position: the edit stays there
+        {475, 475, 475, -12, 475}, {476, 475, 476, 475, 476}, // no position at all: nothing moves
+        {476, 475, 476, 900, 476}, {75, 825, 400, 900, 825},  // otherwise as any edit
     };
     for (const auto& c : cases) {
         SpinEdit edit;
@@ -404,297 +381,4 @@ TEST(SpinEdit, PasteAndCutEditOnlyWhileTypingIsAllowed) {
     }
 }
 
-// ---------------------------------------------------------------------------------------
-// CheckBox
-
-TEST(CheckBox, WritingTheStateFiresOnlyOnAChange) {
-    CheckBox box(QStringLiteral("Lens 1 in ?"));
-    std::vector<bool> seen;
-    box.OnClick = [&](CheckBox* sender) { seen.push_back(sender->Checked()); };
-    for (bool state : {false, true, true, false, false, true})
-        box.SetChecked(state);
-    EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
-}
-
-TEST(CheckBox, AClickTogglesAndFiresAndAHandlerMayUndoIt) {
-    QWidget window;
-    auto* box = new CheckBox(QStringLiteral("Lens 2 in ?"), &window);
-    box->resize(120, 24);
-    ShowActive(window);
-    bool springBack = false;
-    std::vector<bool> seen;
-    box->OnClick = [&](CheckBox* sender) {
-        seen.push_back(sender->Checked());
-        if (springBack && sender->Checked())
-            sender->SetChecked(false); // nested: fires again before this returns
-    };
-
-    QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_TRUE(box->Checked());
-    QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_FALSE(box->Checked());
-    springBack = true;
-    QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_FALSE(box->Checked());
-    EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false}));
-}
-
-// ---------------------------------------------------------------------------------------
-// Notebook
-
-struct NotebookFixture {
-    QWidget window;
-    Notebook* book;
-    struct Call {
-        int newTab;
-        int visibleThen; // the page on screen while the handler ran
-    };
-    std::vector<Call> calls;
-
-    NotebookFixture() {
-        book = new Notebook({"&Introduction", "&Ray tracing", "&Varifocal lens", "&Zoom lens"},
-                            &window);
-        book->resize(722, 521);
-        window.resize(722, 521);
-        book->OnChange = [this](int newTab, bool&) { calls.push_back({newTab, VisiblePage()}); };
-    }
-    int VisiblePage() const {
-        for (int i = 0; i < 4; ++i)
-            if (book->Page(i)->isVisible())
-                return i;
-        return -1;
-    }
-    void Start(int page) {
-        ShowActive(window);
-        book->SetPageIndex(page);
-        calls.clear();
-        book->TabBar()->setFocus();
-    }
-};
-
-TEST(Notebook, TheChangeRunsBeforeTheNewPageIsShownHoweverItIsChosen) {
-    enum Way { Click, AltLetter, Code, ArrowKey };
-    struct Case {
-        Way way;
-        int from, to;
-    } const cases[] = {
-        {Click, 0, 2}, {Click, 3, 1}, {AltLetter, 0, 3}, {AltLetter, 2, 1},
-        {Code, 1, 0},  {Code, 0, 1},  {ArrowKey, 1, 2},  {ArrowKey, 2, 1},
-    };
-    const Qt::Key letters[] = {Qt::Key_I, Qt::Key_R, Qt::Key_V, Qt::Key_Z};
-    for (const Case& c : cases) {
-        NotebookFixture f;
-        f.Start(c.from);
-        switch (c.way) {
-        case Click:
-            QTest::mouseClick(f.book->TabBar(), Qt::LeftButton, {},
-                              f.book->TabBar()->tabRect(c.to).center());
-            break;
-        case AltLetter:
-            QTest::keyClick(&f.window, letters[c.to], Qt::AltModifier);
-            break;
-        case Code:
-            f.book->SetPageIndex(c.to);
-            break;
-        case ArrowKey:
-            QTest::keyClick(f.book->TabBar(), c.to > c.from ? Qt::Key_Right : Qt::Key_Left);
-            break;
-        }
-        ASSERT_EQ(f.calls.size(), 1u) << "way " << c.way << ", " << c.from << " -> " << c.to;
-        EXPECT_EQ(f.calls[0].newTab, c.to);
-        EXPECT_EQ(f.calls[0].visibleThen, c.from);
-        EXPECT_EQ(f.book->PageIndex(), c.to);
-        EXPECT_EQ(f.VisiblePage(), c.to);
-        EXPECT_EQ(f.book->TabBar()->currentIndex(), c.to);
-    }
-}
-
-TEST(Notebook, ArrowKeysGoRoundFromEitherEnd) {
-    struct Case {
-        int from;
-        Qt::Key key;
-        int to;
-    } const cases[] = {
-        {3, Qt::Key_Right, 0}, {3, Qt::Key_Down, 0}, {0, Qt::Key_Left, 3},
-        {0, Qt::Key_Up, 3},    {1, Qt::Key_Down, 2}, {2, Qt::Key_Up, 1},
-    };
-    for (const Case& c : cases) {
-        NotebookFixture f;
-        f.Start(c.from);
-        QTest::keyClick(f.book->TabBar(), c.key);
-        ASSERT_EQ(f.calls.size(), 1u);
-        EXPECT_EQ(f.calls[0].newTab, c.to);
-        EXPECT_EQ(f.VisiblePage(), c.to) << c.from << " key " << c.key;
-    }
-}
-
-TEST(Notebook, ChoosingTheCurrentPageDoesNothing) {
-    NotebookFixture f;
-    f.Start(2);
-    f.book->SetPageIndex(2);
-    QTest::mouseClick(f.book->TabBar(), Qt::LeftButton, {}, f.book->TabBar()->tabRect(2).center());
-    QTest::keyClick(&f.window, Qt::Key_V, Qt::AltModifier);
-    EXPECT_TRUE(f.calls.empty());
-    EXPECT_EQ(f.VisiblePage(), 2);
-}
-
-TEST(Notebook, ARefusedChangeKeepsThePage) {
-    NotebookFixture f;
-    f.Start(1);
-    f.book->OnChange = [&](int newTab, bool& allow) {
-        f.calls.push_back({newTab, f.VisiblePage()});
-        allow = false;
-    };
-    QTest::mouseClick(f.book->TabBar(), Qt::LeftButton, {}, f.book->TabBar()->tabRect(3).center());
-    EXPECT_EQ(f.calls.size(), 1u);
-    EXPECT_EQ(f.book->PageIndex(), 1);
-    EXPECT_EQ(f.VisiblePage(), 1);
-    EXPECT_EQ(f.book->TabBar()->currentIndex(), 1);
-}
-
-TEST(Notebook, APageChosenFromInsideTheHandlerFollowsOnceItReturns) {
-    NotebookFixture f;
-    f.Start(0);
-    f.book->OnChange = [&](int newTab, bool&) {
-        f.calls.push_back({newTab, f.VisiblePage()});
-        if (newTab == 1)
-            f.book->SetPageIndex(3);
-    };
-    f.book->SetPageIndex(1);
-    ASSERT_EQ(f.calls.size(), 2u);
-    EXPECT_EQ(f.calls[0].newTab, 1);
-    EXPECT_EQ(f.calls[1].newTab, 3);
-    EXPECT_EQ(f.calls[1].visibleThen, 0); // nothing of page 1 was shown in between
-    EXPECT_EQ(f.book->PageIndex(), 3);
-    EXPECT_EQ(f.VisiblePage(), 3);
-}
-
-// ---------------------------------------------------------------------------------------
-// Help
-
-// Records every URL handed to the desktop, so that a test can see that none was.
-class UrlSpy : public QObject {
-    Q_OBJECT
-public:
-    UrlSpy() {
-        for (const char* scheme : {"http", "https", "file", "mailto", "ftp"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
-    }
-    ~UrlSpy() override {
-        for (const char* scheme : {"http", "https", "file", "mailto", "ftp"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl& url) { opened.push_back(url); }
-};
-
-QWidget* FindViewer() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("helpViewer"))
-            return w;
-    return nullptr;
-}
-
-int ViewerCount() {
-    int count = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        count += w->objectName() == QStringLiteral("helpViewer");
-    return count;
-}
-
-// Clicks the link with this href, where the document shows it.
-void ClickLink(QTextBrowser* browser, const QString& href) {
-    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (fragment.charFormat().anchorHref() != href)
-                continue;
-            QTextCursor cursor(browser->document());
-            cursor.setPosition(fragment.position() + fragment.length() / 2);
-            const QPoint at = browser->cursorRect(cursor).center();
-            QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no link to " << href.toStdString();
-}
-
-TEST(Help, TheDocumentIsFoundAndLinksOnlyToItself) {
-    const QString path = platform::FindHelpFile(QStringLiteral("quolt.hlp"));
-    ASSERT_FALSE(path.isEmpty());
-    EXPECT_TRUE(path.endsWith(QStringLiteral("/quolt.hlp")));
-    EXPECT_TRUE(platform::FindHelpFile(QStringLiteral("no-such-help.hlp")).isEmpty());
-
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(file.readAll());
-    QSet<QString> names;
-    for (const auto& m : QRegularExpression(R"re(name="([^"]+)")re").globalMatch(html))
-        names.insert(m.captured(1));
-    int links = 0;
-    for (const auto& m : QRegularExpression(R"re(href="([^"]*)")re").globalMatch(html)) {
-        const QString href = m.captured(1);
-        ++links;
-        ASSERT_TRUE(href.startsWith('#')) << "outside link " << href.toStdString();
-        EXPECT_TRUE(names.contains(href.mid(1))) << "no anchor for " << href.toStdString();
-    }
-    EXPECT_GE(links, 8) << "the contents list links to each section";
-}
-
-TEST(Help, AMissingFileOpensNoViewer) {
-    EXPECT_FALSE(platform::ShowHelpViewer(nullptr, QStringLiteral("/no/such/dir/quolt.hlp")));
-    EXPECT_FALSE(platform::ShowHelpViewer(nullptr, QString()));
-    EXPECT_EQ(FindViewer(), nullptr);
-}
-
-TEST(Help, TheViewerOpensAtTheTopFollowsInDocumentLinksOnlyAndIsReused) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QString html = QStringLiteral(
-        "<html><head><title>Test help</title></head><body>"
-        "<p><a href=\"#far\">Far section</a> <a href=\"http://example.com/\">web</a> "
-        "<a href=\"other.hlp\">other file</a> <a href=\"mailto:a@b.c\">mail</a></p>");
-    for (int i = 0; i < 200; ++i)
-        html += QStringLiteral("<p>Filler line %1</p>").arg(i);
-    html += QStringLiteral("<h2><a name=\"far\">Far</a></h2><p>end</p></body></html>");
-    const QString path = dir.filePath(QStringLiteral("test.hlp"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(html.toUtf8());
-    file.close();
-
-    UrlSpy spy;
-    ASSERT_TRUE(platform::ShowHelpViewer(nullptr, path));
-    std::unique_ptr<QWidget> viewer(FindViewer());
-    ASSERT_NE(viewer, nullptr);
-    EXPECT_TRUE(viewer->isVisible());
-    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Help")); // the desktop adds the program's name
-    auto* browser = viewer->findChild<QTextBrowser*>();
-    ASSERT_NE(browser, nullptr);
-    QScrollBar* bar = browser->verticalScrollBar();
-    ASSERT_GT(bar->maximum(), 0);
-    EXPECT_EQ(bar->value(), 0);
-    const QString shown = browser->toHtml();
-
-    for (const char* outside : {"http://example.com/", "other.hlp", "mailto:a@b.c"}) {
-        ClickLink(browser, QString::fromLatin1(outside));
-        EXPECT_EQ(bar->value(), 0) << outside;
-    }
-    EXPECT_TRUE(spy.opened.isEmpty());
-    EXPECT_EQ(browser->toHtml(), shown);
-    EXPECT_TRUE(browser->source().isEmpty());
-
-    ClickLink(browser, QStringLiteral("#far"));
-    EXPECT_GT(bar->value(), bar->maximum() / 2);
-
-    // Asking again brings the same window back at the top.
-    ASSERT_TRUE(platform::ShowHelpViewer(nullptr, path));
-    EXPECT_EQ(ViewerCount(), 1);
-    EXPECT_EQ(FindViewer(), viewer.get());
-    EXPECT_EQ(bar->value(), 0);
-}
-
 } // namespace
-
-#include "widgets_test.moc"
