@@ -488,3 +488,78 @@ TEST(BenchViewErase, CrossingFiguresComeOffInAnyOrder) {
 }
 
 } // namespace
+
+// ---- At the screen's pixel density ----
+
+// The bench drawn for a screen of 1.5 or 2 device pixels per pixel: the same figures at the
+// places the millimetre mapping gives, scaled, with lines of whole device pixels and text at
+// the scaled size, not a 1x picture blown up.
+TEST(BenchViewAtRatio, FiguresLandWhereTheScaledMappingPutsThem) {
+    for (const double ratio : {1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        Bench one(408);
+        Bench scaled(408);
+        scaled.image.SetScreenRatio(ratio);
+        scaled.strip.SetScreenRatio(ratio);
+        for (Bench* b : {&one, &scaled}) {
+            b->image.NewBitmap();
+            b->NotXor();
+            b->view.DrawBench();
+            b->image.Canvas().SetPenColor(qRgb(0, 0, 128));
+            b->view.DrawLens(900, 450, 1, optics::PenStyle::Solid);
+            b->view.DrawArrow(true, 1575, 1.125);
+        }
+        const QImage& picture = scaled.image.Picture();
+        ASSERT_EQ(picture.width(), static_cast<int>(std::lround(408 * ratio)));
+        ASSERT_EQ(picture.height(), static_cast<int>(std::lround(237 * ratio)));
+        // The same drawing, in drawing units, whatever the density.
+        EXPECT_EQ(scaled.view.BenchX(900), one.view.BenchX(900));
+
+        // Lens 2's glyph crosses the middle row at its two faces, each a run of whole device
+        // pixels about its face's scaled column.
+        const int row = static_cast<int>(std::lround(one.view.BenchY(0) * ratio)) - 10;
+        std::vector<int> navy;
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, row) == Navy)
+                navy.push_back(x);
+        ASSERT_FALSE(navy.empty());
+        std::vector<int> onePicture;
+        for (int x = 0; x < one.image.Picture().width(); ++x)
+            if (one.image.Picture().pixel(x, static_cast<int>((row + 0.5) / ratio)) == Navy)
+                onePicture.push_back(x);
+        ASSERT_FALSE(onePicture.empty());
+        EXPECT_NEAR(navy.front(), onePicture.front() * ratio, ratio + 1);
+        EXPECT_NEAR(navy.back(), onePicture.back() * ratio + ratio, ratio + 1);
+
+        // The image arrow's shaft: a column of green device pixels, as wide as the pen.
+        const int shaft = one.view.BenchX(1575);
+        const int arrowRow = static_cast<int>(std::lround(one.view.BenchY(10) * ratio));
+        int green = 0;
+        for (int x = static_cast<int>(std::floor(shaft * ratio)) - 2;
+             x <= static_cast<int>(std::ceil((shaft + 1) * ratio)) + 1; ++x)
+            green += picture.pixel(x, arrowRow) == Green;
+        EXPECT_EQ(green, std::max(1, static_cast<int>(std::lround(ratio))));
+
+        // "Object" at the scaled size: its ink is about ratio times as tall as at 1x, and
+        // it is not the 1x text doubled (there are ink rows the doubling cannot give).
+        const auto inkRows = [](const QImage& p, int top, int bottom, int right) {
+            int first = -1, last = -1;
+            for (int y = top; y < bottom; ++y)
+                for (int x = 0; x < right; ++x)
+                    if (p.pixel(x, y) == Black) {
+                        first = first < 0 ? y : first;
+                        last = y;
+                        break;
+                    }
+            return std::pair{first, last};
+        };
+        const int textTop = one.view.BenchY(0) + 15;
+        const auto [oneFirst, oneLast] = inkRows(one.image.Picture(), textTop, textTop + 20, 50);
+        const auto [first, last] = inkRows(picture, static_cast<int>(textTop * ratio),
+                                           static_cast<int>((textTop + 20) * ratio),
+                                           static_cast<int>(50 * ratio));
+        ASSERT_GE(oneFirst, 0);
+        ASSERT_GE(first, 0);
+        EXPECT_NEAR(last - first + 1, (oneLast - oneFirst + 1) * ratio, 2 * ratio);
+    }
+}
