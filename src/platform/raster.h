@@ -54,10 +54,10 @@ struct Pen {
 };
 
 // Memory that figures reuse instead of allocating their own: marks for the few figures whose
-// nibs overlap (wide square nibs), and an ellipse's quarter.
+// nibs overlap (wide square nibs), and the rows of an ellipse drawn with a wide nib.
 struct Scratch {
     std::vector<std::uint64_t> marks;
-    std::vector<std::int32_t> quarter;
+    std::vector<std::int32_t> rows;
 };
 
 // The line from (x0, y0) towards (x1, y1), its end excluded: pixel i (0 <= i < n, n the

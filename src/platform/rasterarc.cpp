@@ -15,6 +15,7 @@
 #include "rasterstroke.h"
 
 #include <cmath>
+#include <limits>
 
 namespace platform::raster {
 namespace {
@@ -216,62 +217,132 @@ void RasterArc(const Ellipse& e, const Sweep& sweep, Stroke& stroke) {
     }
 }
 
+// One quarter of a small ellipse (sides under 2^15 pixels) as the span of pixels |u| =
+// lo[k], lo[k] + 2, ..., hi[k] on each row |v| = v0 + 2k, k < rows: the same pixels as Row
+// and Column give, worked out from one row to the next. Along the steep part the column only
+// moves in as the rows go out, and along the flat part the row only moves down as the
+// columns go out, so each needs a comparison or two of 64-bit products instead of a search.
+// False when some row has no pixel, which the callers treat as not qualifying.
+bool Quarter(const Ellipse& e, i64 rows, std::int32_t* lo, std::int32_t* hi) {
+    const u64 aa = u64(e.a) * u64(e.a), bb = u64(e.b) * u64(e.b);
+    i64 reached = 0;
+    // In row |v| the steep part's pixel is the outermost c of parity u0 with c - 1 at most
+    // a sqrt(1 - (s/b)^2), s = max(|v| - 1, 0): (c - 1)^2 b^2 <= a^2 (b^2 - s^2).
+    for (i64 v = e.v0, c = e.a; v <= e.vEnd - 2; v += 2, ++reached) {
+        const u64 s = u64(std::max<i64>(v - 1, 0));
+        const u64 limit = aa * (bb - s * s);
+        while (c >= 1 && u64(c - 1) * u64(c - 1) * bb > limit)
+            c -= 2;
+        lo[(v - e.v0) >> 1] = hi[(v - e.v0) >> 1] = std::int32_t(c);
+    }
+    // The flat part the same way round: in column |u| the row is the outermost c of parity
+    // v0 with (c - 1)^2 a^2 <= b^2 (a^2 - s^2), s = max(|u| - 1, 0). The columns on one row
+    // make its span.
+    for (i64 u = e.u0, c = e.b, row = -1; u <= e.uEnd; u += 2) {
+        const u64 s = u64(std::max<i64>(u - 1, 0));
+        const u64 limit = bb * (aa - s * s);
+        while (c >= 1 && u64(c - 1) * u64(c - 1) * aa > limit)
+            c -= 2;
+        const i64 k = (c - e.v0) >> 1;
+        if (c != row) {
+            lo[k] = std::int32_t(u);
+            row = c;
+            ++reached;
+        }
+        hi[k] = std::int32_t(u);
+    }
+    return reached == rows;
+}
+
+// The rows of a whole ellipse drawn with a square nib `width` pixels wide (Nib when known
+// when compiling), from the least and greatest |u| of each of the `height` rows of the thin
+// ellipse (`lo`, `hi`); `line` points at the thin ellipse's top row. Row r of the picture
+// gets the nibs of the thin pixels on rows r - width + 1 to r; on each side of the centre
+// they make one span, since on each side the thin pixels of neighbouring rows touch.
+template <int Nib>
+void Band(const Ellipse& e, const std::int32_t* lo, const std::int32_t* hi, i64 height,
+          i64 width, Ink ink, std::uint32_t* line, i64 stride) {
+    const i64 nib = Nib > 0 ? Nib : width;
+    const i64 cx2 = e.cx2;
+    // A span is at least a nib wide: those pixels go without a loop when the nib is known.
+    auto run = [&](std::uint32_t* p, i64 n) {
+        if (Nib > 0) {
+            for (int k = 0; k < Nib; ++k)
+                ink.Apply(p + k);
+            for (i64 k = Nib; k < n; ++k)
+                ink.Apply(p + k);
+        } else {
+            ink.Run(p, n);
+        }
+    };
+    auto row = [&](i64 r, i64 least, i64 most) {
+        std::uint32_t* const at = line + r * stride;
+        const i64 left0 = (cx2 - most) >> 1, right0 = (cx2 + least) >> 1;
+        const i64 n = ((most - least) >> 1) + nib; // pixels on each side
+        if (left0 + n >= right0) {
+            run(at + left0, ((cx2 + most) >> 1) + nib - left0);
+        } else {
+            run(at + left0, n);
+            run(at + right0, n);
+        }
+    };
+    // Rows whose nibs come from fewer than `nib` thin rows: the top and bottom edges.
+    auto partial = [&](i64 r) {
+        const i64 first = std::max<i64>(0, r - nib + 1), last = std::min(r, height - 1);
+        i64 least = lo[first], most = hi[first];
+        for (i64 t = first + 1; t <= last; ++t) {
+            least = std::min<i64>(least, lo[t]);
+            most = std::max<i64>(most, hi[t]);
+        }
+        row(r, least, most);
+    };
+    for (i64 r = 0; r < std::min(nib - 1, height); ++r)
+        partial(r);
+    for (i64 r = nib - 1; r < height; ++r) {
+        i64 least = lo[r], most = hi[r];
+        for (i64 j = 1; j < nib; ++j) { // a fixed count: no loop when the nib is known
+            least = std::min<i64>(least, lo[r - j]);
+            most = std::max<i64>(most, hi[r - j]);
+        }
+        row(r, least, most);
+    }
+    for (i64 r = height; r < height + nib - 1; ++r)
+        partial(r);
+}
+
 // A whole ellipse in a solid pen, row by row, when it and its nib lie inside the image and
-// the nib is at most `MaxRowNib` pixels; false when it does not qualify. The quarter is kept
-// as the span of |u| on each row |v| = v0 + 2k. Each row of the picture then gets the pixels
-// of the nibs whose thin pixels lie on it or on the rows just above: on each side of the
-// centre one span, since on each side the thin pixels of neighbouring rows touch (checked
-// here; the ellipse goes pixel by pixel if they ever did not).
+// the nib is at most `MaxRowNib` pixels; false when it does not qualify. The quarter is
+// worked out once, and each row of the picture gets one or two spans. It does not qualify
+// either when the quarter misses a row, which would leave a gap the nibs do not cover.
 constexpr i64 MaxRowNib = 16;
 
 bool RasterWholeByRows(const Ellipse& e, const Box& box, const PixelWriter& out, i64 width,
-                       std::vector<std::int32_t>& quarter) {
+                       std::vector<std::int32_t>& scratch) {
     const Box& area = out.Area();
     if (!e.small || width > MaxRowNib || box.x0 < 0 || box.y0 < 0 ||
         box.x1 + width - 1 > area.x1 || box.y1 + width - 1 > area.y1)
         return false;
-    const i64 rows = (e.b - e.v0) / 2 + 1;
-    quarter.assign(std::size_t(2 * rows), 0);
-    std::int32_t* lo = quarter.data();
-    std::int32_t* hi = lo + rows;
-    std::fill(lo, hi, std::int32_t(1) << 30); // empty rows: lo > hi
-    std::fill(hi, hi + rows, -1);
-    for (i64 u = e.u0, v = -1; u <= e.uEnd; u += 2) {
-        v = e.Row(u, v);
-        const i64 k = (v - e.v0) / 2;
-        lo[k] = std::min<std::int32_t>(lo[k], std::int32_t(u));
-        hi[k] = std::max<std::int32_t>(hi[k], std::int32_t(u));
-    }
-    for (i64 v = e.v0, u = -1; v <= e.vEnd - 2; v += 2) {
-        u = e.Column(v, u);
-        const i64 k = (v - e.v0) / 2;
-        lo[k] = std::min<std::int32_t>(lo[k], std::int32_t(u));
-        hi[k] = std::max<std::int32_t>(hi[k], std::int32_t(u));
-    }
-    if (width > 1)
-        for (i64 k = 0; k + 1 < rows; ++k)
-            if (lo[k] > hi[k] || lo[k + 1] > hi[k + 1] || lo[k] > hi[k + 1] + 2 ||
-                lo[k + 1] > hi[k] + 2)
-                return false;
+    const i64 rows = (e.b - e.v0) / 2 + 1, height = box.y1 - box.y0;
+    // Room for the quarter and, for a wide nib, the rows of the box.
+    scratch.resize(std::size_t(2 * rows + (width > 1 ? 2 * height : 0)));
+    std::int32_t* const lo = scratch.data();
+    std::int32_t* const hi = lo + rows;
+    if (!Quarter(e, rows, lo, hi))
+        return false;
+    const Ink ink = out.GetInk();
+    std::uint32_t* const bits = out.Bits();
+    const i64 stride = out.Stride();
 
     if (width == 1) {
         // Each row of the quarter gives a row above the centre and one below it (the same row
         // when v = 0), each with a span on either side (one span when they share the pixel
         // on the vertical axis).
-        const Ink ink = out.GetInk();
-        std::uint32_t* const bits = out.Bits();
-        const i64 stride = out.Stride();
-        // Offsets of the rows k above and below the centre.
-        const i64 aboveFirst = out.Offset(0, (e.cy2 - e.v0) >> 1);
-        const i64 belowFirst = out.Offset(0, (e.cy2 + e.v0) >> 1);
-        for (i64 k = 0; k < rows; ++k) {
+        std::uint32_t* above = bits + out.Offset(0, (e.cy2 - e.v0) >> 1);
+        std::uint32_t* below = bits + out.Offset(0, (e.cy2 + e.v0) >> 1);
+        for (i64 k = 0; k < rows; ++k, above -= stride, below += stride) {
             const i64 l = lo[k], h = hi[k];
-            if (l > h)
-                continue;
-            std::uint32_t* const above = bits + (aboveFirst - k * stride);
-            std::uint32_t* const below = bits + (belowFirst + k * stride);
-            const i64 left0 = (e.cx2 - h) >> 1, right0 = (e.cx2 + l) >> 1;
             const bool once = k == 0 && e.v0 == 0; // the row through the centre
+            const i64 left0 = (e.cx2 - h) >> 1;
             if (l == h && l != 0) { // one pixel on either side, as in the steep part
                 const i64 right = (e.cx2 + h) >> 1;
                 ink.Apply(above + left0);
@@ -281,12 +352,11 @@ bool RasterWholeByRows(const Ellipse& e, const Box& box, const PixelWriter& out,
                     ink.Apply(below + right);
                 }
             } else if (l == 0) { // one span across the vertical axis
-                const i64 n = h + 1;
-                ink.Run(above + left0, n);
+                ink.Run(above + left0, h + 1);
                 if (!once)
-                    ink.Run(below + left0, n);
+                    ink.Run(below + left0, h + 1);
             } else {
-                const i64 n = ((h - l) >> 1) + 1;
+                const i64 right0 = (e.cx2 + l) >> 1, n = ((h - l) >> 1) + 1;
                 ink.Run(above + left0, n);
                 ink.Run(above + right0, n);
                 if (!once) {
@@ -294,49 +364,34 @@ bool RasterWholeByRows(const Ellipse& e, const Box& box, const PixelWriter& out,
                     ink.Run(below + right0, n);
                 }
             }
+            if (k + 1 == rows)
+                break; // no row beyond the box's edge
         }
         return true;
     }
 
-    // The thin pixels of each row of the picture, as a span on either side: left0, left1,
-    // right0, right1 for each row from the top.
-    const i64 top = box.y0, bottom = box.y1 - 1;
-    const i64 height = bottom - top + 1;
-    quarter.resize(std::size_t(2 * rows + 4 * height));
-    std::int32_t* spans = quarter.data() + 2 * rows;
-    lo = quarter.data(); // resize may have moved the quarter
-    hi = lo + rows;
-    for (i64 k = 0; k < rows; ++k) {
-        const i64 v = e.v0 + 2 * k;
-        for (const i64 y : {(e.cy2 - v) >> 1, (e.cy2 + v) >> 1}) {
-            std::int32_t* row = spans + 4 * (y - top);
-            row[0] = std::int32_t((e.cx2 - hi[k]) >> 1);
-            row[1] = std::int32_t((e.cx2 - lo[k]) >> 1);
-            row[2] = std::int32_t((e.cx2 + lo[k]) >> 1);
-            row[3] = std::int32_t((e.cx2 + hi[k]) >> 1);
-        }
+    for (i64 k = 0; k + 1 < rows; ++k)
+        if (lo[k] > hi[k + 1] + 2 || lo[k + 1] > hi[k] + 2)
+            return false; // neighbouring rows do not touch
+    // The quarter's rows for each row of the box, from the top.
+    std::int32_t* const rowLo = hi + rows;
+    std::int32_t* const rowHi = rowLo + height;
+    for (i64 t = 0; t < height; ++t) {
+        const i64 k = (std::abs(e.cy2 - 2 * (box.y0 + t)) - e.v0) >> 1;
+        rowLo[t] = lo[k];
+        rowHi[t] = hi[k];
     }
-    // Each row of the picture gets the nibs of the thin pixels on it and on the width - 1
-    // rows above; on each side they make one span, since neighbouring rows touch.
-    for (i64 y = top; y < top + height + width - 1; ++y) {
-        const i64 first = std::max(top, y - width + 1), last = std::min(bottom, y);
-        const std::int32_t* row = spans + 4 * (first - top);
-        i64 left0 = row[0], left1 = row[1], right0 = row[2], right1 = row[3];
-        for (i64 t = first + 1; t <= last; ++t) {
-            row += 4;
-            left0 = std::min<i64>(left0, row[0]);
-            left1 = std::max<i64>(left1, row[1]);
-            right0 = std::min<i64>(right0, row[2]);
-            right1 = std::max<i64>(right1, row[3]);
-        }
-        left1 += width - 1;
-        right1 += width - 1;
-        if (left1 + 1 >= right0) {
-            out.Span(y, left0, right1 + 1);
-        } else {
-            out.Span(y, left0, left1 + 1);
-            out.Span(y, right0, right1 + 1);
-        }
+    std::uint32_t* const line = bits + out.Offset(0, box.y0);
+    switch (width) {
+    case 2:
+        Band<2>(e, rowLo, rowHi, height, width, ink, line, stride);
+        break;
+    case 3:
+        Band<3>(e, rowLo, rowHi, height, width, ink, line, stride);
+        break;
+    default:
+        Band<0>(e, rowLo, rowHi, height, width, ink, line, stride);
+        break;
     }
     return true;
 }
@@ -354,7 +409,7 @@ void Arc(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y
     const Sweep sweep(2 * sx - ellipse.cx2, ellipse.cy2 - 2 * sy, 2 * ex - ellipse.cx2,
                       ellipse.cy2 - 2 * ey);
     if (sweep.Whole() && !pen.dotted &&
-        RasterWholeByRows(ellipse, box, out, pen.width, scratch.quarter))
+        RasterWholeByRows(ellipse, box, out, pen.width, scratch.rows))
         return;
     stroke.Cover(box.Meet(stroke.Reach()));
     RasterArc(ellipse, sweep, stroke);

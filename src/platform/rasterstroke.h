@@ -19,10 +19,28 @@ struct Ink {
     std::uint32_t keep;
     std::uint32_t flip;
     void Apply(std::uint32_t* p) const { *p = ((*p & keep) ^ flip) | 0xff000000u; }
-    // Pixels p[0] to p[n - 1].
+    // Pixels p[0] to p[n - 1]. Most runs are a few pixels (the sides of an ellipse, a line
+    // a few pixels wide), which go without a loop.
     void Run(std::uint32_t* p, i64 n) const {
-        for (; n > 0; --n, ++p)
+        switch (n) {
+        case 4:
+            Apply(p + 3);
+            [[fallthrough]];
+        case 3:
+            Apply(p + 2);
+            [[fallthrough]];
+        case 2:
+            Apply(p + 1);
+            [[fallthrough]];
+        case 1:
             Apply(p);
+            [[fallthrough]];
+        case 0:
+            return;
+        default:
+            for (; n > 0; --n, ++p)
+                Apply(p);
+        }
     }
 };
 
