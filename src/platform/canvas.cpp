@@ -156,12 +156,20 @@ void Canvas::TextOut(int x, int y, const QString& text) {
         target = &view;
     }
     QPainter painter(target);
+    int ascent = metrics.ascent();
+    i64 boxRight = right, boxBottom = bottom;
+    if (ratio_ != 1) {
+        // The scaled font may reach a pixel or so past the scaled box; the brush covers both.
+        const QFontMetrics device(deviceFont_, target);
+        ascent = device.ascent();
+        boxRight = std::max<i64>(right, left + device.horizontalAdvance(text));
+        boxBottom = std::max<i64>(bottom, top + device.height());
+    }
     if (brushStyle_ == platform::BrushStyle::Solid)
-        painter.fillRect(QRect(int(left), int(top), int(right - left), int(bottom - top)),
+        painter.fillRect(QRect(int(left), int(top), int(boxRight - left), int(boxBottom - top)),
                          QColor::fromRgb(brushColor_));
     painter.setFont(deviceFont_);
     painter.setPen(QColor::fromRgb(fontColor_));
-    const int ascent = ratio_ == 1 ? metrics.ascent() : QFontMetrics(deviceFont_, target).ascent();
     painter.drawText(QPoint(int(left), int(top) + ascent), text);
 }
 

@@ -77,18 +77,47 @@ private:
     int endHalf_ = 0;
 };
 
+// Products of two numbers below 2^128 in 256 bits, for comparing squares of large boxes.
+struct Wide {
+    u128 hi = 0, lo = 0;
+    friend bool operator<=(const Wide& a, const Wide& b) {
+        return a.hi != b.hi ? a.hi < b.hi : a.lo <= b.lo;
+    }
+};
+Wide Multiply(u128 a, u128 b) {
+    const u128 a1 = a >> 64, a0 = u64(a), b1 = b >> 64, b0 = u64(b);
+    const u128 low = a0 * b0, mid1 = a1 * b0, mid2 = a0 * b1;
+    const u128 mid = (low >> 64) + u64(mid1) + u64(mid2); // below 3 * 2^64
+    Wide w;
+    w.lo = (mid << 64) | u64(low);
+    w.hi = a1 * b1 + (mid1 >> 64) + (mid2 >> 64) + (mid >> 64);
+    return w;
+}
+
 // Where the curve is at t along one axis: the value c of parity `parity` with
 // c - 1 <= F < c + 1, where F = r * sqrt(1 - (s / q)^2) and s = max(t - 1, 0). Found exactly,
-// by comparing squares in Wide (every factor is below 2^64, and below 2^30 for a box under
-// 2^15 pixels, whose products then fit 64 bits), walking from a guess: the previous pixel's
-// answer, or a floating-point estimate.
-template <class Wide> i64 Other(i64 r, i64 q, i64 t, i64 parity, i64 guess) {
+// by comparing squares, walking from a guess: the previous pixel's answer, or a
+// floating-point estimate. A box under 2^15 pixels has every product below 2^64; larger boxes
+// (up to 2^40 pixels at the highest drawing ratio) compare products of up to 2^160 in 256
+// bits.
+template <bool Small> i64 Other(i64 r, i64 q, i64 t, i64 parity, i64 guess) {
     if (q == 0)
         return r;
     const i64 s = std::max<i64>(t - 1, 0);
-    const Wide rhs = Wide(u64(r) * u64(r)) * (u64(q - s) * u64(q + s)); // (F q)^2
-    const u64 qq = u64(q) * u64(q);
-    auto atMost = [&](i64 c) { return Wide(u64(c) * u64(c)) * qq <= rhs; }; // c <= F
+    auto atMostWith = [&](auto rhs, auto product) {
+        return [=](i64 c) { return product(c) <= rhs; }; // c <= F
+    };
+    auto atMost = [&] {
+        if constexpr (Small) {
+            const u64 rhs = u64(r) * u64(r) * (u64(q - s) * u64(q + s)); // (F q)^2
+            const u64 qq = u64(q) * u64(q);
+            return atMostWith(rhs, [=](i64 c) { return u64(c) * u64(c) * qq; });
+        } else {
+            const Wide rhs = Multiply(u128(r) * u128(r), u128(q - s) * u128(q + s));
+            const u128 qq = u128(q) * u128(q);
+            return atMostWith(rhs, [=](i64 c) { return Multiply(u128(c) * u128(c), qq); });
+        }
+    }();
     i64 c = guess;
     if (c < 0) {
         const double f = double(r) * std::sqrt(double(q - s) * double(q + s)) / double(q);
@@ -126,11 +155,11 @@ struct Ellipse {
     }
     // |v| of the flat part's pixel in column |u|; `guess` is a nearby answer or -1.
     i64 Row(i64 u, i64 guess) const {
-        return small ? Other<u64>(b, a, u, v0, guess) : Other<u128>(b, a, u, v0, guess);
+        return small ? Other<true>(b, a, u, v0, guess) : Other<false>(b, a, u, v0, guess);
     }
     // |u| of the steep part's pixel in row |v|.
     i64 Column(i64 v, i64 guess) const {
-        return small ? Other<u64>(a, b, v, u0, guess) : Other<u128>(a, b, v, u0, guess);
+        return small ? Other<true>(a, b, v, u0, guess) : Other<false>(a, b, v, u0, guess);
     }
 };
 
