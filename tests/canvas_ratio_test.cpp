@@ -186,7 +186,7 @@ TEST_P(AtRatio, ClippingKeepsThePixelsOfTheWholeFigure) {
 
 INSTANTIATE_TEST_SUITE_P(Canvas, AtRatio, ::testing::Values(1.25, 1.5, 2.0, 3.0),
                          [](const auto& info) {
-                             return "ratio" + std::to_string(int(info.param * 100));
+                             return std::to_string(int(info.param * 100)) + "percent";
                          });
 
 // ---- What a user sees ----
