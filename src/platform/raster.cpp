@@ -117,9 +117,9 @@ Walk ClipLine(i64 x0, i64 y0, i64 x1, i64 y1, const Box& clip) {
 // the run needs no loop). With ClipRuns a run is cut to the image, whose extent across the
 // line is `across`; thin pixels are inside by the walk's clip. Dotted pens count from
 // `index` at step 0.
-template <bool Dotted, int Nib, bool ClipRuns>
-void Trace(const PixelWriter& out, const Walk& w, i64 index, i64 dash, i64 width, i64 across) {
-    const Ink ink = out.GetInk();
+template <class Ink, bool Dotted, int Nib, bool ClipRuns>
+void Trace(Ink ink, const PixelWriter& out, const Walk& w, i64 index, i64 dash, i64 width,
+           i64 across) {
     std::uint32_t* const bits = out.Bits();
     const i64 stride = out.Stride();
     const i64 stepMajor = w.xMajor ? w.sp : w.sp * stride;
@@ -161,17 +161,18 @@ void Trace(const PixelWriter& out, const Walk& w, i64 index, i64 dash, i64 width
 
 // Trace with the nib's width filled in when compiling for the usual widths: 1 (a thin
 // line), 2 and 3 (a one-unit pen at 150 % to 300 %).
-template <bool Dotted, bool ClipRuns>
-void TraceNib(const PixelWriter& out, const Walk& w, i64 index, i64 dash, i64 width, i64 across) {
+template <class Ink, bool Dotted, bool ClipRuns>
+void TraceNib(Ink ink, const PixelWriter& out, const Walk& w, i64 index, i64 dash, i64 width,
+              i64 across) {
     switch (width) {
     case 1:
-        return Trace<Dotted, 1, ClipRuns>(out, w, index, dash, width, across);
+        return Trace<Ink, Dotted, 1, ClipRuns>(ink, out, w, index, dash, width, across);
     case 2:
-        return Trace<Dotted, 2, ClipRuns>(out, w, index, dash, width, across);
+        return Trace<Ink, Dotted, 2, ClipRuns>(ink, out, w, index, dash, width, across);
     case 3:
-        return Trace<Dotted, 3, ClipRuns>(out, w, index, dash, width, across);
+        return Trace<Ink, Dotted, 3, ClipRuns>(ink, out, w, index, dash, width, across);
     default:
-        return Trace<Dotted, 0, ClipRuns>(out, w, index, dash, width, across);
+        return Trace<Ink, Dotted, 0, ClipRuns>(ink, out, w, index, dash, width, across);
     }
 }
 
@@ -180,8 +181,8 @@ void TraceNib(const PixelWriter& out, const Walk& w, i64 index, i64 dash, i64 wi
 // each pixel of the run nib (`width` rows below it or columns to its right, cut to the
 // image's `across` rows or columns). A segment's length comes from the error: after the
 // first one it is one of two values, told apart by one comparison.
-void TraceSegments(const PixelWriter& out, const Walk& w, i64 width, i64 across) {
-    const Ink ink = out.GetInk();
+template <class Ink>
+void TraceSegments(Ink ink, const PixelWriter& out, const Walk& w, i64 width, i64 across) {
     std::uint32_t* const bits = out.Bits();
     const i64 stride = out.Stride();
     const i64 twoMajor = w.twoMajor, twoMinor = w.twoMinor;
@@ -196,10 +197,10 @@ void TraceSegments(const PixelWriter& out, const Walk& w, i64 width, i64 across)
         const i64 start = w.sp > 0 ? p : p - (k - 1); // the segment's first pixel along p
         if (w.xMajor) {
             for (i64 j = lo; j < hi; ++j)
-                ink.Run(bits + (q + j) * stride + start, k);
+                Run(ink, bits + (q + j) * stride + start, k);
         } else {
             for (i64 y = start; y < start + k; ++y)
-                ink.Run(bits + y * stride + q + lo, hi - lo);
+                Run(ink, bits + y * stride + q + lo, hi - lo);
         }
         i += k;
         if (i > w.last)
@@ -229,43 +230,47 @@ void TraceLine(const PixelWriter& out, const Pen& pen, i64 x0, i64 y0, i64 x1, i
     const i64 across = xMajor ? area.y1 : area.x1;
     const i64 q0 = xMajor ? y0 : x0, q1 = xMajor ? y1 : x1;
     const bool cut = runs && (std::min(q0, q1) < 0 || std::max(q0, q1) > across - pen.width);
-    // A solid line at most a quarter as steep as it is long has segments of four or more
-    // steps, long enough to write as spans.
-    if (!pen.dotted && w.twoMinor * 4 <= w.twoMajor) {
-        TraceSegments(out, w, pen.width, across);
-        return;
-    }
-    auto trace = [&](const Walk& part, bool clipRuns) {
-        if (part.first > part.last)
+    out.WithInk([&](auto ink) {
+        // A solid line at most a quarter as steep as it is long has segments of four or
+        // more steps, long enough to write as spans.
+        if (!pen.dotted && w.twoMinor * 4 <= w.twoMajor) {
+            TraceSegments(ink, out, w, pen.width, across);
             return;
-        if (pen.dotted) {
-            if (clipRuns)
-                TraceNib<true, true>(out, part, index, pen.dash, pen.width, across);
-            else
-                TraceNib<true, false>(out, part, index, pen.dash, pen.width, across);
-        } else {
-            if (clipRuns)
-                TraceNib<false, true>(out, part, index, pen.dash, pen.width, across);
-            else
-                TraceNib<false, false>(out, part, index, pen.dash, pen.width, across);
         }
-    };
-    if (!cut) {
-        trace(w, false);
-        return;
-    }
-    // The steps whose runs lie wholly inside go without cutting; the line crosses the bands
-    // along the two edges where runs are cut before or after them (its minor coordinate only
-    // moves one way).
-    const i64 innerEnd = std::max<i64>(0, across - pen.width + 1);
-    Box inner = area, before = area, after = area;
-    (xMajor ? inner.y1 : inner.x1) = innerEnd;
-    (xMajor ? before.y0 : before.x0) = 1 - pen.width;
-    (xMajor ? before.y1 : before.x1) = 0;
-    (xMajor ? after.y0 : after.x0) = innerEnd;
-    trace(ClipLine(x0, y0, x1, y1, before), true);
-    trace(ClipLine(x0, y0, x1, y1, inner), false);
-    trace(ClipLine(x0, y0, x1, y1, after), true);
+        using Ink = decltype(ink);
+        auto trace = [&](const Walk& part, bool clipRuns) {
+            if (part.first > part.last)
+                return;
+            if (pen.dotted) {
+                if (clipRuns)
+                    TraceNib<Ink, true, true>(ink, out, part, index, pen.dash, pen.width, across);
+                else
+                    TraceNib<Ink, true, false>(ink, out, part, index, pen.dash, pen.width, across);
+            } else {
+                if (clipRuns)
+                    TraceNib<Ink, false, true>(ink, out, part, index, pen.dash, pen.width, across);
+                else
+                    TraceNib<Ink, false, false>(ink, out, part, index, pen.dash, pen.width,
+                                                across);
+            }
+        };
+        if (!cut) {
+            trace(w, false);
+            return;
+        }
+        // The steps whose runs lie wholly inside go without cutting; the line crosses the
+        // bands along the two edges where runs are cut before or after them (its minor
+        // coordinate only moves one way).
+        const i64 innerEnd = std::max<i64>(0, across - pen.width + 1);
+        Box inner = area, before = area, after = area;
+        (xMajor ? inner.y1 : inner.x1) = innerEnd;
+        (xMajor ? before.y0 : before.x0) = 1 - pen.width;
+        (xMajor ? before.y1 : before.x1) = 0;
+        (xMajor ? after.y0 : after.x0) = innerEnd;
+        trace(ClipLine(x0, y0, x1, y1, before), true);
+        trace(ClipLine(x0, y0, x1, y1, inner), false);
+        trace(ClipLine(x0, y0, x1, y1, after), true);
+    });
 }
 
 // Calls f(x, y, i) for each step i of the line that lies in `clip`.

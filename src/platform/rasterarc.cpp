@@ -251,22 +251,29 @@ void RasterArc(const Ellipse& e, const Sweep& sweep, Stroke& stroke) {
 // and Column give, worked out from one row to the next. Along the steep part the column only
 // moves in as the rows go out, and along the flat part the row only moves down as the
 // columns go out, so each needs a comparison or two of 64-bit products instead of a search.
-// False when some row has no pixel, which the callers treat as not qualifying.
+// False unless every row has pixels and the pixels of neighbouring rows touch, which the
+// row-by-row drawing relies on (it has never been seen to fail).
 bool Quarter(const Ellipse& e, i64 rows, std::int32_t* lo, std::int32_t* hi) {
     const u64 aa = u64(e.a) * u64(e.a), bb = u64(e.b) * u64(e.b);
     i64 reached = 0;
+    bool touching;
     // In row |v| the steep part's pixel is the outermost c of parity u0 with c - 1 at most
-    // a sqrt(1 - (s/b)^2), s = max(|v| - 1, 0): (c - 1)^2 b^2 <= a^2 (b^2 - s^2).
-    for (i64 v = e.v0, c = e.a; v <= e.vEnd - 2; v += 2, ++reached) {
+    // a sqrt(1 - (s/b)^2), s = max(|v| - 1, 0): (c - 1)^2 b^2 <= a^2 (b^2 - s^2). From one
+    // row to the next it may move in by one pixel.
+    i64 steep = e.a, drop = 0; // on the first row (s = 0) the pixel is at u = a
+    for (i64 v = e.v0; v <= e.vEnd - 2; v += 2, ++reached) {
         const u64 s = u64(std::max<i64>(v - 1, 0));
         const u64 limit = aa * (bb - s * s);
-        while (c >= 1 && u64(c - 1) * u64(c - 1) * bb > limit)
-            c -= 2;
-        lo[(v - e.v0) >> 1] = hi[(v - e.v0) >> 1] = std::int32_t(c);
+        const i64 before = steep;
+        while (steep >= 1 && u64(steep - 1) * u64(steep - 1) * bb > limit)
+            steep -= 2;
+        drop = std::max(drop, before - steep);
+        lo[(v - e.v0) >> 1] = hi[(v - e.v0) >> 1] = std::int32_t(steep);
     }
+    touching = drop <= 2;
     // The flat part the same way round: in column |u| the row is the outermost c of parity
     // v0 with (c - 1)^2 a^2 <= b^2 (a^2 - s^2), s = max(|u| - 1, 0). The columns on one row
-    // make its span.
+    // make its span, which touches the next row's as the columns follow on.
     for (i64 u = e.u0, c = e.b, row = -1; u <= e.uEnd; u += 2) {
         const u64 s = u64(std::max<i64>(u - 1, 0));
         const u64 limit = bb * (aa - s * s);
@@ -280,63 +287,72 @@ bool Quarter(const Ellipse& e, i64 rows, std::int32_t* lo, std::int32_t* hi) {
         }
         hi[k] = std::int32_t(u);
     }
-    return reached == rows;
+    // Where the two parts meet: the steep part's last row and the flat part's lowest one.
+    const i64 last = (e.vEnd - 2 - e.v0) >> 1;
+    if (last >= 0 && last + 1 < rows)
+        touching = touching && steep <= hi[last + 1] + 2 && lo[last + 1] <= steep + 2;
+    return reached == rows && touching;
 }
 
 // The rows of a whole ellipse drawn with a square nib `width` pixels wide (Nib when known
-// when compiling), from the least and greatest |u| of each of the `height` rows of the thin
-// ellipse (`lo`, `hi`); `line` points at the thin ellipse's top row. Row r of the picture
-// gets the nibs of the thin pixels on rows r - width + 1 to r; on each side of the centre
-// they make one span, since on each side the thin pixels of neighbouring rows touch.
-template <int Nib>
-void Band(const Ellipse& e, const std::int32_t* lo, const std::int32_t* hi, i64 height,
-          i64 width, Ink ink, std::uint32_t* line, i64 stride) {
-    const i64 nib = Nib > 0 ? Nib : width;
-    const i64 cx2 = e.cx2;
-    // A span is at least a nib wide: those pixels go without a loop when the nib is known.
-    auto run = [&](std::uint32_t* p, i64 n) {
-        if (Nib > 0) {
-            for (int k = 0; k < Nib; ++k)
-                ink.Apply(p + k);
-            for (i64 k = Nib; k < n; ++k)
-                ink.Apply(p + k);
-        } else {
-            ink.Run(p, n);
-        }
-    };
-    auto row = [&](i64 r, i64 least, i64 most) {
-        std::uint32_t* const at = line + r * stride;
+// when compiling), from its quarter; `line` points at the thin ellipse's top row. Row r of
+// the picture gets the nibs of the thin pixels on rows r - width + 1 to r; on each side of
+// the centre they make one span, since on each side the thin pixels of neighbouring rows
+// touch. The ellipse with its nibs is symmetric about the centre of the box they fill, so
+// each row's spans also serve the row as far from the bottom as it is from the top.
+template <int Nib, class Ink>
+void Band(const Ellipse& e, const std::int32_t* lo, const std::int32_t* hi, Ink ink,
+          std::uint32_t* line, i64 stride, i64 width) {
+    const i64 nib = Nib > 0 ? Nib : width, height = e.b + 1, cx2 = e.cx2;
+    const i64 last = height + nib - 2; // the last row of the picture
+    // Rows r and last - r, from the least and greatest |u| of the thin pixels above them.
+    auto rows = [&](i64 r, i64 least, i64 most) {
         const i64 left0 = (cx2 - most) >> 1, right0 = (cx2 + least) >> 1;
-        const i64 n = ((most - least) >> 1) + nib; // pixels on each side
-        if (left0 + n >= right0) {
-            run(at + left0, ((cx2 + most) >> 1) + nib - left0);
-        } else {
-            run(at + left0, n);
-            run(at + right0, n);
+        const i64 n = ((most - least) >> 1) + nib; // pixels on each side, at least a nib
+        std::uint32_t* at = line + r * stride;
+        for (int copy = 0; copy < 2; ++copy, at = line + (last - r) * stride) {
+            if (left0 + n >= right0) {
+                Run(ink, at + left0, ((cx2 + most) >> 1) + nib - left0);
+            } else {
+                std::uint32_t* const left = at + left0;
+                std::uint32_t* const right = at + right0;
+                i64 j = 0;
+                if (Nib == 2) { // the first nib's width of pixels without a loop
+                    ink.Apply2(left);
+                    ink.Apply2(right);
+                    j = 2;
+                }
+                for (; j < n; ++j) {
+                    ink.Apply(left + j);
+                    ink.Apply(right + j);
+                }
+            }
+            if (2 * r == last)
+                break; // the middle row is its own mirror
         }
     };
-    // Rows whose nibs come from fewer than `nib` thin rows: the top and bottom edges.
-    auto partial = [&](i64 r) {
-        const i64 first = std::max<i64>(0, r - nib + 1), last = std::min(r, height - 1);
-        i64 least = lo[first], most = hi[first];
-        for (i64 t = first + 1; t <= last; ++t) {
-            least = std::min<i64>(least, lo[t]);
-            most = std::max<i64>(most, hi[t]);
+    // The quarter's row for row t of the box: |v| = |b - 2t|.
+    auto quarterRow = [&](i64 t) { return (std::abs(e.b - 2 * t) - e.v0) >> 1; };
+    if (Nib == 2) { // the thin rows r - 1 and r: the previous one is still at hand
+        i64 prevLo = lo[quarterRow(0)], prevHi = hi[quarterRow(0)];
+        rows(0, prevLo, prevHi);
+        for (i64 r = 1; 2 * r <= last; ++r) {
+            const i64 k = quarterRow(r), l = lo[k], h = hi[k];
+            rows(r, std::min(l, prevLo), std::max(h, prevHi));
+            prevLo = l;
+            prevHi = h;
         }
-        row(r, least, most);
-    };
-    for (i64 r = 0; r < std::min(nib - 1, height); ++r)
-        partial(r);
-    for (i64 r = nib - 1; r < height; ++r) {
-        i64 least = lo[r], most = hi[r];
-        for (i64 j = 1; j < nib; ++j) { // a fixed count: no loop when the nib is known
-            least = std::min<i64>(least, lo[r - j]);
-            most = std::max<i64>(most, hi[r - j]);
-        }
-        row(r, least, most);
+        return;
     }
-    for (i64 r = height; r < height + nib - 1; ++r)
-        partial(r);
+    for (i64 r = 0; 2 * r <= last; ++r) {
+        const i64 first = std::max<i64>(0, r - nib + 1), end = std::min(r, height - 1);
+        i64 least = lo[quarterRow(end)], most = hi[quarterRow(end)];
+        for (i64 t = first; t < end; ++t) {
+            least = std::min<i64>(least, lo[quarterRow(t)]);
+            most = std::max<i64>(most, hi[quarterRow(t)]);
+        }
+        rows(r, least, most);
+    }
 }
 
 // A whole ellipse in a solid pen, row by row, when it and its nib lie inside the image and
@@ -345,83 +361,66 @@ void Band(const Ellipse& e, const std::int32_t* lo, const std::int32_t* hi, i64 
 // either when the quarter misses a row, which would leave a gap the nibs do not cover.
 constexpr i64 MaxRowNib = 16;
 
+// The thin ellipse from its quarter: each row of the quarter gives a row above the centre and
+// one below it (the same row when v = 0), each with a span on either side (one span when
+// they share the pixel on the vertical axis).
+template <class Ink>
+void Thin(const Ellipse& e, const std::int32_t* lo, const std::int32_t* hi, i64 rows, Ink ink,
+          const PixelWriter& out) {
+    const i64 stride = out.Stride();
+    std::uint32_t* above = out.Bits() + out.Offset(0, (e.cy2 - e.v0) >> 1);
+    std::uint32_t* below = out.Bits() + out.Offset(0, (e.cy2 + e.v0) >> 1);
+    for (i64 k = 0; k < rows; ++k, above -= stride, below += stride) {
+        const i64 l = lo[k], h = hi[k];
+        const bool once = k == 0 && e.v0 == 0; // the row through the centre
+        const i64 left0 = (e.cx2 - h) >> 1;
+        if (l == h && l != 0) { // one pixel on either side, as in the steep part
+            const i64 right = (e.cx2 + h) >> 1;
+            ink.Apply(above + left0);
+            ink.Apply(above + right);
+            if (!once) {
+                ink.Apply(below + left0);
+                ink.Apply(below + right);
+            }
+        } else if (l == 0) { // one span across the vertical axis
+            Run(ink, above + left0, h + 1);
+            if (!once)
+                Run(ink, below + left0, h + 1);
+        } else {
+            const i64 right0 = (e.cx2 + l) >> 1, n = ((h - l) >> 1) + 1;
+            Run(ink, above + left0, n);
+            Run(ink, above + right0, n);
+            if (!once) {
+                Run(ink, below + left0, n);
+                Run(ink, below + right0, n);
+            }
+        }
+        if (k + 1 == rows)
+            break; // no row beyond the box's edge
+    }
+}
+
 bool RasterWholeByRows(const Ellipse& e, const Box& box, const PixelWriter& out, i64 width,
                        std::vector<std::int32_t>& scratch) {
     const Box& area = out.Area();
     if (!e.small || width > MaxRowNib || box.x0 < 0 || box.y0 < 0 ||
         box.x1 + width - 1 > area.x1 || box.y1 + width - 1 > area.y1)
         return false;
-    const i64 rows = (e.b - e.v0) / 2 + 1, height = box.y1 - box.y0;
-    // Room for the quarter and, for a wide nib, the rows of the box.
-    scratch.resize(std::size_t(2 * rows + (width > 1 ? 2 * height : 0)));
+    const i64 rows = (e.b - e.v0) / 2 + 1;
+    scratch.resize(std::size_t(2 * rows));
     std::int32_t* const lo = scratch.data();
     std::int32_t* const hi = lo + rows;
     if (!Quarter(e, rows, lo, hi))
         return false;
-    const Ink ink = out.GetInk();
-    std::uint32_t* const bits = out.Bits();
-    const i64 stride = out.Stride();
-
-    if (width == 1) {
-        // Each row of the quarter gives a row above the centre and one below it (the same row
-        // when v = 0), each with a span on either side (one span when they share the pixel
-        // on the vertical axis).
-        std::uint32_t* above = bits + out.Offset(0, (e.cy2 - e.v0) >> 1);
-        std::uint32_t* below = bits + out.Offset(0, (e.cy2 + e.v0) >> 1);
-        for (i64 k = 0; k < rows; ++k, above -= stride, below += stride) {
-            const i64 l = lo[k], h = hi[k];
-            const bool once = k == 0 && e.v0 == 0; // the row through the centre
-            const i64 left0 = (e.cx2 - h) >> 1;
-            if (l == h && l != 0) { // one pixel on either side, as in the steep part
-                const i64 right = (e.cx2 + h) >> 1;
-                ink.Apply(above + left0);
-                ink.Apply(above + right);
-                if (!once) {
-                    ink.Apply(below + left0);
-                    ink.Apply(below + right);
-                }
-            } else if (l == 0) { // one span across the vertical axis
-                ink.Run(above + left0, h + 1);
-                if (!once)
-                    ink.Run(below + left0, h + 1);
-            } else {
-                const i64 right0 = (e.cx2 + l) >> 1, n = ((h - l) >> 1) + 1;
-                ink.Run(above + left0, n);
-                ink.Run(above + right0, n);
-                if (!once) {
-                    ink.Run(below + left0, n);
-                    ink.Run(below + right0, n);
-                }
-            }
-            if (k + 1 == rows)
-                break; // no row beyond the box's edge
-        }
-        return true;
-    }
-
-    for (i64 k = 0; k + 1 < rows; ++k)
-        if (lo[k] > hi[k + 1] + 2 || lo[k + 1] > hi[k] + 2)
-            return false; // neighbouring rows do not touch
-    // The quarter's rows for each row of the box, from the top.
-    std::int32_t* const rowLo = hi + rows;
-    std::int32_t* const rowHi = rowLo + height;
-    for (i64 t = 0; t < height; ++t) {
-        const i64 k = (std::abs(e.cy2 - 2 * (box.y0 + t)) - e.v0) >> 1;
-        rowLo[t] = lo[k];
-        rowHi[t] = hi[k];
-    }
-    std::uint32_t* const line = bits + out.Offset(0, box.y0);
-    switch (width) {
-    case 2:
-        Band<2>(e, rowLo, rowHi, height, width, ink, line, stride);
-        break;
-    case 3:
-        Band<3>(e, rowLo, rowHi, height, width, ink, line, stride);
-        break;
-    default:
-        Band<0>(e, rowLo, rowHi, height, width, ink, line, stride);
-        break;
-    }
+    out.WithInk([&](auto ink) {
+        std::uint32_t* const line = out.Bits() + out.Offset(0, box.y0);
+        if (width == 1)
+            Thin(e, lo, hi, rows, ink, out);
+        else if (width == 2)
+            Band<2>(e, lo, hi, ink, line, out.Stride(), width);
+        else
+            Band<0>(e, lo, hi, ink, line, out.Stride(), width);
+    });
     return true;
 }
 
