@@ -12,15 +12,12 @@
 
 #include <algorithm>
 #include <climits>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
-using platform::Canvas;
-using platform::PenMode;
-using platform::PenStyle;
 using pictures::Blank;
 using pictures::Bounds;
 using pictures::Busy;
@@ -28,6 +25,9 @@ using pictures::Diff;
 using pictures::kBlack;
 using pictures::kWhite;
 using pictures::Painted;
+using platform::Canvas;
+using platform::PenMode;
+using platform::PenStyle;
 
 namespace {
 
@@ -57,7 +57,9 @@ struct RandomFigure {
     QRgb color = 0;
 
     RandomFigure(std::mt19937& random, int w, int h) {
-        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+        auto pick = [&](int lo, int hi) {
+            return std::uniform_int_distribution<int>(lo, hi)(random);
+        };
         auto coordinate = [&](int size) {
             const int k = pick(0, 19);
             if (k < 16)
@@ -196,8 +198,8 @@ TEST(CanvasRatio, PenWidthsAreWholeDevicePixels) {
         double ratio;
         int units;
         int pixels; // rows a horizontal line covers
-    } const cases[] = {{1, 1, 1},    {1.25, 1, 1}, {1.5, 1, 2}, {2, 1, 2},   {3, 1, 3},
-                       {2, 3, 6},    {1.5, 3, 5},  {0.5, 1, 1}, {0.5, 4, 2}, {1.25, 2, 3}};
+    } const cases[] = {{1, 1, 1}, {1.25, 1, 1}, {1.5, 1, 2}, {2, 1, 2},   {3, 1, 3},
+                       {2, 3, 6}, {1.5, 3, 5},  {0.5, 1, 1}, {0.5, 4, 2}, {1.25, 2, 3}};
     for (const Case& c : cases) {
         QImage image = Blank(200, 200);
         Canvas canvas = CanvasAt(&image, c.ratio);
@@ -220,13 +222,12 @@ TEST(CanvasRatio, LinesAreRunsOfWholeDevicePixels) {
         QPoint from, to;
         QRect bounds;
     } const cases[] = {
-        {2, {2, 5}, {12, 5}, {4, 10, 20, 2}},    // horizontal: rows 10 and 11
-        {2, {5, 2}, {5, 12}, {10, 4, 2, 20}},    // vertical: columns 10 and 11
-        {2, {12, 5}, {2, 5}, {5, 10, 20, 2}},    // leftwards: from 24 down to 5
-        {2, {2, 2}, {12, 12}, {4, 4, 20, 21}},   // diagonal: runs down from each step
-        {1.5, {2, 5}, {12, 5}, {3, 7, 15, 2}},   // from floor(1.5 p + 0.25)
-        {1.5, {5, 2}, {5, 12}, {7, 3, 2, 15}},
-        {3, {1, 1}, {4, 1}, {3, 3, 9, 3}},
+        {2, {2, 5}, {12, 5}, {4, 10, 20, 2}},  // horizontal: rows 10 and 11
+        {2, {5, 2}, {5, 12}, {10, 4, 2, 20}},  // vertical: columns 10 and 11
+        {2, {12, 5}, {2, 5}, {5, 10, 20, 2}},  // leftwards: from 24 down to 5
+        {2, {2, 2}, {12, 12}, {4, 4, 20, 21}}, // diagonal: runs down from each step
+        {1.5, {2, 5}, {12, 5}, {3, 7, 15, 2}}, // from floor(1.5 p + 0.25)
+        {1.5, {5, 2}, {5, 12}, {7, 3, 2, 15}}, {3, {1, 1}, {4, 1}, {3, 3, 9, 3}},
     };
     for (const Case& c : cases) {
         QImage image = Blank(60, 60);
@@ -263,7 +264,8 @@ TEST(CanvasRatio, DottedPenKeepsItsDotsAtDeviceScale) {
     struct Case {
         double ratio;
         std::string row; // the first device row of a line from (0, 3) to (10, 3)
-    } const cases[] = {{2, "##..##..##..##..##.."}, {3, "###...###...###...###...###..."},
+    } const cases[] = {{2, "##..##..##..##..##.."},
+                       {3, "###...###...###...###...###..."},
                        {1.5, "##..##..##..##."}};
     for (const Case& c : cases) {
         QImage image = Blank(int(c.row.size()), 20);
@@ -278,7 +280,8 @@ TEST(CanvasRatio, DottedPenKeepsItsDotsAtDeviceScale) {
                 row += image.pixel(x, y) == kBlack ? '#' : '.';
             EXPECT_EQ(row, c.row) << c.ratio << " row " << y;
         }
-        EXPECT_EQ(int(Painted(image).size()), nib * int(std::count(c.row.begin(), c.row.end(), '#')));
+        EXPECT_EQ(int(Painted(image).size()),
+                  nib * int(std::count(c.row.begin(), c.row.end(), '#')));
     }
 }
 
@@ -288,8 +291,11 @@ TEST(CanvasRatio, BoxesAndEllipsesFillTheirMappedBox) {
     struct Case {
         double ratio;
         QRect box; // drawing units, right and bottom exclusive as the canvas takes them
-    } const cases[] = {{2, {3, 2, 17, 28}}, {1.5, {3, 2, 17, 28}}, {3, {1, 1, 6, 4}},
-                       {1.25, {2, 5, 30, 9}}, {2, {4, 4, 1, 20}}};
+    } const cases[] = {{2, {3, 2, 17, 28}},
+                       {1.5, {3, 2, 17, 28}},
+                       {3, {1, 1, 6, 4}},
+                       {1.25, {2, 5, 30, 9}},
+                       {2, {4, 4, 1, 20}}};
     for (const Case& c : cases) {
         const int nib = std::max(1, int(std::lround(c.ratio)));
         const QRect device(QPoint(Thin(c.box.x(), c.ratio, nib), Thin(c.box.y(), c.ratio, nib)),
@@ -308,9 +314,9 @@ TEST(CanvasRatio, BoxesAndEllipsesFillTheirMappedBox) {
         EXPECT_EQ(int(Painted(rect).size()), device.width() * device.height() - hole);
         // The ellipse is as wide as the nib where it crosses its axes, and mirrors itself.
         const QImage mirrored = ellipse.mirrored(true, true);
-        EXPECT_EQ(Diff(ellipse.copy(device), mirrored.copy(QRect(100 - device.right() - 1,
-                                                                   100 - device.bottom() - 1,
-                                                                   device.width(), device.height()))),
+        EXPECT_EQ(Diff(ellipse.copy(device),
+                       mirrored.copy(QRect(100 - device.right() - 1, 100 - device.bottom() - 1,
+                                           device.width(), device.height()))),
                   std::vector<std::string>{});
     }
 }
@@ -342,7 +348,7 @@ TEST(CanvasRatio, RatioIsHeldToSensibleValues) {
     QImage image = Blank(10, 10);
     Canvas canvas(&image);
     EXPECT_EQ(canvas.DrawingRatio(), 1);
-    const double cases[][2] = {{2, 2},    {1.25, 1.25}, {0, 1},        {-3, 1},
+    const double cases[][2] = {{2, 2},    {1.25, 1.25},     {0, 1},   {-3, 1},
                                {1e9, 64}, {1e-9, 1.0 / 64}, {NAN, 1}, {INFINITY, 1}};
     for (const auto& c : cases) {
         canvas.SetDrawingRatio(c[0]);

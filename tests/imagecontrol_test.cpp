@@ -117,8 +117,9 @@ TEST(ImageControl, MouseReportsDrawingUnits) {
         double zoom;
         QPointF at;
         std::string reported;
-    } const cases[] = {{2, {5.5, 7}, "(2,3)"},   {2, {6, 8}, "(3,4)"},     {1.5, {15, 2.9}, "(10,1)"},
-                       {1.5, {-1, 3}, "(-1,2)"}, {0.5, {9, 10}, "(18,20)"}, {1, {5.5, 6}, "(5,6)"}};
+    } const cases[] = {{2, {5.5, 7}, "(2,3)"},     {2, {6, 8}, "(3,4)"},
+                       {1.5, {15, 2.9}, "(10,1)"}, {1.5, {-1, 3}, "(-1,2)"},
+                       {0.5, {9, 10}, "(18,20)"},  {1, {5.5, 6}, "(5,6)"}};
     for (const Case& c : cases) {
         ImageControl image(nullptr, 50, 40);
         image.SetZoom(c.zoom);
@@ -133,8 +134,9 @@ TEST(ImageControl, MouseReportsDrawingUnits) {
         image.OnMouseMove = [&](ImageControl*, Qt::KeyboardModifiers, int x, int y) {
             log.push_back(at(x, y));
         };
-        image.OnMouseUp = [&](ImageControl*, Qt::MouseButton, Qt::KeyboardModifiers, int x,
-                              int y) { log.push_back(at(x, y)); };
+        image.OnMouseUp = [&](ImageControl*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+            log.push_back(at(x, y));
+        };
         image.OnClick = [&](ImageControl*) { log.push_back("click"); };
         auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
             QMouseEvent event(type, c.at, image.mapToGlobal(c.at), button, held, Qt::NoModifier);
@@ -143,8 +145,8 @@ TEST(ImageControl, MouseReportsDrawingUnits) {
         send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
         send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
-        const bool inside = image.rect().contains(QPoint(int(std::floor(c.at.x())),
-                                                         int(std::floor(c.at.y()))));
+        const bool inside =
+            image.rect().contains(QPoint(int(std::floor(c.at.x())), int(std::floor(c.at.y()))));
         std::vector<std::string> expected = {c.reported, c.reported};
         if (inside)
             expected.push_back("click");

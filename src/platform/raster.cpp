@@ -214,8 +214,7 @@ void TraceSegments(Ink ink, const PixelWriter& out, const Walk& w, i64 width, i6
 
 // The thin line, or the line with a run nib, from (x0, y0) towards (x1, y1); dots counted
 // from `index`.
-void TraceLine(const PixelWriter& out, const Pen& pen, i64 x0, i64 y0, i64 x1, i64 y1,
-               i64 index) {
+void TraceLine(const PixelWriter& out, const Pen& pen, i64 x0, i64 y0, i64 x1, i64 y1, i64 index) {
     const Box& area = out.Area();
     const bool runs = pen.width > 1;
     Box clip = area;
@@ -250,8 +249,7 @@ void TraceLine(const PixelWriter& out, const Pen& pen, i64 x0, i64 y0, i64 x1, i
                 if (clipRuns)
                     TraceNib<Ink, false, true>(ink, out, part, index, pen.dash, pen.width, across);
                 else
-                    TraceNib<Ink, false, false>(ink, out, part, index, pen.dash, pen.width,
-                                                across);
+                    TraceNib<Ink, false, false>(ink, out, part, index, pen.dash, pen.width, across);
             }
         };
         if (!cut) {
@@ -293,7 +291,8 @@ template <class F> void ForEachStep(i64 x0, i64 y0, i64 x1, i64 y1, const Box& c
 
 } // namespace
 
-void Line(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1) {
+void Line(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1,
+          i64 y1) {
     const PixelWriter out(surface, pen);
     if (pen.width == 1 || pen.runNib) {
         TraceLine(out, pen, x0, y0, x1, y1, 0);

@@ -48,8 +48,8 @@ struct Pen {
     QRgb color = 0xff000000u;
     bool notXor = false;
     bool dotted = false;
-    i64 width = 1; // the nib's size in pixels
-    i64 dash = 1;  // a dotted pen's dots and gaps, in thin pixels
+    i64 width = 1;       // the nib's size in pixels
+    i64 dash = 1;        // a dotted pen's dots and gaps, in thin pixels
     bool runNib = false; // lines get a run nib instead of the square one
 };
 
@@ -67,12 +67,13 @@ void Line(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 
 
 // The outline of the box whose corner pixels are (x0, y0) and (x1, y1), inclusive: clockwise
 // from the top-left corner.
-void Rectangle(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1);
+void Rectangle(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1,
+               i64 y1);
 
 // The counter-clockwise part (as seen on screen) of the ellipse through the outermost pixels
 // of the box with corner pixels (x0, y0) and (x1, y1), inclusive, from the radial towards
 // (sx, sy) to the radial towards (ex, ey); the whole ellipse when the two radials coincide.
-void Arc(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1, i64 sx,
-         i64 sy, i64 ex, i64 ey);
+void Arc(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1,
+         i64 sx, i64 sy, i64 ex, i64 ey);
 
 } // namespace platform::raster

@@ -73,8 +73,8 @@ template <class Ink> inline void Run(Ink ink, std::uint32_t* p, i64 n) {
 class PixelWriter {
 public:
     PixelWriter(const Surface& surface, const Pen& pen)
-        : bits_(surface.bits), stride_(surface.stride),
-          area_{0, 0, surface.width, surface.height}, notXor_(pen.notXor), color_(pen.color) {}
+        : bits_(surface.bits), stride_(surface.stride), area_{0, 0, surface.width, surface.height},
+          notXor_(pen.notXor), color_(pen.color) {}
 
     const Box& Area() const { return area_; }
     std::uint32_t* Bits() const { return bits_; }
@@ -138,8 +138,8 @@ private:
 class Stroke {
 public:
     Stroke(const PixelWriter& out, const Pen& pen, Scratch& scratch)
-        : out_(out), marks_(scratch.marks), dotted_(pen.dotted), dash_(pen.dash),
-          width_(pen.width), reach_(out.Area()) {
+        : out_(out), marks_(scratch.marks), dotted_(pen.dotted), dash_(pen.dash), width_(pen.width),
+          reach_(out.Area()) {
         if (width_ > 1)
             reach_ = {1 - width_, 1 - width_, reach_.x1, reach_.y1};
     }
