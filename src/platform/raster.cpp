@@ -147,9 +147,8 @@ void Trace(Ink ink, const PixelWriter& out, const Walk& w, i64 index, i64 dash, 
         }
         if (Dotted && ++phase == 2 * dash)
             phase = 0;
-        // The step along the minor axis by selection rather than a branch (the pattern of
-        // steps is irregular and would be mispredicted often), both outcomes worked out from
-        // `rest` at once so that the chain from one step to the next stays short.
+        // Both outcomes of the step along the minor axis come from `rest` at once, which
+        // keeps the chain of work from one step to the next short.
         const i64 stay = rest + twoMinor, move = rest + minorLessMajor;
         const bool minor = move >= 0;
         rest = minor ? move : stay;

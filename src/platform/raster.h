@@ -12,7 +12,8 @@
 //  - it changes each pixel it reaches exactly once, so drawing it twice in not-xor mode gives
 //    the picture back bit for bit, also where it crosses other figures;
 //  - it is clipped to the image before it is rasterised, and all coordinate arithmetic is
-//    exact (64 or 128 bits), so any coordinates work and the work is bounded by the image;
+//    exact (in 64 bits, or 128 or 256 for far-off figures), so any coordinates work and the
+//    work is bounded by the image;
 //  - the same call always touches the same pixels.
 // A dotted pen paints `dash` thin pixels, leaves out the next `dash`, and so on, starting
 // with the first. A line or a box outline counts its pixels along its whole length, so
@@ -48,7 +49,7 @@ struct Pen {
     QRgb color = 0xff000000u;
     bool notXor = false;
     bool dotted = false;
-    i64 width = 1;       // the nib's size in pixels
+    i64 width = 1;       // the nib's size in pixels, at most twice the image's longer side + 1
     i64 dash = 1;        // a dotted pen's dots and gaps, in thin pixels
     bool runNib = false; // lines get a run nib instead of the square one
 };
