@@ -154,30 +154,32 @@ void Band(const Ellipse& e, const std::int32_t* lo, const std::int32_t* hi, Ink 
     const i64 nib = Nib > 0 ? Nib : width, height = e.b + 1, cx2 = e.cx2;
     const i64 last = height + nib - 2; // the last row of the picture
     // Rows r and last - r, from the least and greatest |u| of the thin pixels above them.
+    // The two rows are written by separate code, so that each keeps one direction through
+    // the picture, which the processor sees and fetches ahead for.
+    auto write = [&](std::uint32_t* at, i64 left0, i64 right0, i64 n, i64 most) {
+        if (left0 + n >= right0) {
+            Run(ink, at + left0, ((cx2 + most) >> 1) + nib - left0);
+            return;
+        }
+        std::uint32_t* const left = at + left0;
+        std::uint32_t* const right = at + right0;
+        i64 j = 0;
+        if (Nib == 2) { // the first nib's width of pixels without a loop
+            ink.Apply2(left);
+            ink.Apply2(right);
+            j = 2;
+        }
+        for (; j < n; ++j) {
+            ink.Apply(left + j);
+            ink.Apply(right + j);
+        }
+    };
     auto rows = [&](i64 r, i64 least, i64 most) {
         const i64 left0 = (cx2 - most) >> 1, right0 = (cx2 + least) >> 1;
         const i64 n = ((most - least) >> 1) + nib; // pixels on each side, at least a nib
-        std::uint32_t* at = line + r * stride;
-        for (int copy = 0; copy < 2; ++copy, at = line + (last - r) * stride) {
-            if (left0 + n >= right0) {
-                Run(ink, at + left0, ((cx2 + most) >> 1) + nib - left0);
-            } else {
-                std::uint32_t* const left = at + left0;
-                std::uint32_t* const right = at + right0;
-                i64 j = 0;
-                if (Nib == 2) { // the first nib's width of pixels without a loop
-                    ink.Apply2(left);
-                    ink.Apply2(right);
-                    j = 2;
-                }
-                for (; j < n; ++j) {
-                    ink.Apply(left + j);
-                    ink.Apply(right + j);
-                }
-            }
-            if (2 * r == last)
-                break; // the middle row is its own mirror
-        }
+        write(line + r * stride, left0, right0, n, most);
+        if (2 * r != last) // the middle row is its own mirror
+            write(line + (last - r) * stride, left0, right0, n, most);
     };
     // The quarter's row for row t of the box: |v| = |b - 2t|.
     auto quarterRow = [&](i64 t) { return (std::abs(e.b - 2 * t) - e.v0) >> 1; };
