@@ -15,9 +15,10 @@
 //    lines do at ratio 1.
 //  - A dotted pen paints dots and gaps of max(1, round(r)) thin pixels each.
 //  - An ellipse or box goes through the thin pixels of its box's outermost logical pixels.
-//  - Text uses the font at round(pixel size * r) pixels, without antialiasing, with its box
-//    from round(x * r) on; TextWidth and TextHeight measure the font at ratio 1, so layout made
-//    from them is the same at every ratio.
+//  - Text uses the font at round(pixel size * r) pixels, without antialiasing, so pictures
+//    come out the same from run to run. Its box runs from round(x * r) to round((x + width)
+//    * r), and a little further where the scaled text does. TextWidth and TextHeight measure
+//    the font at ratio 1, so layout made from them is the same at every ratio.
 // At ratio 1 all of this is the plain pixel picture.
 #pragma once
 
