@@ -1,8 +1,11 @@
 // Drawing the bench: one drag step (erase and redraw one lens glyph, the three rays and
-// the image arrows) against building the whole scene from a blank bitmap, and the same
-// step done with one QPainter per figure. Prints the two ratios after the runs.
-#include "window/benchview.h"
+// the image arrows) against building the whole scene from a blank bitmap, at drawing ratio 1
+// and 2 (a 200 % screen), and the same step done with one QPainter per figure. After the runs
+// it prints a table of the medians: step and fresh scene at both ratios, how many times
+// cheaper the step is, what the step costs at ratio 2 against ratio 1, and the time per pixel
+// the step writes.
 #include "platform/fonts.h"
+#include "window/benchview.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -34,9 +37,13 @@ private:
     std::string status_;
 };
 
-// The start scene on the ray-tracing page: lenses f 200, 450, 200 at 400, 900, 1200.
+// The start scene on the ray-tracing page: lenses f 200, 450, 200 at 400, 900, 1200, on
+// pictures of `ratio` device pixels per drawing unit.
 struct Scene {
-    Scene() : bench(nullptr, 679, 237), strip(nullptr, 679, 45), view(&bench, &strip) {
+    explicit Scene(double ratio = 1)
+        : bench(nullptr, 679, 237), strip(nullptr, 679, 45), view(&bench, &strip) {
+        bench.SetScreenRatio(ratio);
+        strip.SetScreenRatio(ratio);
         const int32_t focal[] = {200, 450, 200};
         const int32_t position[] = {400, 900, 1200};
         for (int n = 1; n <= 3; ++n) {
@@ -84,8 +91,57 @@ struct Scene {
     optics::BenchState state;
 };
 
+// Routes the tracer's drawing to the bench view and counts the pixels each figure changes.
+class CountingSink final : public optics::TraceSink {
+public:
+    CountingSink(Scene* scene, long* pixels) : scene_(scene), pixels_(pixels) {}
+    void DrawRays(const optics::OneBased<optics::TRay, 3>& rays) override {
+        Count([&] { scene_->view.DrawRays(rays); });
+    }
+    void DrawArrow(bool solid, double position, double magnification) override {
+        Count([&] { scene_->view.DrawArrow(solid, position, magnification); });
+    }
+    void SetStatus(std::string_view) override {}
+
+    template <class Draw> void Count(Draw&& draw) {
+        const QImage before = scene_->bench.Picture().copy();
+        draw();
+        const QImage& after = scene_->bench.Picture();
+        for (int y = 0; y < after.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+            for (int x = 0; x < after.width(); ++x)
+                *pixels_ += a[x] != b[x];
+        }
+    }
+
+private:
+    Scene* scene_;
+    long* pixels_;
+};
+
+// The pixels one drag step writes: each figure changes every pixel it writes (the pens are
+// not white), so the pictures before and after each figure tell. Rays that cross share a
+// few pixels, which this counts as unchanged.
+long StepPixels(double ratio) {
+    Scene scene(ratio);
+    ViewSink view(&scene.view);
+    scene.DrawFresh(view);
+    long pixels = 0;
+    CountingSink sink(&scene, &pixels);
+    sink.Count([&] { scene.DrawGlyph(2); });
+    scene.state.Lens[2].Position = 925;
+    sink.Count([&] { scene.DrawGlyph(2); });
+    scene.Trace(sink);
+    return pixels;
+}
+
+double Ratio(const benchmark::State& run) {
+    return double(run.range(0));
+}
+
 void BM_DragStep(benchmark::State& run) {
-    Scene scene;
+    Scene scene(Ratio(run));
     ViewSink sink(&scene.view);
     scene.DrawFresh(sink);
     int32_t p2 = 900;
@@ -94,18 +150,19 @@ void BM_DragStep(benchmark::State& run) {
         scene.MoveLens2(p2, sink);
         benchmark::DoNotOptimize(scene.bench.Picture().constBits());
     }
+    run.counters["pixels"] = double(StepPixels(Ratio(run)));
 }
-BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_FreshScene(benchmark::State& run) {
-    Scene scene;
+    Scene scene(Ratio(run));
     ViewSink sink(&scene.view);
     for (auto _ : run) {
         scene.DrawFresh(sink);
         benchmark::DoNotOptimize(scene.bench.Picture().constBits());
     }
 }
-BENCHMARK(BM_FreshScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FreshScene)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The same figures, each through its own QPainter in the not-xor raster operation.
 class PainterSink final : public optics::TraceSink {
@@ -188,21 +245,25 @@ void BM_DragStepQPainter(benchmark::State& run) {
 BENCHMARK(BM_DragStepQPainter)->Unit(benchmark::kMicrosecond);
 
 // Shows the results as usual and keeps each benchmark's median (or its single time), wall
-// clock and CPU, so that the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
+// clock and CPU, and its pixel count, so that the table can be printed at the end.
+class TableReporter : public benchmark::ConsoleReporter {
 public:
     struct Times {
         double real = 0;
         double cpu = 0;
+        double pixels = 0;
+        bool Known() const { return real > 0 && cpu > 0; }
     };
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            const Times t{r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
+            Times t{r.GetAdjustedRealTime(), r.GetAdjustedCPUTime(), 0};
+            if (auto c = r.counters.find("pixels"); c != r.counters.end())
+                t.pixels = c->second.value;
             if (r.aggregate_name == "median")
-                medians_[r.run_name.function_name] = t;
+                medians_[r.run_name.str()] = t;
             else if (r.aggregate_name.empty())
-                single_[r.run_name.function_name] = t;
+                single_[r.run_name.str()] = t;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -220,10 +281,47 @@ private:
     std::map<std::string, Times> single_;
 };
 
-void PrintRatio(const char* what, RatioReporter::Times num, RatioReporter::Times den) {
-    if (num.real > 0 && den.real > 0 && num.cpu > 0 && den.cpu > 0)
-        std::printf("%s: %.1f (wall clock), %.1f (CPU)\n", what, num.real / den.real,
-                    num.cpu / den.cpu);
+// A quotient of two wall-clock times (CPU times in brackets), or "-" when either is missing.
+std::string Quotient(TableReporter::Times num, TableReporter::Times den) {
+    if (!num.Known() || !den.Known())
+        return "-";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f (%.1f)", num.real / den.real, num.cpu / den.cpu);
+    return text;
+}
+
+std::string Micro(TableReporter::Times t) {
+    if (!t.Known())
+        return "-";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f us (%.2f)", t.real, t.cpu);
+    return text;
+}
+
+void PrintTable(const TableReporter& reporter) {
+    const TableReporter::Times step[] = {reporter.Time("BM_DragStep/ratio:1"),
+                                         reporter.Time("BM_DragStep/ratio:2")};
+    const TableReporter::Times fresh[] = {reporter.Time("BM_FreshScene/ratio:1"),
+                                          reporter.Time("BM_FreshScene/ratio:2")};
+    auto row = [](const char* what, const std::string& one, const std::string& two) {
+        std::printf("%-28s %-20s %s\n", what, one.c_str(), two.c_str());
+    };
+    auto perPixel = [](TableReporter::Times t) -> std::string {
+        if (!t.Known() || t.pixels <= 0)
+            return "-";
+        char text[64];
+        std::snprintf(text, sizeof text, "%.0f, %.2f ns each", t.pixels, t.real * 1000 / t.pixels);
+        return text;
+    };
+    std::printf("\nMedians, wall clock (CPU in brackets)\n");
+    row("", "ratio 1", "ratio 2");
+    row("drag step", Micro(step[0]), Micro(step[1]));
+    row("fresh scene", Micro(fresh[0]), Micro(fresh[1]));
+    row("fresh scene / drag step", Quotient(fresh[0], step[0]), Quotient(fresh[1], step[1]));
+    row("pixels a step writes", perPixel(step[0]), perPixel(step[1]));
+    std::printf("drag step at ratio 2 / ratio 1: %s\n", Quotient(step[1], step[0]).c_str());
+    std::printf("QPainter drag step / drag step: %s\n",
+                Quotient(reporter.Time("BM_DragStepQPainter"), step[0]).c_str());
 }
 
 } // namespace
@@ -237,12 +335,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-
-    const auto step = reporter.Time("BM_DragStep");
-    PrintRatio("fresh scene / drag step", reporter.Time("BM_FreshScene"), step);
-    PrintRatio("QPainter drag step / drag step", reporter.Time("BM_DragStepQPainter"), step);
+    PrintTable(reporter);
     return 0;
 }

@@ -1,5 +1,5 @@
-// Canvas pen figures with any 32-bit coordinates, pen styles, widths and colours on a small
-// picture. For every figure:
+// Canvas pen figures with any 32-bit coordinates, pen styles, widths, colours and drawing
+// ratios on a small picture. For every figure:
 //  - drawn in not-xor mode, it changes exactly the pixels that the same figure in copy mode
 //    paints (each pixel once: a pixel reached twice would flip back);
 //  - drawn a second time in not-xor mode, it gives the picture back bit for bit.
@@ -44,6 +44,18 @@ int PenWidth(FuzzedDataProvider& in) {
     if (pick < 9)
         return in.ConsumeIntegralInRange(10, 200);
     return in.ConsumeIntegral<int32_t>();
+}
+
+// Drawing ratios: mostly 1 and the usual screen ratios, sometimes anything, including
+// values the canvas holds to its limits.
+double Ratio(FuzzedDataProvider& in) {
+    static const double usual[] = {1, 1, 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4};
+    const int pick = in.ConsumeIntegralInRange(0, 11);
+    if (pick < 10)
+        return usual[pick];
+    if (pick < 11)
+        return in.ConsumeFloatingPointInRange(0.25, 8.0);
+    return in.ConsumeFloatingPoint<double>();
 }
 
 // One pen figure: a line (from a MoveTo of its own), a box outline or an arc.
@@ -118,6 +130,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             w.picture.setPixel(x, y, background[(x * 7 + y * 3) % 5 == 0]);
     w.canvas.SetPenMode(platform::PenMode::NotXor);
     w.copyCanvas.SetPenMode(platform::PenMode::Copy);
+    const double ratio = Ratio(in);
+    w.canvas.SetDrawingRatio(ratio);
+    w.copyCanvas.SetDrawingRatio(ratio);
 
     const int figures = in.ConsumeIntegralInRange(1, 8);
     for (int f = 0; f < figures && in.remaining_bytes() > 0; ++f) {

@@ -18,25 +18,41 @@ TIMES = [
     ("bench_optics", r"BM_TraceRays$", "one trace", 100),
     ("bench_optics", r"BM_SolveFailing", "failing search (model)", 100 * US),
     ("bench_canvas", r"BM_Canvas$", "drag-step drawing (canvas)", 20 * US),
-    ("bench_drawing", r"BM_DragStep$", "drag-step drawing", 20 * US),
+    ("bench_drawing", r"BM_DragStep/ratio:1$", "drag-step drawing", 20 * US),
     ("bench_mainwindow", r"BM_DragStep$", "drag step (window)", 50 * US),
     ("bench_mainwindow", r"BM_Enter", "page entry", 2 * MS),
     ("bench_experiment", r"(?i)zoom.*step|step.*zoom", "zoom step", 16 * MS),
     ("bench_experiment", r"(?i)fail", "failing search with repaints", 300 * MS),
 ]
 
-# (program, numerator pattern, denominator pattern, what it compares, lowest ratio or None)
+# (program, numerator pattern, denominator pattern, what it compares, lowest ratio or None,
+#  highest ratio or None)
 RATIOS = [
-    ("bench_drawing", r"BM_FreshScene$", r"BM_DragStep$", "fresh scene / drag step", 10),
-    ("bench_drawing", r"BM_DragStepQPainter$", r"BM_DragStep$", "QPainter step / drag step", None),
-    ("bench_canvas", r"BM_QPainter$", r"BM_Canvas$", "QPainter / canvas", None),
+    ("bench_drawing", r"BM_FreshScene/ratio:1$", r"BM_DragStep/ratio:1$",
+     "fresh scene / drag step", 10, None),
+    ("bench_drawing", r"BM_FreshScene/ratio:2$", r"BM_DragStep/ratio:2$",
+     "fresh scene / drag step at ratio 2", 10, None),
+    ("bench_drawing", r"BM_DragStep/ratio:2$", r"BM_DragStep/ratio:1$",
+     "drag step at ratio 2 / ratio 1", None, 2.5),
+    ("bench_drawing", r"BM_DragStepQPainter$", r"BM_DragStep/ratio:1$",
+     "QPainter step / drag step", None, None),
+    ("bench_canvas", r"BM_QPainter$", r"BM_Canvas$", "QPainter / canvas", None, None),
+]
+
+# (program, benchmark name pattern, what it measures): the time per pixel written, from the
+# benchmark's "pixels" counter (pixels written per iteration).
+PER_PIXEL = [
+    ("bench_drawing", r"BM_DragStep/ratio:1$", "drag step per pixel written"),
+    ("bench_drawing", r"BM_DragStep/ratio:2$", "drag step per pixel written at ratio 2"),
 ]
 
 TO_NS = {"ns": 1, "us": US, "ms": MS, "s": 1e9}
 
 
 def load(results_dir, program):
-    """Median (or single-run) real and CPU times in ns by benchmark name, or None."""
+    """Median (or single-run) real and CPU times in ns by benchmark name, or None.
+
+    Also fills PIXELS[(program, name)] from a benchmark's "pixels" counter."""
     path = os.path.join(results_dir, program + ".json")
     if not os.path.exists(path):
         return None
@@ -57,7 +73,12 @@ def load(results_dir, program):
             continue  # a median seen first wins over the single runs
         scale = TO_NS.get(b.get("time_unit", "ns"), 1)
         times[name] = (b["real_time"] * scale, b["cpu_time"] * scale)
+        if "pixels" in b:
+            PIXELS[(program, name)] = b["pixels"]
     return times
+
+
+PIXELS = {}
 
 
 def show_time(ns):
@@ -96,18 +117,34 @@ def main():
             real, cpu = results[program][name]
             rows.append((f"{program} {name}", show_time(real), show_time(cpu),
                          f"< {show_time(limit)}", "ok" if real < limit else "OVER"))
-    for program, num, den, what, least in RATIOS:
+    for program, num, den, what, least, most in RATIOS:
         label = f"{program} {what}"
         missing = state(program)
         times = {} if missing else results[program]
         a, b = find(times, num), find(times, den)
-        target = f">= {least}" if least else "(shown)"
+        target = f">= {least}" if least else f"<= {most}" if most else "(shown)"
         if a is None or b is None or times[b][0] <= 0 or times[b][1] <= 0:
             rows.append((label, missing or "not found", "", target, ""))
             continue
         real, cpu = times[a][0] / times[b][0], times[a][1] / times[b][1]
-        verdict = "" if least is None else ("ok" if real >= least else "UNDER")
-        rows.append((label, f"{real:.1f}x", f"{cpu:.1f}x", target, verdict))
+        verdict = ""
+        if least is not None:
+            verdict = "ok" if real >= least else "UNDER"
+        elif most is not None:
+            verdict = "ok" if real <= most else "OVER"
+        rows.append((label, f"{real:.2f}x", f"{cpu:.2f}x", target, verdict))
+    for program, pattern, what in PER_PIXEL:
+        label = f"{program} {what}"
+        missing = state(program)
+        times = {} if missing else results[program]
+        name = find(times, pattern)
+        pixels = PIXELS.get((program, name), 0)
+        if name is None or pixels <= 0:
+            rows.append((label, missing or "not found", "", "(shown)", ""))
+            continue
+        real, cpu = times[name]
+        rows.append((label, f"{real / pixels:.2f} ns", f"{cpu / pixels:.2f} ns",
+                     f"({pixels:.0f} pixels)", ""))
     # Everything else that ran, without a target.
     for program in programs:
         for name in sorted(results[program] or {}):

@@ -36,6 +36,13 @@ QFont BitmapFont(QFont font) {
     return font;
 }
 
+// The largest whole number at most x, for |x| below 2^62: a truncation and a comparison,
+// cheaper than a call to floor for every coordinate of every figure.
+i64 Floor(double x) {
+    const i64 t = i64(x);
+    return double(t) > x ? t - 1 : t;
+}
+
 } // namespace
 
 Canvas::Canvas(QImage* image)
@@ -44,7 +51,18 @@ Canvas::Canvas(QImage* image)
 
 void Canvas::SetDrawingRatio(double ratio) {
     ratio_ = std::isfinite(ratio) && ratio > 0 ? std::clamp(ratio, 1.0 / 64, 64.0) : 1.0;
+    dash_ = ratio_ == 1 ? 1 : std::max<i64>(1, std::llround(ratio_));
+    UpdateNib();
     UpdateDeviceFont();
+}
+
+void Canvas::SetPenWidth(int width) {
+    penWidth_ = width < 1 ? 1 : width;
+    UpdateNib();
+}
+
+void Canvas::UpdateNib() {
+    nib_ = ratio_ == 1 ? penWidth_ : std::max<i64>(1, std::llround(penWidth_ * ratio_));
 }
 
 void Canvas::SetFont(const QString& face, int points, bool bold) {
@@ -68,12 +86,8 @@ raster::Pen Canvas::DevicePen(const raster::Surface& surface) const {
     pen.notXor = penMode_ == platform::PenMode::NotXor;
     pen.dotted = penStyle_ == platform::PenStyle::Dotted;
     pen.runNib = penWidth_ == 1;
-    if (ratio_ == 1) {
-        pen.width = penWidth_;
-    } else {
-        pen.width = std::max<i64>(1, std::llround(penWidth_ * ratio_));
-        pen.dash = std::max<i64>(1, std::llround(ratio_));
-    }
+    pen.width = nib_;
+    pen.dash = dash_;
     // Wider than this, a square on any pixel inside the image covers the whole image; holding
     // the width here keeps the work bounded by the image size.
     pen.width = std::min(pen.width, 2 * std::max(surface.width, surface.height) + 1);
@@ -83,13 +97,13 @@ raster::Pen Canvas::DevicePen(const raster::Surface& surface) const {
 i64 Canvas::Thin(int p, i64 nib) const {
     if (ratio_ == 1)
         return p - (nib - 1) / 2;
-    return i64(std::floor(((2.0 * p + 1) * ratio_ - double(nib) + 1) / 2));
+    return Floor(((2.0 * p + 1) * ratio_ - double(nib) + 1) / 2);
 }
 
 i64 Canvas::Edge(i64 x) const {
     if (ratio_ == 1)
         return x;
-    return i64(std::floor(double(x) * ratio_ + 0.5));
+    return Floor(double(x) * ratio_ + 0.5);
 }
 
 void Canvas::MoveTo(int x, int y) {
@@ -156,12 +170,20 @@ void Canvas::TextOut(int x, int y, const QString& text) {
         target = &view;
     }
     QPainter painter(target);
+    int ascent = metrics.ascent();
+    i64 boxRight = right, boxBottom = bottom;
+    if (ratio_ != 1) {
+        // The scaled font may reach a pixel or so past the scaled box; the brush covers both.
+        const QFontMetrics device(deviceFont_, target);
+        ascent = device.ascent();
+        boxRight = std::max<i64>(right, left + device.horizontalAdvance(text));
+        boxBottom = std::max<i64>(bottom, top + device.height());
+    }
     if (brushStyle_ == platform::BrushStyle::Solid)
-        painter.fillRect(QRect(int(left), int(top), int(right - left), int(bottom - top)),
+        painter.fillRect(QRect(int(left), int(top), int(boxRight - left), int(boxBottom - top)),
                          QColor::fromRgb(brushColor_));
     painter.setFont(deviceFont_);
     painter.setPen(QColor::fromRgb(fontColor_));
-    const int ascent = ratio_ == 1 ? metrics.ascent() : QFontMetrics(deviceFont_, target).ascent();
     painter.drawText(QPoint(int(left), int(top) + ascent), text);
 }
 

@@ -15,9 +15,10 @@
 //    lines do at ratio 1.
 //  - A dotted pen paints dots and gaps of max(1, round(r)) thin pixels each.
 //  - An ellipse or box goes through the thin pixels of its box's outermost logical pixels.
-//  - Text uses the font at round(pixel size * r) pixels, without antialiasing, with its box
-//    from round(x * r) on; TextWidth and TextHeight measure the font at ratio 1, so layout made
-//    from them is the same at every ratio.
+//  - Text uses the font at round(pixel size * r) pixels, without antialiasing, so pictures
+//    come out the same from run to run. Its box runs from round(x * r) to round((x + width)
+//    * r), and a little further where the scaled text does. TextWidth and TextHeight measure
+//    the font at ratio 1, so layout made from them is the same at every ratio.
 // At ratio 1 all of this is the plain pixel picture.
 #pragma once
 
@@ -56,7 +57,7 @@ public:
     platform::PenStyle PenStyle() const { return penStyle_; }
     void SetPenStyle(platform::PenStyle style) { penStyle_ = style; }
     int PenWidth() const { return penWidth_; }
-    void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
+    void SetPenWidth(int width);
     platform::PenMode PenMode() const { return penMode_; }
     void SetPenMode(platform::PenMode mode) { penMode_ = mode; }
 
@@ -98,6 +99,7 @@ private:
     raster::i64 Thin(int p, raster::i64 nib) const;
     // The device pixel where the logical edge x lies: round(x * r).
     raster::i64 Edge(raster::i64 x) const;
+    void UpdateNib();
     void UpdateDeviceFont();
 
     QImage* image_;
@@ -105,6 +107,8 @@ private:
     QRgb penColor_ = 0xff000000u;
     platform::PenStyle penStyle_ = platform::PenStyle::Solid;
     int penWidth_ = 1;
+    raster::i64 nib_ = 1;  // the pen's width in device pixels, before the image's bound
+    raster::i64 dash_ = 1; // a dotted pen's dots and gaps in device pixels
     platform::PenMode penMode_ = platform::PenMode::Copy;
     platform::BrushStyle brushStyle_ = platform::BrushStyle::Solid;
     QRgb brushColor_ = 0xffffffffu;

@@ -112,13 +112,14 @@ Walk ClipLine(i64 x0, i64 y0, i64 x1, i64 y1, const Box& clip) {
     return Clip<i64>(x0, y0, x1, y1, clip);
 }
 
-// Steps first..last of a walk straight into the image: the thin pixel, or with Runs a nib
-// `width` pixels across the line. With ClipRuns a run is cut to the image, whose extent
-// across the line is `across`; thin pixels are inside by the walk's clip. Dotted pens count
-// from `index` at step 0.
-template <bool Dotted, bool Runs, bool ClipRuns>
-void Trace(const PixelWriter& out, const Walk& w, i64 index, i64 dash, i64 width, i64 across) {
-    const Ink ink = out.GetInk();
+// Steps first..last of a walk straight into the image: the thin pixel, or with a run nib
+// `width` pixels across the line (Nib of them when Nib > 0, known when compiling, so that
+// the run needs no loop). With ClipRuns a run is cut to the image, whose extent across the
+// line is `across`; thin pixels are inside by the walk's clip. Dotted pens count from
+// `index` at step 0.
+template <class Ink, bool Dotted, int Nib, bool ClipRuns>
+void Trace(Ink ink, const PixelWriter& out, const Walk& w, i64 index, i64 dash, i64 width,
+           i64 across) {
     std::uint32_t* const bits = out.Bits();
     const i64 stride = out.Stride();
     const i64 stepMajor = w.xMajor ? w.sp : w.sp * stride;
@@ -126,25 +127,28 @@ void Trace(const PixelWriter& out, const Walk& w, i64 index, i64 dash, i64 width
     const i64 runStep = w.xMajor ? stride : 1; // runs go down or to the right
     const i64 twoMinor = w.twoMinor, minorLessMajor = w.twoMinor - w.twoMajor, sq = w.sq;
     const i64 stepBoth = stepMajor + stepMinor;
+    const i64 nib = Nib > 0 ? Nib : width;
     i64 offset = out.Offset(w.X(), w.Y());
     i64 q = w.q, rest = w.rest;
     i64 phase = Dotted ? (index + w.first) % (2 * dash) : 0;
     for (i64 n = w.last - w.first + 1; n > 0; --n) {
         if (!Dotted || phase < dash) {
-            if (!Runs) {
-                ink.Apply(bits + offset);
-            } else {
-                const i64 lo = ClipRuns ? std::max<i64>(0, -q) : 0;
-                const i64 hi = ClipRuns ? std::min(width, across - q) : width;
+            if (ClipRuns && (q < 0 || q > across - nib)) {
+                const i64 lo = std::max<i64>(0, -q), hi = std::min(nib, across - q);
                 for (i64 k = lo; k < hi; ++k)
+                    ink.Apply(bits + offset + k * runStep);
+            } else if (Nib > 0) {
+                for (int k = 0; k < Nib; ++k)
+                    ink.Apply(bits + offset + k * runStep);
+            } else {
+                for (i64 k = 0; k < nib; ++k)
                     ink.Apply(bits + offset + k * runStep);
             }
         }
         if (Dotted && ++phase == 2 * dash)
             phase = 0;
-        // The step along the minor axis by selection rather than a branch (the pattern of
-        // steps is irregular and would be mispredicted often), both outcomes worked out from
-        // `rest` at once so that the chain from one step to the next stays short.
+        // Both outcomes of the step along the minor axis come from `rest` at once, which
+        // keeps the chain of work from one step to the next short.
         const i64 stay = rest + twoMinor, move = rest + minorLessMajor;
         const bool minor = move >= 0;
         rest = minor ? move : stay;
@@ -154,10 +158,62 @@ void Trace(const PixelWriter& out, const Walk& w, i64 index, i64 dash, i64 width
     }
 }
 
+// Trace with the nib's width filled in when compiling for the usual widths: 1 (a thin
+// line), 2 and 3 (a one-unit pen at 150 % to 300 %).
+template <class Ink, bool Dotted, bool ClipRuns>
+void TraceNib(Ink ink, const PixelWriter& out, const Walk& w, i64 index, i64 dash, i64 width,
+              i64 across) {
+    switch (width) {
+    case 1:
+        return Trace<Ink, Dotted, 1, ClipRuns>(ink, out, w, index, dash, width, across);
+    case 2:
+        return Trace<Ink, Dotted, 2, ClipRuns>(ink, out, w, index, dash, width, across);
+    case 3:
+        return Trace<Ink, Dotted, 3, ClipRuns>(ink, out, w, index, dash, width, across);
+    default:
+        return Trace<Ink, Dotted, 0, ClipRuns>(ink, out, w, index, dash, width, across);
+    }
+}
+
+// Steps first..last of a walk in a solid pen, a segment at a time: the steps between two
+// steps along the minor axis lie on one row (or column), so they make one span, written for
+// each pixel of the run nib (`width` rows below it or columns to its right, cut to the
+// image's `across` rows or columns). A segment's length comes from the error: after the
+// first one it is one of two values, told apart by one comparison.
+template <class Ink>
+void TraceSegments(Ink ink, const PixelWriter& out, const Walk& w, i64 width, i64 across) {
+    std::uint32_t* const bits = out.Bits();
+    const i64 stride = out.Stride();
+    const i64 twoMajor = w.twoMajor, twoMinor = w.twoMinor;
+    i64 i = w.first, p = w.p, q = w.q, rest = w.rest;
+    // Segment lengths after the first: kLong or kLong - 1.
+    const i64 kLong = twoMinor == 0 ? 0 : (twoMajor + twoMinor - 1) / twoMinor;
+    const i64 shortReach = (kLong - 1) * twoMinor;
+    i64 k = twoMinor == 0 ? w.last - w.first + 1 : (twoMajor - rest + twoMinor - 1) / twoMinor;
+    while (true) {
+        k = std::min(k, w.last - i + 1);
+        const i64 lo = std::max<i64>(0, -q), hi = std::min(width, across - q);
+        const i64 start = w.sp > 0 ? p : p - (k - 1); // the segment's first pixel along p
+        if (w.xMajor) {
+            for (i64 j = lo; j < hi; ++j)
+                Run(ink, bits + (q + j) * stride + start, k);
+        } else {
+            for (i64 y = start; y < start + k; ++y)
+                Run(ink, bits + y * stride + q + lo, hi - lo);
+        }
+        i += k;
+        if (i > w.last)
+            return;
+        p += w.sp * k;
+        q += w.sq;
+        rest += k * twoMinor - twoMajor;
+        k = rest + shortReach >= twoMajor ? kLong - 1 : kLong;
+    }
+}
+
 // The thin line, or the line with a run nib, from (x0, y0) towards (x1, y1); dots counted
 // from `index`.
-void TraceLine(const PixelWriter& out, const Pen& pen, i64 x0, i64 y0, i64 x1, i64 y1,
-               i64 index) {
+void TraceLine(const PixelWriter& out, const Pen& pen, i64 x0, i64 y0, i64 x1, i64 y1, i64 index) {
     const Box& area = out.Area();
     const bool runs = pen.width > 1;
     Box clip = area;
@@ -168,28 +224,50 @@ void TraceLine(const PixelWriter& out, const Pen& pen, i64 x0, i64 y0, i64 x1, i
     const Walk w = ClipLine(x0, y0, x1, y1, clip);
     if (w.first > w.last)
         return;
-    if (!runs) {
-        if (pen.dotted)
-            Trace<true, false, false>(out, w, index, pen.dash, 1, 0);
-        else
-            Trace<false, false, false>(out, w, index, pen.dash, 1, 0);
-        return;
-    }
     // Runs need cutting only when the line comes within a run of the image's edge.
     const i64 across = xMajor ? area.y1 : area.x1;
     const i64 q0 = xMajor ? y0 : x0, q1 = xMajor ? y1 : x1;
-    const bool cut = std::min(q0, q1) < 0 || std::max(q0, q1) > across - pen.width;
-    if (pen.dotted) {
-        if (cut)
-            Trace<true, true, true>(out, w, index, pen.dash, pen.width, across);
-        else
-            Trace<true, true, false>(out, w, index, pen.dash, pen.width, across);
-    } else {
-        if (cut)
-            Trace<false, true, true>(out, w, index, pen.dash, pen.width, across);
-        else
-            Trace<false, true, false>(out, w, index, pen.dash, pen.width, across);
-    }
+    const bool cut = runs && (std::min(q0, q1) < 0 || std::max(q0, q1) > across - pen.width);
+    out.WithInk([&](auto ink) {
+        // A solid line at most a quarter as steep as it is long has segments of four or
+        // more steps, long enough to write as spans.
+        if (!pen.dotted && w.twoMinor * 4 <= w.twoMajor) {
+            TraceSegments(ink, out, w, pen.width, across);
+            return;
+        }
+        using Ink = decltype(ink);
+        auto trace = [&](const Walk& part, bool clipRuns) {
+            if (part.first > part.last)
+                return;
+            if (pen.dotted) {
+                if (clipRuns)
+                    TraceNib<Ink, true, true>(ink, out, part, index, pen.dash, pen.width, across);
+                else
+                    TraceNib<Ink, true, false>(ink, out, part, index, pen.dash, pen.width, across);
+            } else {
+                if (clipRuns)
+                    TraceNib<Ink, false, true>(ink, out, part, index, pen.dash, pen.width, across);
+                else
+                    TraceNib<Ink, false, false>(ink, out, part, index, pen.dash, pen.width, across);
+            }
+        };
+        if (!cut) {
+            trace(w, false);
+            return;
+        }
+        // The steps whose runs lie wholly inside go without cutting; the line crosses the
+        // bands along the two edges where runs are cut before or after them (its minor
+        // coordinate only moves one way).
+        const i64 innerEnd = std::max<i64>(0, across - pen.width + 1);
+        Box inner = area, before = area, after = area;
+        (xMajor ? inner.y1 : inner.x1) = innerEnd;
+        (xMajor ? before.y0 : before.x0) = 1 - pen.width;
+        (xMajor ? before.y1 : before.x1) = 0;
+        (xMajor ? after.y0 : after.x0) = innerEnd;
+        trace(ClipLine(x0, y0, x1, y1, before), true);
+        trace(ClipLine(x0, y0, x1, y1, inner), false);
+        trace(ClipLine(x0, y0, x1, y1, after), true);
+    });
 }
 
 // Calls f(x, y, i) for each step i of the line that lies in `clip`.
@@ -212,7 +290,8 @@ template <class F> void ForEachStep(i64 x0, i64 y0, i64 x1, i64 y1, const Box& c
 
 } // namespace
 
-void Line(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1) {
+void Line(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1,
+          i64 y1) {
     const PixelWriter out(surface, pen);
     if (pen.width == 1 || pen.runNib) {
         TraceLine(out, pen, x0, y0, x1, y1, 0);

@@ -12,7 +12,8 @@
 //  - it changes each pixel it reaches exactly once, so drawing it twice in not-xor mode gives
 //    the picture back bit for bit, also where it crosses other figures;
 //  - it is clipped to the image before it is rasterised, and all coordinate arithmetic is
-//    exact (64 or 128 bits), so any coordinates work and the work is bounded by the image;
+//    exact (in 64 bits, or 128 or 256 for far-off figures), so any coordinates work and the
+//    work is bounded by the image;
 //  - the same call always touches the same pixels.
 // A dotted pen paints `dash` thin pixels, leaves out the next `dash`, and so on, starting
 // with the first. A line or a box outline counts its pixels along its whole length, so
@@ -48,16 +49,16 @@ struct Pen {
     QRgb color = 0xff000000u;
     bool notXor = false;
     bool dotted = false;
-    i64 width = 1; // the nib's size in pixels
-    i64 dash = 1;  // a dotted pen's dots and gaps, in thin pixels
+    i64 width = 1;       // the nib's size in pixels, at most twice the image's longer side + 1
+    i64 dash = 1;        // a dotted pen's dots and gaps, in thin pixels
     bool runNib = false; // lines get a run nib instead of the square one
 };
 
 // Memory that figures reuse instead of allocating their own: marks for the few figures whose
-// nibs overlap (wide square nibs), and an ellipse's quarter.
+// nibs overlap (wide square nibs), and the rows of an ellipse drawn with a wide nib.
 struct Scratch {
     std::vector<std::uint64_t> marks;
-    std::vector<std::int32_t> quarter;
+    std::vector<std::int32_t> rows;
 };
 
 // The line from (x0, y0) towards (x1, y1), its end excluded: pixel i (0 <= i < n, n the
@@ -67,12 +68,13 @@ void Line(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 
 
 // The outline of the box whose corner pixels are (x0, y0) and (x1, y1), inclusive: clockwise
 // from the top-left corner.
-void Rectangle(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1);
+void Rectangle(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1,
+               i64 y1);
 
 // The counter-clockwise part (as seen on screen) of the ellipse through the outermost pixels
 // of the box with corner pixels (x0, y0) and (x1, y1), inclusive, from the radial towards
 // (sx, sy) to the radial towards (ex, ey); the whole ellipse when the two radials coincide.
-void Arc(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1, i64 sx,
-         i64 sy, i64 ex, i64 ey);
+void Arc(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1,
+         i64 sx, i64 sy, i64 ex, i64 ey);
 
 } // namespace platform::raster

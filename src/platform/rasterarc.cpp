@@ -1,26 +1,13 @@
-// Ellipses and arcs. The thin ellipse is worked out a quarter at a time, in doubled
-// coordinates about its centre so that pixel centres lie on integers whatever the box's
-// parity: column x has u = 2x - cx2, row y has v = cy2 - 2y (up is positive), and the curve
-// is (u/a)^2 + (v/b)^2 = 1.
-// Over a quarter, the flat part (slope at most 1) has one pixel per column and the steep part
-// one per row. Each takes the pixel holding the point of the curve, within that column (row),
-// nearest the axis through the centre, so the outermost rows and columns of the box are
-// always reached. The four quarters are mirror images; the pixels on the two axes belong to
-// two quarters (or four), and only the first of them to reach such a pixel paints it.
-//
-// A whole, solid ellipse that lies inside the image is drawn row by row: one quarter is
-// worked out once, and each row of the picture gets one or two spans. Arcs, dotted pens and
-// ellipses cut by the image edge go round the curve pixel by pixel.
+// Arcs, and whole ellipses that rasterellipse.cpp does not draw row by row (dotted pens,
+// ellipses cut by the image's edge, very wide nibs): they go round the thin ellipse pixel by
+// pixel, a quarter at a time, counter-clockwise. The four quarters are mirror images; the
+// pixels on the two axes belong to two quarters (or four), and only the first of them to
+// reach such a pixel paints it.
 
-#include "platform/rasterstroke.h"
-
-#include <cmath>
+#include "platform/rasterellipse.h"
 
 namespace platform::raster {
 namespace {
-
-using u64 = std::uint64_t;
-using u128 = unsigned __int128;
 
 i128 Cross(i64 ax, i64 ay, i64 bx, i64 by) {
     return i128(ax) * by - i128(ay) * bx;
@@ -74,63 +61,6 @@ private:
     i64 sx_, sy_, ex_, ey_;
     bool whole_ = false;
     int endHalf_ = 0;
-};
-
-// Where the curve is at t along one axis: the value c of parity `parity` with
-// c - 1 <= F < c + 1, where F = r * sqrt(1 - (s / q)^2) and s = max(t - 1, 0). Found exactly,
-// by comparing squares in Wide (every factor is below 2^64, and below 2^30 for a box under
-// 2^15 pixels, whose products then fit 64 bits), walking from a guess: the previous pixel's
-// answer, or a floating-point estimate.
-template <class Wide> i64 Other(i64 r, i64 q, i64 t, i64 parity, i64 guess) {
-    if (q == 0)
-        return r;
-    const i64 s = std::max<i64>(t - 1, 0);
-    const Wide rhs = Wide(u64(r) * u64(r)) * (u64(q - s) * u64(q + s)); // (F q)^2
-    const u64 qq = u64(q) * u64(q);
-    auto atMost = [&](i64 c) { return Wide(u64(c) * u64(c)) * qq <= rhs; }; // c <= F
-    i64 c = guess;
-    if (c < 0) {
-        const double f = double(r) * std::sqrt(double(q - s) * double(q + s)) / double(q);
-        c = std::clamp(parity + 2 * i64((f - double(parity)) / 2 + 0.5), parity, r);
-    }
-    while (c + 1 <= r && atMost(c + 1))
-        c += 2;
-    while (c >= 1 && !atMost(c - 1))
-        c -= 2;
-    return c;
-}
-
-// The thin ellipse through the outermost pixels of a box.
-struct Ellipse {
-    i64 cx2, cy2; // twice the centre
-    i64 a, b;     // twice the semi-axes: box width - 1, box height - 1
-    i64 u0, v0;   // the least |u| and |v| of a pixel: 0 or 1
-    i64 uEnd;     // columns |u| <= uEnd belong to the flat part
-    i64 vEnd;     // rows |v| < vEnd belong to the steep part
-    bool small;   // both sides under 2^15 pixels
-
-    explicit Ellipse(const Box& box)
-        : cx2(box.x0 + box.x1 - 1), cy2(box.y0 + box.y1 - 1), a(box.x1 - box.x0 - 1),
-          b(box.y1 - box.y0 - 1), u0(a & 1), v0(b & 1), small(a < (1 << 15) && b < (1 << 15)) {
-        if (a == 0) { // a single column: all steep
-            uEnd = -1;
-            vEnd = b + 2;
-            return;
-        }
-        const double aa = double(a) * double(a), bb = double(b) * double(b);
-        const double uTurn = aa / std::sqrt(aa + bb); // where the slope is 1
-        // The largest |u| whose sample point, |u| - 1, lies in the flat part.
-        uEnd = std::clamp(u0 + 2 * i64((uTurn + 1 - double(u0)) / 2), u0, a);
-        vEnd = Row(uEnd, -1);
-    }
-    // |v| of the flat part's pixel in column |u|; `guess` is a nearby answer or -1.
-    i64 Row(i64 u, i64 guess) const {
-        return small ? Other<u64>(b, a, u, v0, guess) : Other<u128>(b, a, u, v0, guess);
-    }
-    // |u| of the steep part's pixel in row |v|.
-    i64 Column(i64 v, i64 guess) const {
-        return small ? Other<u64>(a, b, v, u0, guess) : Other<u128>(a, b, v, u0, guess);
-    }
 };
 
 // The values m = parity, parity + 2, ... within [mLo, mHi] for which (c2 + sign * m) / 2 lies
@@ -216,135 +146,10 @@ void RasterArc(const Ellipse& e, const Sweep& sweep, Stroke& stroke) {
     }
 }
 
-// A whole ellipse in a solid pen, row by row, when it and its nib lie inside the image and
-// the nib is at most `MaxRowNib` pixels; false when it does not qualify. The quarter is kept
-// as the span of |u| on each row |v| = v0 + 2k. Each row of the picture then gets the pixels
-// of the nibs whose thin pixels lie on it or on the rows just above: on each side of the
-// centre one span, since on each side the thin pixels of neighbouring rows touch (checked
-// here; the ellipse goes pixel by pixel if they ever did not).
-constexpr i64 MaxRowNib = 16;
-
-bool RasterWholeByRows(const Ellipse& e, const Box& box, const PixelWriter& out, i64 width,
-                       std::vector<std::int32_t>& quarter) {
-    const Box& area = out.Area();
-    if (!e.small || width > MaxRowNib || box.x0 < 0 || box.y0 < 0 ||
-        box.x1 + width - 1 > area.x1 || box.y1 + width - 1 > area.y1)
-        return false;
-    const i64 rows = (e.b - e.v0) / 2 + 1;
-    quarter.assign(std::size_t(2 * rows), 0);
-    std::int32_t* lo = quarter.data();
-    std::int32_t* hi = lo + rows;
-    std::fill(lo, hi, std::int32_t(1) << 30); // empty rows: lo > hi
-    std::fill(hi, hi + rows, -1);
-    for (i64 u = e.u0, v = -1; u <= e.uEnd; u += 2) {
-        v = e.Row(u, v);
-        const i64 k = (v - e.v0) / 2;
-        lo[k] = std::min<std::int32_t>(lo[k], std::int32_t(u));
-        hi[k] = std::max<std::int32_t>(hi[k], std::int32_t(u));
-    }
-    for (i64 v = e.v0, u = -1; v <= e.vEnd - 2; v += 2) {
-        u = e.Column(v, u);
-        const i64 k = (v - e.v0) / 2;
-        lo[k] = std::min<std::int32_t>(lo[k], std::int32_t(u));
-        hi[k] = std::max<std::int32_t>(hi[k], std::int32_t(u));
-    }
-    if (width > 1)
-        for (i64 k = 0; k + 1 < rows; ++k)
-            if (lo[k] > hi[k] || lo[k + 1] > hi[k + 1] || lo[k] > hi[k + 1] + 2 ||
-                lo[k + 1] > hi[k] + 2)
-                return false;
-
-    if (width == 1) {
-        // Each row of the quarter gives a row above the centre and one below it (the same row
-        // when v = 0), each with a span on either side (one span when they share the pixel
-        // on the vertical axis).
-        const Ink ink = out.GetInk();
-        std::uint32_t* const bits = out.Bits();
-        const i64 stride = out.Stride();
-        // Offsets of the rows k above and below the centre.
-        const i64 aboveFirst = out.Offset(0, (e.cy2 - e.v0) >> 1);
-        const i64 belowFirst = out.Offset(0, (e.cy2 + e.v0) >> 1);
-        for (i64 k = 0; k < rows; ++k) {
-            const i64 l = lo[k], h = hi[k];
-            if (l > h)
-                continue;
-            std::uint32_t* const above = bits + (aboveFirst - k * stride);
-            std::uint32_t* const below = bits + (belowFirst + k * stride);
-            const i64 left0 = (e.cx2 - h) >> 1, right0 = (e.cx2 + l) >> 1;
-            const bool once = k == 0 && e.v0 == 0; // the row through the centre
-            if (l == h && l != 0) { // one pixel on either side, as in the steep part
-                const i64 right = (e.cx2 + h) >> 1;
-                ink.Apply(above + left0);
-                ink.Apply(above + right);
-                if (!once) {
-                    ink.Apply(below + left0);
-                    ink.Apply(below + right);
-                }
-            } else if (l == 0) { // one span across the vertical axis
-                const i64 n = h + 1;
-                ink.Run(above + left0, n);
-                if (!once)
-                    ink.Run(below + left0, n);
-            } else {
-                const i64 n = ((h - l) >> 1) + 1;
-                ink.Run(above + left0, n);
-                ink.Run(above + right0, n);
-                if (!once) {
-                    ink.Run(below + left0, n);
-                    ink.Run(below + right0, n);
-                }
-            }
-        }
-        return true;
-    }
-
-    // The thin pixels of each row of the picture, as a span on either side: left0, left1,
-    // right0, right1 for each row from the top.
-    const i64 top = box.y0, bottom = box.y1 - 1;
-    const i64 height = bottom - top + 1;
-    quarter.resize(std::size_t(2 * rows + 4 * height));
-    std::int32_t* spans = quarter.data() + 2 * rows;
-    lo = quarter.data(); // resize may have moved the quarter
-    hi = lo + rows;
-    for (i64 k = 0; k < rows; ++k) {
-        const i64 v = e.v0 + 2 * k;
-        for (const i64 y : {(e.cy2 - v) >> 1, (e.cy2 + v) >> 1}) {
-            std::int32_t* row = spans + 4 * (y - top);
-            row[0] = std::int32_t((e.cx2 - hi[k]) >> 1);
-            row[1] = std::int32_t((e.cx2 - lo[k]) >> 1);
-            row[2] = std::int32_t((e.cx2 + lo[k]) >> 1);
-            row[3] = std::int32_t((e.cx2 + hi[k]) >> 1);
-        }
-    }
-    // Each row of the picture gets the nibs of the thin pixels on it and on the width - 1
-    // rows above; on each side they make one span, since neighbouring rows touch.
-    for (i64 y = top; y < top + height + width - 1; ++y) {
-        const i64 first = std::max(top, y - width + 1), last = std::min(bottom, y);
-        const std::int32_t* row = spans + 4 * (first - top);
-        i64 left0 = row[0], left1 = row[1], right0 = row[2], right1 = row[3];
-        for (i64 t = first + 1; t <= last; ++t) {
-            row += 4;
-            left0 = std::min<i64>(left0, row[0]);
-            left1 = std::max<i64>(left1, row[1]);
-            right0 = std::min<i64>(right0, row[2]);
-            right1 = std::max<i64>(right1, row[3]);
-        }
-        left1 += width - 1;
-        right1 += width - 1;
-        if (left1 + 1 >= right0) {
-            out.Span(y, left0, right1 + 1);
-        } else {
-            out.Span(y, left0, left1 + 1);
-            out.Span(y, right0, right1 + 1);
-        }
-    }
-    return true;
-}
-
 } // namespace
 
-void Arc(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1, i64 sx,
-         i64 sy, i64 ex, i64 ey) {
+void Arc(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1,
+         i64 sx, i64 sy, i64 ex, i64 ey) {
     const Box box{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1};
     const PixelWriter out(surface, pen);
     Stroke stroke(out, pen, scratch);
@@ -354,7 +159,7 @@ void Arc(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y
     const Sweep sweep(2 * sx - ellipse.cx2, ellipse.cy2 - 2 * sy, 2 * ex - ellipse.cx2,
                       ellipse.cy2 - 2 * ey);
     if (sweep.Whole() && !pen.dotted &&
-        RasterWholeByRows(ellipse, box, out, pen.width, scratch.quarter))
+        DrawWholeEllipse(ellipse, box, out, pen.width, scratch.rows))
         return;
     stroke.Cover(box.Meet(stroke.Reach()));
     RasterArc(ellipse, sweep, stroke);

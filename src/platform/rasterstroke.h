@@ -6,52 +6,99 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace platform::raster {
 
 using i128 = __int128;
 
-// What the pen does to a pixel. Copy writes the pen colour and not-xor the complement of
-// pixel xor pen: both are ((pixel & keep) ^ flip) with the alpha byte set, so one formula
-// serves both without a branch per pixel. Loops keep their own copy, which the compiler can
-// hold in registers (a member could alias the pixels, which are 32-bit words too).
-struct Ink {
-    std::uint32_t keep;
-    std::uint32_t flip;
-    void Apply(std::uint32_t* p) const { *p = ((*p & keep) ^ flip) | 0xff000000u; }
-    // Pixels p[0] to p[n - 1].
-    void Run(std::uint32_t* p, i64 n) const {
-        for (; n > 0; --n, ++p)
-            Apply(p);
+// What the pen does to a pixel: not-xor writes the complement of pixel xor pen, copy the pen
+// colour; the alpha byte stays set. The loops that write most of a picture take the ink as a
+// template parameter, so that each mode costs only its own operations, and keep their own
+// copy of it, which the compiler can hold in a register (a member could alias the pixels,
+// which are 32-bit words too).
+struct NotXorInk {
+    std::uint32_t flip; // the pen's complement
+    void Apply(std::uint32_t* p) const { *p = (*p ^ flip) | 0xff000000u; }
+    // Pixels p[0] and p[1] with one 64-bit word (each half gets the same operations, so the
+    // byte order does not matter).
+    void Apply2(std::uint32_t* p) const {
+        std::uint64_t v;
+        std::memcpy(&v, p, sizeof v);
+        v = (v ^ (flip * std::uint64_t(0x100000001u))) | 0xff000000ff000000u;
+        std::memcpy(p, &v, sizeof v);
     }
 };
+struct CopyInk {
+    std::uint32_t color;
+    void Apply(std::uint32_t* p) const { *p = color; }
+    void Apply2(std::uint32_t* p) const {
+        const std::uint64_t v = color * std::uint64_t(0x100000001u);
+        std::memcpy(p, &v, sizeof v);
+    }
+};
+
+// Pixels p[0] to p[n - 1], two at a time.
+template <class Ink> void LongRun(Ink ink, std::uint32_t* p, i64 n) {
+    for (; n >= 2; n -= 2, p += 2)
+        ink.Apply2(p);
+    if (n > 0)
+        ink.Apply(p);
+}
+
+// The same; most runs are a few pixels (the sides of an ellipse, a line a few pixels wide),
+// which go without a loop.
+template <class Ink> inline void Run(Ink ink, std::uint32_t* p, i64 n) {
+    switch (n) {
+    case 4:
+        ink.Apply2(p + 2);
+        [[fallthrough]];
+    case 2:
+        ink.Apply2(p);
+        [[fallthrough]];
+    case 0:
+        return;
+    case 3:
+        ink.Apply2(p + 1);
+        [[fallthrough]];
+    case 1:
+        ink.Apply(p);
+        return;
+    default:
+        LongRun(ink, p, n);
+    }
+}
 
 // The pixels of the image and the pen's ink.
 class PixelWriter {
 public:
     PixelWriter(const Surface& surface, const Pen& pen)
-        : bits_(surface.bits), stride_(surface.stride),
-          area_{0, 0, surface.width, surface.height},
-          ink_{pen.notXor ? 0xffffffffu : 0u, pen.notXor ? ~pen.color : pen.color} {}
+        : bits_(surface.bits), stride_(surface.stride), area_{0, 0, surface.width, surface.height},
+          notXor_(pen.notXor), color_(pen.color) {}
 
     const Box& Area() const { return area_; }
     std::uint32_t* Bits() const { return bits_; }
     i64 Stride() const { return stride_; }
-    Ink GetInk() const { return ink_; }
     // The offset of pixel (x, y) from the first pixel.
     i64 Offset(i64 x, i64 y) const { return y * stride_ + x; }
-    void Put(i64 x, i64 y) const { ink_.Apply(bits_ + Offset(x, y)); }
-    // Pixels x0 <= x < x1 of row y.
-    void Span(i64 y, i64 x0, i64 x1) const {
-        const Ink ink = ink_;
-        ink.Run(bits_ + Offset(x0, y), x1 - x0);
+    // Calls f with the pen's ink.
+    template <class F> void WithInk(F&& f) const {
+        if (notXor_)
+            f(NotXorInk{~color_});
+        else
+            f(CopyInk{color_});
+    }
+    void Put(i64 x, i64 y) const {
+        std::uint32_t* p = bits_ + Offset(x, y);
+        *p = notXor_ ? (*p ^ ~color_) | 0xff000000u : color_;
     }
 
 private:
     std::uint32_t* bits_;
     i64 stride_;
     Box area_;
-    Ink ink_;
+    bool notXor_;
+    std::uint32_t color_;
 };
 
 // One mark per pixel of a rectangle, for nibs that overlap each other.
@@ -91,8 +138,8 @@ private:
 class Stroke {
 public:
     Stroke(const PixelWriter& out, const Pen& pen, Scratch& scratch)
-        : out_(out), marks_(scratch.marks), dotted_(pen.dotted), dash_(pen.dash),
-          width_(pen.width), reach_(out.Area()) {
+        : out_(out), marks_(scratch.marks), dotted_(pen.dotted), dash_(pen.dash), width_(pen.width),
+          reach_(out.Area()) {
         if (width_ > 1)
             reach_ = {1 - width_, 1 - width_, reach_.x1, reach_.y1};
     }
