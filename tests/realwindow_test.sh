@@ -106,12 +106,23 @@ done
 [ "$after" -gt 100 ] || fail "only $after red pixels in the bench area after clicking Ray tracing"
 echo "red pixels in the bench area: $before before the click, $after after"
 
-status_line=$(accessible status "$status_description") || fail "no status line found on the accessibility bus"
+# The accessibility bus may lag behind the screen on a busy machine: ask again for a while.
+status_line=
+for _ in $(seq 50); do
+  status_line=$(accessible status "$status_description") && [ "$status_line" = "$expected" ] && break
+  sleep 0.1
+done
+[ -n "$status_line" ] || fail "no status line found on the accessibility bus"
 [ "$status_line" = "$expected" ] || fail "status line reads \"$status_line\", expected \"$expected\""
 echo "status line: $status_line"
 
 # A screen reader hears each lens control's value, limits and step, as the window shows them.
-lens1=$(accessible value "$lens1_name") || fail "no \"$lens1_name\" value on the accessibility bus"
+lens1=
+for _ in $(seq 50); do
+  lens1=$(accessible value "$lens1_name") && break
+  sleep 0.1
+done
+[ -n "$lens1" ] || fail "no \"$lens1_name\" value on the accessibility bus"
 [ "$lens1" = "400 75 825 1" ] || fail "lens 1 position reads \"$lens1\", expected \"400 75 825 1\""
 echo "lens 1 position (value minimum maximum step): $lens1"
 

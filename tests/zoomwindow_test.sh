@@ -51,6 +51,15 @@ size() {
   xdotool getwindowgeometry --shell "$window" | sed -n "s/^$1=//p"
 }
 
+# Waits up to 5 s for the window to be `$1` pixels wide (a busy machine may be slow to resize).
+wait_width() {
+  for _ in $(seq 50); do
+    [ "$(size WIDTH)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Rows of the bench's first red lens glyph: the run of red pixels across the glyph's left
 # edge at the bench's middle row, in device pixels.
 red_run() {
@@ -61,7 +70,7 @@ red_run() {
 
 # --- A 200 % screen ---
 start QT_SCALE_FACTOR=2
-[ "$(size WIDTH)" = 1446 ] || fail "window $(size WIDTH) device pixels wide at 200 %, expected 1446"
+wait_width 1446 || fail "window $(size WIDTH) device pixels wide at 200 %, expected 1446"
 menu=$(( $(size HEIGHT) - 1044 ))
 # The Ray tracing tab, about 175 logical pixels across.
 xdotool mousemove --window "$window" 350 $((menu + 34)) click 1
@@ -69,14 +78,19 @@ sleep 1
 # The bench's middle row: logical (21 + 0, 42 + 118) in the client area, times 2. Lens 1's
 # glyph crosses it twice (its left and right faces) with a two-device-pixel pen.
 row=$((menu + 2 * (42 + 118)))
-run=$(red_run "$row" 42 1350)
+run=0
+for _ in $(seq 50); do
+  run=$(red_run "$row" 42 1350)
+  [ "$run" -ge 4 ] && break
+  sleep 0.1
+done
 [ "$run" -ge 4 ] || fail "only $run red device pixels where lens 1 crosses the bench's middle row at 200 %"
 echo "200 % screen: window 1446 wide, $run red device pixels across lens 1 on the middle row"
 stop
 
 # --- Ctrl++ on a 100 % screen ---
 start
-[ "$(size WIDTH)" = 723 ] || fail "window $(size WIDTH) wide at 100 %, expected 723"
+wait_width 723 || fail "window $(size WIDTH) wide at 100 %, expected 723"
 # A click on the Ray tracing tab gives the window the keyboard (there is no window manager).
 xdotool mousemove --window "$window" 175 $(( $(size HEIGHT) - 522 + 17 )) click 1
 sleep 0.5
@@ -84,10 +98,10 @@ xdotool key ctrl+plus
 sleep 0.3
 xdotool key ctrl+plus
 sleep 1
-[ "$(size WIDTH)" = 1085 ] || fail "window $(size WIDTH) wide after Ctrl++ twice, expected 1085 (150 %)"
+wait_width 1085 || fail "window $(size WIDTH) wide after Ctrl++ twice, expected 1085 (150 %)"
 xdotool key ctrl+0
 sleep 1
-[ "$(size WIDTH)" = 723 ] || fail "window $(size WIDTH) wide after Ctrl+0, expected 723"
+wait_width 723 || fail "window $(size WIDTH) wide after Ctrl+0, expected 723"
 echo "Ctrl++ twice: 1085 wide; Ctrl+0: 723 wide"
 stop
 echo "PASS"

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QWindow>
 
 namespace {
 
@@ -347,7 +348,12 @@ void MainWindow::SetZoom(double zoom) {
     }
     zoom_.Apply(zoom);
     layout()->activate(); // the window takes the client's new fixed size
-    // The pictures again at the new size, from what the window holds.
+    RedrawPictures();
+    UpdateZoomCommands();
+}
+
+void MainWindow::RedrawPictures() {
+    // The pictures again at the present size and pixel ratio, from what the window holds.
     if (page_ == Page::Introduction) {
         benchPicture_->NewBitmap();
         benchScale_->NewBitmap();
@@ -357,7 +363,20 @@ void MainWindow::SetZoom(double zoom) {
     for (int n = 1; n <= 3; ++n) {
         experiment_->ReplotGraph(n);
     }
-    UpdateZoomCommands();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // On a screen of another pixel density the pictures are drawn again for it, so that they
+    // stay as sharp as the text beside them.
+    if (windowHandle() && !screenWatched_) {
+        screenWatched_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+            if (benchPicture_->Picture().devicePixelRatio() != benchPicture_->ScreenRatio()) {
+                RedrawPictures();
+            }
+        });
+    }
 }
 
 void MainWindow::UpdateZoomCommands() {

@@ -84,6 +84,8 @@ public:
 protected:
     // Settles a focal length still being typed, as leaving its edit would.
     void closeEvent(QCloseEvent* event) override;
+    // Watches for the window moving to a screen of another pixel density.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildWindow();
@@ -96,6 +98,8 @@ private:
     // Full screen: the largest zoom that fits the screen, and back to the zoom before.
     void ToggleFullScreen(bool on);
     void UpdateZoomCommands();
+    // The bench, its scale and the graphs drawn again at the present zoom and pixel density.
+    void RedrawPictures();
     void Exit();
     void ShowAbout();
     void ShowHelp();
@@ -124,6 +128,7 @@ private:
 
     WindowZoom zoom_;
     double zoomBeforeFullScreen_ = 1;
+    bool screenWatched_ = false;
 
     BenchController* bench_ = nullptr;
     Experiment* experiment_ = nullptr;
