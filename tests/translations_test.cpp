@@ -1,6 +1,6 @@
 // The window in German, French and Spanish: every caption, menu, accessible name and message
 // of the English window has a translation, none is cut off by the fixed layout, the numbers
-// read as in English, and the help is found in the same language.
+// are written with the language's decimal comma, and the help is found in the same language.
 #include "platform/helpviewer.h"
 #include "platform/notebook.h"
 #include "platform/translations.h"
@@ -162,20 +162,29 @@ TEST_P(Translation, EveryTextIsTranslatedAndFits) {
         EXPECT_EQ(CutOff(w), "") << "range dialog";
 }
 
-TEST_P(Translation, TheStatusLineKeepsItsNumbersAndTheHelpItsLanguage) {
+TEST_P(Translation, TheStatusLineWritesDecimalCommasAndTheHelpIsInItsLanguage) {
+    // English keeps the full stop even where the desktop's locale writes a comma.
+    const QLocale before;
+    QLocale::setDefault(QLocale(GetParam()));
     QString englishStatus;
     {
         MainWindow window;
         window.Pages()->SetPageIndex(static_cast<int>(Page::RayTracing));
         englishStatus = window.StatusLine()->text();
     }
+    EXPECT_EQ(englishStatus, QStringLiteral("Upright image at 1575.0 mm with magnification 1.125"));
+    EXPECT_EQ(platform::TranslatedDecimals(QStringLiteral("1600.0")), QStringLiteral("1600.0"));
+    QLocale::setDefault(before);
+
     platform::InstallTranslations(QStringLiteral("zoomlens"), QLocale(GetParam()));
     MainWindow window;
     window.Pages()->SetPageIndex(static_cast<int>(Page::RayTracing));
     const QString status = window.StatusLine()->text();
     EXPECT_NE(status, englishStatus);
-    EXPECT_TRUE(status.contains(QStringLiteral("1575.0"))) << status.toStdString();
-    EXPECT_TRUE(status.contains(QStringLiteral("1.125"))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("1575,0 mm"))) << status.toStdString();
+    EXPECT_TRUE(status.endsWith(QStringLiteral(" 1,125"))) << status.toStdString();
+    // The required image position on the zoom page's scale is written the same way.
+    EXPECT_EQ(platform::TranslatedDecimals(QStringLiteral("1600.0")), QStringLiteral("1600,0"));
 
     const QString help = platform::FindHelpFile(QStringLiteral("quolt.hlp"));
     EXPECT_TRUE(help.endsWith(QStringLiteral("/%1/quolt.hlp").arg(QString::fromLatin1(GetParam()))))
