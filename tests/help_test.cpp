@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -245,6 +247,151 @@ void Exercises(Expected& e) {
     t["v-copy-large"] = G4(12345);
 }
 
+
+// The 4f rule's edge in practice: lens 3 at 1217 mm, Start, one step Down. D falls short of
+// 4 f3, and yet the search succeeds because the image only has to come inside the band.
+void FourFShortOfTheEdge(Expected& e) {
+    auto& t = e.text;
+    BenchSession s(StartValues.With(3, 200, 1217));
+    EXPECT_TRUE(s.Start(true));
+    const double r = s.Bench().RequiredImagePos;
+    EXPECT_TRUE(s.Step(-1));
+    EXPECT_EQ(s.Warnings(), 0);
+    const double d = r - s.ImageAfter(2).first;
+    EXPECT_LT(d, 4 * 200);
+    EXPECT_GT(d, 4 * 200 - (r - r / 1.005)) << "short by less than the band";
+    t["v-short-d"] = FormatFixed(d, 1);
+    t["v-short-pi"] = FormatFixed(s.Points().at(875).pi, 1);
+}
+
+// Lens 2 behind lens 1's image: a virtual object for lens 2 (varifocal run, P2 = 700).
+void VirtualObject(Expected& e) {
+    auto& t = e.text;
+    const BenchSession vo(StartValues.With(2, 450, 700));
+    const auto [x1, m1] = vo.ImageAfter(1);
+    const auto [x2, m12] = vo.ImageAfter(2);
+    const double u2 = 700 - x1, v2 = x2 - 700, u3 = 1200 - x2, v3 = vo.Final().Position - 1200;
+    EXPECT_LT(u2, 0) << "lens 2's object lies behind it";
+    EXPECT_NEAR(1 / u2 + 1 / v2, 1.0 / 450, 1e-12);
+    EXPECT_NEAR(1 / u3 + 1 / v3, 1.0 / 200, 1e-12);
+    t["v-vo-u2"] = G4(u2);
+    t["v-vo-v2"] = FormatFixed(v2, 1);
+    t["v-vo-i2"] = FormatFixed(x2, 1);
+    t["v-vo-m2"] = G4(m12 / m1);
+    t["v-vo-u3"] = FormatFixed(u3, 1);
+    t["v-vo-v3"] = FormatFixed(v3, 1);
+    t["v-vo-m3"] = G4(vo.Final().Magnification / m12);
+    t["v-vo-M"] = G4(vo.Final().Magnification);
+    t["st-vo"] = vo.Status();
+}
+
+// The varifocal M curve: 1/M = 1 - a b / (f2 f3), with a = P2 - 800 (lens 2 from lens 1's
+// image) and b = 1000 - P2 (lens 2 to lens 3's front focal point); a + b stays 200 mm, so the
+// curve is symmetric about P2 = 900.
+void VarifocalCurve(Expected& e) {
+    auto& t = e.text;
+    BenchSession vf(StartValues);
+    EXPECT_TRUE(vf.Start(false));
+    vf.StepUntilStopped(+1);
+    vf.StepUntilStopped(-1);
+    for (const auto& [p2, point] : vf.Points())
+        EXPECT_NEAR(1 / point.m, 1 - (p2 - 800.0) * (1000.0 - p2) / (450 * 200), 1e-9) << p2;
+    for (const int p2 : {700, 800, 1000, 1100})
+        t["v-vf-m-" + std::to_string(p2)] = G4(vf.Points().at(p2).m);
+    t["v-vf-f2f3"] = std::to_string(450 * 200);
+}
+
+// Homework 2 as a straight line: 1/|M| = f1 (1/f2 + 1/f3) + (P3 - P2) f1 / (-f2 f3).
+void ZoomLine(Expected& e) {
+    auto& t = e.text;
+    const double f1 = ZoomExample.focal[0], f2 = ZoomExample.focal[1], f3 = ZoomExample.focal[2];
+    const double a = f1 * (1 / f2 + 1 / f3), b = -f2 * f3 / f1;
+    BenchSession zoom(ZoomExample);
+    EXPECT_TRUE(zoom.Start(true));
+    zoom.StepUntilStopped(-1);
+    for (const auto& [p2, point] : zoom.Points()) {
+        EXPECT_NEAR(1 / std::fabs(point.m), a + (point.p3 - p2) / b, 1e-9) << p2;
+        // And the copied four-digit rows fit it to their rounding.
+        const double m4 = std::stod(G4(point.m));
+        EXPECT_NEAR(1 / std::fabs(m4), a + (point.p3 - p2) / b, 1e-3) << p2;
+    }
+    t["v-line-a"] = G4(a);
+    t["v-line-b"] = G4(b);
+    t["v-line-slope"] = G4(1 / b);
+    t["v-an-sum"] = G4(f2 + f3);
+    t["v-an-product"] = std::to_string(int(f2 * f3));
+    const auto& first = *zoom.Points().rbegin();
+    t["v-zoom-first-p2"] = G4(first.first);
+    t["v-zoom-first-m"] = G4(first.second.m);
+
+    // A zoom ratio of 3 from the M after Start: the highest recorded P2 that reaches it.
+    BenchSession start(ZoomExample);
+    EXPECT_TRUE(start.Start(true));
+    const double mStart = std::fabs(start.Final().Magnification);
+    const auto reach = std::find_if(zoom.Points().rbegin(), zoom.Points().rend(),
+        [&](const auto& p) { return mStart / std::fabs(p.second.m) >= 3; });
+    ASSERT_TRUE(reach != zoom.Points().rend());
+    t["v-design-p2"] = G4(reach->first);
+    t["v-design-m"] = G4(reach->second.m);
+    t["v-design-ratio"] = FormatFixed(mStart / std::fabs(reach->second.m), 1);
+    t["v-design-p3"] = G4(reach->second.p3);
+}
+
+// Homework 2 down and back up: the way back records each position again, from where the
+// search finds lens 3 then; and how far lens 3 can stand with the image inside the band.
+void DepthOfFocus(Expected& e) {
+    auto& t = e.text;
+    BenchSession run(ZoomExample);
+    EXPECT_TRUE(run.Start(true));
+    const double r = run.Bench().RequiredImagePos;
+    run.StepUntilStopped(-1);
+    const auto down = run.Points();
+    const int32_t bottom = run.P2(); // where the way back starts, not recorded again
+    run.StepUntilStopped(+1);
+    double p3Min = 1e9, p3Max = 0, dmMax = 0;
+    for (const auto& [p2, point] : run.Points()) {
+        const auto before = down.find(p2);
+        if (before == down.end() || p2 == bottom)
+            continue;
+        const double dp3 = std::fabs(point.p3 - before->second.p3);
+        p3Min = std::min(p3Min, dp3);
+        p3Max = std::max(p3Max, dp3);
+        dmMax = std::max(dmMax, std::fabs(point.m / before->second.m - 1));
+    }
+    t["v-rev-p3-min"] = FormatFixed(p3Min, 0);
+    t["v-rev-p3-max"] = FormatFixed(p3Max, 0);
+    t["v-rev-dm"] = FormatFixed(100 * dmMax, 0);
+
+    // At the start of homework 2 (D = 4 f3), every lens-3 position in this stretch puts the
+    // image inside the band.
+    BenchSession probe(ZoomExample);
+    double low = 1e9, high = 0;
+    for (double x = 1075; x <= 1400; x += 0.25) {
+        probe.PlaceLens3(x);
+        const double pi = probe.Final().Position;
+        if (probe.Bench().FinalImage >= 1 && pi > r / 1.005 && pi < r / 0.995) {
+            low = std::min(low, x);
+            high = std::max(high, x);
+        }
+    }
+    t["v-band-travel"] = FormatFixed(high - low, 0);
+    t["v-band-travel-low"] = FormatFixed(low, 0);
+    t["v-band-travel-high"] = FormatFixed(high, 0);
+}
+
+void MoreExercises(Expected& e) {
+    auto& t = e.text;
+    const Lenses diverging =
+        StartValues.With(1, -200, 400).With(2, 450, 900, false).With(3, 200, 1200, false);
+    const BenchSession d(diverging);
+    t["st-diverging"] = d.Status();
+    const auto [x, m] = d.ImageAfter(1);
+    EXPECT_NEAR(1 / 400.0 + 1 / (x - 400), -1 / 200.0, 1e-12);
+    t["v-div-v"] = FormatFixed(x - 400, 1);
+    t["v-div-at"] = FormatFixed(x, 1);
+    t["v-div-m"] = G4(m);
+}
+
 const Expected& Computed() {
     static const Expected expected = [] {
         Expected e;
@@ -252,6 +399,16 @@ const Expected& Computed() {
         VarifocalRun(e);
         ZoomRun(e);
         Exercises(e);
+        FourFShortOfTheEdge(e);
+        VirtualObject(e);
+        VarifocalCurve(e);
+        ZoomLine(e);
+        DepthOfFocus(e);
+        MoreExercises(e);
+        // ZOOMLENS_HELP_KEYS=1 lists every key with the text the help must quote.
+        if (std::getenv("ZOOMLENS_HELP_KEYS"))
+            for (const auto& [key, text] : e.text)
+                std::printf("%s\t%s\n", key.c_str(), text.c_str());
         return e;
     }();
     return expected;
@@ -352,12 +509,18 @@ TEST(help, NoDecimalNumberOutsideTheMarkedElements) {
 } // namespace
 
 // The German, French and Spanish help quote the same numbers in the same marked places as
-// the English one, which the tests above check against the program.
+// the English one, which the tests above check against the program, written with the decimal
+// comma those languages use (771,4 is the English 771.4).
 TEST(help, TranslationsQuoteTheSameNumbers) {
     const auto numbers = [](const std::string& text) {
         std::vector<std::string> found;
         std::string current;
-        for (const char c : text + ' ') {
+        std::string read = text;
+        for (std::size_t i = 1; i + 1 < read.size(); ++i)
+            if (read[i] == ',' && std::isdigit(static_cast<unsigned char>(read[i - 1])) &&
+                std::isdigit(static_cast<unsigned char>(read[i + 1])))
+                read[i] = '.';
+        for (const char c : read + ' ') {
             if ((c >= '0' && c <= '9') || (c == '.' && !current.empty()) ||
                 (c == '-' && current.empty())) {
                 current += c;
@@ -380,6 +543,12 @@ TEST(help, TranslationsQuoteTheSameNumbers) {
         ASSERT_TRUE(in) << "no help in " << language;
         const std::string translated((std::istreambuf_iterator<char>(in)),
                                      std::istreambuf_iterator<char>());
+        const std::string plain = PlainText(translated);
+        for (std::size_t i = 1; i + 1 < plain.size(); ++i) {
+            const bool between = plain[i] == '.' && std::isdigit(static_cast<unsigned char>(plain[i - 1])) &&
+                                 std::isdigit(static_cast<unsigned char>(plain[i + 1]));
+            EXPECT_FALSE(between) << "a decimal point in: " << plain.substr(i < 40 ? 0 : i - 40, 80);
+        }
         const std::vector<Marked> marked = MarkedElements(translated);
         ASSERT_EQ(marked.size(), english.size());
         for (size_t i = 0; i < english.size(); ++i) {
