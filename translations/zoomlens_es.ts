@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Lens %1 in ?</source>
-        <translation>¿Con lente %1?</translation>
+        <translation>¿Con L%1?</translation>
     </message>
     <message>
         <source>Lens %1 in the system</source>

@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Lens %1 in ?</source>
-        <translation>L%1 en place&#xa0;?</translation>
+        <translation>Avec L%1&#xa0;?</translation>
     </message>
     <message>
         <source>Lens %1 in the system</source>
