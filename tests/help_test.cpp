@@ -282,6 +282,7 @@ void VirtualObject(Expected& e) {
     t["v-vo-v3"] = FormatFixed(v3, 1);
     t["v-vo-m3"] = G4(vo.Final().Magnification / m12);
     t["v-vo-M"] = G4(vo.Final().Magnification);
+    t["v-vo-pi"] = FormatFixed(vo.Final().Position, 0);
     t["st-vo"] = vo.Status();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/helpviewer.h"
 #include "platform/notebook.h"
 #include "platform/translations.h"
+#include "graph/graph.h"
 #include "rangedialog/rangedialog.h"
 #include "scriptedmodal.h"
 #include "window/benchcontroller.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,6 +162,22 @@ TEST_P(Translation, EveryTextIsTranslatedAndFits) {
     EXPECT_LE(window.Pages()->TabBar()->sizeHint().width(), window.Pages()->width());
     for (QWidget* w : window.Ranges()->findChildren<QWidget*>())
         EXPECT_EQ(CutOff(w), "") << "range dialog";
+
+    // The graphs' titles, centred over the middle of the x range, stay inside their pictures.
+    window.Experiments().Start();
+    ASSERT_TRUE(window.Experiments().Running());
+    const char* titles[] = {"Image Mag. (M) vs. Position of lens 2 (P2)",
+                            "Image position (PI) vs. Position of lens 2 (P2)",
+                            "Position of lens 3 (P3) vs. Position of lens 2 (P2)"};
+    for (int n = 1; n <= 3; ++n) {
+        const Graph& graph = window.Experiments().GraphAt(n);
+        const QString title = QCoreApplication::translate("Experiment", titles[n - 1]);
+        const int width = graph.Image->Canvas().TextWidth(title);
+        const int centre = graph.ScaleX((graph.XMin + graph.XMax) / 2);
+        EXPECT_GE(centre - width / 2, 0) << "graph " << n << " \"" << title.toStdString() << "\"";
+        EXPECT_LE(centre - width / 2 + width, graph.Image->DrawingWidth())
+            << "graph " << n << " \"" << title.toStdString() << "\"";
+    }
 }
 
 TEST_P(Translation, TheStatusLineWritesDecimalCommasAndTheHelpIsInItsLanguage) {
