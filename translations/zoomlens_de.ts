@@ -39,15 +39,15 @@
     <name>Experiment</name>
     <message>
         <source>Image Mag. (M) vs. Position of lens 2 (P2)</source>
-        <translation>Abbildungsmaßstab (M) über Position von Linse 2 (P2)</translation>
+        <translation>Abbildungsmaßstab (M) über P2</translation>
     </message>
     <message>
         <source>Image position (PI) vs. Position of lens 2 (P2)</source>
-        <translation>Bildposition (PI) über Position von Linse 2 (P2)</translation>
+        <translation>Bildposition (PI) über P2</translation>
     </message>
     <message>
         <source>Position of lens 3 (P3) vs. Position of lens 2 (P2)</source>
-        <translation>Position von Linse 3 (P3) über Position von Linse 2 (P2)</translation>
+        <translation>Position von Linse 3 (P3) über P2</translation>
     </message>
     <message>
         <source>Cannot do these experiments with a lens missing!!</source>

@@ -39,15 +39,15 @@
     <name>Experiment</name>
     <message>
         <source>Image Mag. (M) vs. Position of lens 2 (P2)</source>
-        <translation>Grandissement (M) en fonction de la position de L2 (P2)</translation>
+        <translation>Grandissement (M) en fonction de P2</translation>
     </message>
     <message>
         <source>Image position (PI) vs. Position of lens 2 (P2)</source>
-        <translation>Position de l&apos;image (PI) en fonction de celle de L2 (P2)</translation>
+        <translation>Position de l&apos;image (PI) en fonction de P2</translation>
     </message>
     <message>
         <source>Position of lens 3 (P3) vs. Position of lens 2 (P2)</source>
-        <translation>Position de L3 (P3) en fonction de celle de L2 (P2)</translation>
+        <translation>Position de L3 (P3) en fonction de P2</translation>
     </message>
     <message>
         <source>Cannot do these experiments with a lens missing!!</source>
