@@ -54,8 +54,7 @@ QString StyleSheet(double body, const char* unit) {
                "th { background-color: #dde6f2; font-weight: bold; }"
                "th, td { border: 1px solid #8a9bb0; padding: %5; }"
                "code { font-family: 'Liberation Mono', monospace; background-color: #eef0f2; }"
-               "a { color: #0b4f9c; }"
-               ".worksheet { background-color: #fff6dc; }")
+               "a { color: #0b4f9c; }")
         .arg(size(1), size(2), size(1.5), size(1.2), size(0.35), size(0.8), size(1.6));
 }
 
