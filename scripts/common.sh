@@ -9,7 +9,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation
+  fonts-liberation2 fonts-liberation
   xvfb xauth xdotool xclip imagemagick
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
