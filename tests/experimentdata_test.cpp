@@ -254,24 +254,7 @@ TEST(CopyData, PutsTheRecordedPointsOnTheClipboard) {
     }
 }
 
-TEST(CopyData, WritesFourDigitsWithTheGivenSeparator) {
-    const struct {
-        Page page;
-        char separator;
-        const char* text;
-    } cases[] = {
-        {Varifocal, '.', "1.235E4\t0.05\t-0.6\r\n"},
-        {Zoom, '.', "1.235E4\t0.05\t-0.6\t1E5\r\n"},
-        {Zoom, ',', "1,235E4\t0,05\t-0,6\t1E5\r\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        std::array<DataPoint, DataSize> table{};
-        table[4] = {12345, 0.05, -0.6, 99999, true};
-
-        EXPECT_EQ(DataTableText(table, c.page == Zoom, c.separator).toStdString(), c.text);
-    }
-}
+// The four-digit fields with a given separator: lab_test (DataTableText).
 
 // --- Extreme inputs ---
 

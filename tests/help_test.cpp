@@ -1,4 +1,5 @@
-// Every number the help document quotes, recomputed with the optics model.
+// Every number the help document quotes, recomputed by driving the activity as the program
+// does (and, for exact compensation, with the optics model).
 //
 // The help marks what it quotes with a class naming the kind and a key: a status line
 // (class="status st-..."), a value in the text (class="value v-..."), the settings of a run
@@ -6,8 +7,8 @@
 // student types into the range dialog (class="input in-...-max" and "-min"). Each key is
 // computed here as the program shows it and compared; a key the help quotes that is not
 // computed here fails, and so does a key computed here that the help no longer quotes.
-#include "benchsession.h"
 #include "helpdocument.h"
+#include "labsession.h"
 #include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ struct Expected {
 // The start values by hand, the 4f rule and lens 3's other position.
 void StartValuesByHand(Expected& e) {
     auto& t = e.text;
-    const BenchSession start(StartValues);
+    const LabSession start(StartValues);
     const optics::BenchState& b = start.Bench();
     EXPECT_TRUE(b.Images[1].Exists && !b.Images[1].Solid) << "lens 1's image is the dotted arrow";
     EXPECT_FALSE(b.Images[2].Exists) << "lens 2's image is virtual and not drawn";
@@ -97,7 +98,7 @@ void StartValuesByHand(Expected& e) {
     t["v-sv-R"] = G4(x3);
     t["v-d-start"] = G4(x3 - x2);
     t["v-4f3"] = G4(4 * 200);
-    const double x2at875 = BenchSession(StartValues.With(2, 450, 875)).ImageAfter(2).first;
+    const double x2at875 = LabSession(StartValues.With(2, 450, 875)).ImageAfter(2).first;
     t["v-i2-875"] = G4(x2at875);
     t["v-d-875"] = G4(x3 - x2at875);
     EXPECT_LT(x3 - x2at875, 4 * 200);
@@ -113,7 +114,7 @@ void StartValuesByHand(Expected& e) {
     t["v-band-mm"] = FormatFixed(x3 - x3 / 1.005, 0);
     t["v-band-low"] = FormatFixed(x3 / 1.005, 1);
     t["v-band-high"] = FormatFixed(x3 / 0.995, 1);
-    BenchSession up(StartValues);
+    LabSession up(StartValues);
     EXPECT_TRUE(up.Start(true));
     up.Step(+1);
     t["st-sv-zoom-925"] = up.Status();
@@ -121,7 +122,7 @@ void StartValuesByHand(Expected& e) {
     up.StepUntilStopped(+1);
     t["v-sv-zoom-top"] = G4(up.P2());
     EXPECT_EQ(up.Warnings(), 0) << "towards lens 3 the start values zoom without a warning";
-    BenchSession down(StartValues);
+    LabSession down(StartValues);
     EXPECT_TRUE(down.Start(true));
     down.Step(-1);
     EXPECT_EQ(down.Warnings(), 1) << "the first step towards lens 1 gives the warning";
@@ -130,7 +131,7 @@ void StartValuesByHand(Expected& e) {
 // Try this 1: Start, Up until lens 2 stops, Down until it stops.
 void VarifocalRun(Expected& e) {
     auto& t = e.text;
-    BenchSession vf(StartValues);
+    LabSession vf(StartValues);
     EXPECT_TRUE(vf.Start(false));
     vf.StepUntilStopped(+1);
     t["v-vf-top"] = G4(vf.P2());
@@ -157,7 +158,7 @@ void VarifocalRun(Expected& e) {
 // Try this 2: Start, Down until lens 2 stops; exact compensation beside what is recorded.
 void ZoomRun(Expected& e) {
     auto& t = e.text;
-    const BenchSession set(ZoomExample);
+    const LabSession set(ZoomExample);
     const double mSet = set.Final().Magnification;
     t["st-zoom-set"] = set.Status();
     t["v-zoom-m-set"] = G4(mSet);
@@ -166,14 +167,14 @@ void ZoomRun(Expected& e) {
     t["v-zoom-u3-set"] = G4(1100 - lens2Image);
     EXPECT_NEAR(set.Final().Position - 1100, 1100 - lens2Image, 1e-9) << "lens 3 at 2f, 2f";
 
-    BenchSession zoom(ZoomExample);
+    LabSession zoom(ZoomExample);
     EXPECT_TRUE(zoom.Start(true));
     const double r = zoom.Bench().RequiredImagePos;
     t["v-zoom-required"] = FormatFixed(r, 1);
     t["v-zoom-R"] = G4(r);
     t["v-zoom-band-low"] = FormatFixed(r / 1.005, 1);
     t["st-zoom-start"] = zoom.Status();
-    t["v-zoom-p3-start"] = G4(zoom.P3Value());
+    t["v-zoom-p3-start"] = G4(zoom.P3());
     const double mStart = std::fabs(zoom.Final().Magnification);
     t["v-zoom-m-start"] = FormatFixed(mStart, 3);
     t["v-zoom-presses"] = std::to_string(zoom.StepUntilStopped(-1));
@@ -198,7 +199,7 @@ void ZoomRun(Expected& e) {
 
     const RecordedPoint at875 = points.at(875), at975 = points.at(975);
     const double exact875 = ExactLens3(ZoomExample.With(2, -400, 875), r, at875.p3);
-    const BenchSession exact(ZoomExample.With(2, -400, 875).With(3, 250, numbers::RoundToInt(exact875)));
+    const LabSession exact(ZoomExample.With(2, -400, 875).With(3, 250, numbers::RoundToInt(exact875)));
     const double mExact = exact.Final().Magnification;
     t["v-zoom-m-875"] = G4(at875.m);
     t["v-zoom-p3-875"] = G4(at875.p3);
@@ -208,11 +209,12 @@ void ZoomRun(Expected& e) {
     t["st-zoom-exact"] = exact.Status();
     t["v-zoom-short-875"] = FormatFixed(exact875 - at875.p3, 0);
     t["v-zoom-dm-875"] = FormatFixed(100 * (at875.m / mExact - 1), 0);
-    BenchSession exact975(ZoomExample.With(2, -400, 975));
-    exact975.PlaceLens3(ExactLens3(ZoomExample.With(2, -400, 975), r, at975.p3));
-    t["v-zoom-dm-975"] = FormatFixed(100 * (at975.m / exact975.Final().Magnification - 1), 0);
+    const optics::BenchState exact975 = WithLens3At(
+        ZoomExample.With(2, -400, 975), ExactLens3(ZoomExample.With(2, -400, 975), r, at975.p3));
+    t["v-zoom-dm-975"] =
+        FormatFixed(100 * (at975.m / exact975.Images[exact975.FinalImage].Magnification - 1), 0);
 
-    BenchSession up(ZoomExample);
+    LabSession up(ZoomExample);
     EXPECT_TRUE(up.Start(true));
     up.Step(+1);
     EXPECT_EQ(up.Warnings(), 1) << "Up first gives the warning";
@@ -222,14 +224,14 @@ void Exercises(Expected& e) {
     auto& t = e.text;
     const Lenses oneLens = StartValues.With(2, 450, 900, false).With(3, 200, 1200, false);
     t["st-one-lens"] = StatusOf(oneLens);
-    const BenchSession inside(oneLens.With(1, 500, 400));
+    const LabSession inside(oneLens.With(1, 500, 400));
     t["st-inside-focus"] = inside.Status();
     const auto [x, m] = inside.ImageAfter(1);
     t["v-ex2-v"] = G4(x - 400);
     t["v-ex2-at"] = G4(x);
     t["v-ex2-m"] = G4(m);
 
-    BenchSession f150(StartValues.With(3, 150, 1200));
+    LabSession f150(StartValues.With(3, 150, 1200));
     t["st-f3-150"] = f150.Status();
     t["v-ex3-d"] = G4(f150.Final().Position - f150.ImageAfter(2).first);
     t["v-ex3-4f"] = G4(4 * 150);

@@ -3,6 +3,7 @@
 // an experiment and read what the window shows.
 #pragma once
 
+#include "labdriver.h"
 #include "rangedialogscript.h"
 #include "scriptedmodal.h"
 
@@ -25,8 +26,7 @@ class CheckBox;
 class SpinEdit;
 } // namespace platform
 
-// Pages in failure messages by their number.
-std::ostream& operator<<(std::ostream& out, Page page);
+// Pages in failure messages by their number: labdriver.h.
 // Texts in failure messages, not their bytes.
 void PrintTo(const QString& text, std::ostream* out);
 
