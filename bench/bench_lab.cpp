@@ -42,7 +42,7 @@ void BM_ZoomStepCore(benchmark::State& state) {
 BENCHMARK(BM_ZoomStepCore)->Unit(benchmark::kMicrosecond);
 
 // Start on the varifocal page, from lens 2 at 910 mm: the checks pass, lens 2 moves onto the
-// grid at 900 mm and records entry 17, the graphs get their ranges.
+// grid at 900 mm and records entry 18, the graphs get their ranges.
 void BM_StartDecision(benchmark::State& state) {
     lab::Activity ready;
     ready.EnterPage(Page::Varifocal);
@@ -55,7 +55,7 @@ void BM_StartDecision(benchmark::State& state) {
         a.Start();
         benchmark::DoNotOptimize(a.CurrentPhase());
     }
-    if (a.CurrentPhase() != lab::Phase::Running || !a.Point(17).Recorded)
+    if (a.CurrentPhase() != lab::Phase::Running || !a.Point(18).Recorded)
         state.SkipWithError("the experiment did not start");
 }
 BENCHMARK(BM_StartDecision)->Unit(benchmark::kMicrosecond);

@@ -109,7 +109,7 @@ void Experiment::Show(const lab::Activity& activity) {
 
 void Experiment::ShowGraph(int n, const lab::Activity& activity) {
     const GraphInfo& info = Info(n);
-    const int i = n - 1;
+    const int i = n < 1 ? 0 : n > 3 ? 2 : n - 1;
     if (rangeSettings_[i] != activity.RangeSettings(n)) {
         // Set up afresh: drawn with the points the table already holds.
         rangeSettings_[i] = activity.RangeSettings(n);
@@ -120,7 +120,7 @@ void Experiment::ShowGraph(int n, const lab::Activity& activity) {
         return;
     }
     if (!activity.Available().graphs[i])
-        return; // drawn again when next shown
+        return; // drawn again when next set up
     const lab::Table& table = activity.Data();
     lab::Table& plotted = plotted_[i];
     bool replot = false;
