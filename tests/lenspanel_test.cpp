@@ -69,13 +69,13 @@ TEST_F(LensPanelTest, AZeroFocalLengthTakesTheLensOutAndANewOnePutsItBack) {
     Focal(2)->SetValue(0);
     EXPECT_FALSE(InSystem(2)->Checked());
     EXPECT_FALSE(window.Bench().State().Lens[2].InUse);
-    EXPECT_EQ(window.Bench().State().Lens[2].PenStyle, optics::PenStyle::Dotted);
+    EXPECT_EQ(window.Bench().View().LensGlyph(2).value().style, draw::PenStyle::Dotted);
     EXPECT_EQ(window.Bench().State().Lens[2].Focal, 0);
 
     Focal(2)->SetValue(300);
     EXPECT_TRUE(InSystem(2)->Checked());
     EXPECT_TRUE(window.Bench().State().Lens[2].InUse);
-    EXPECT_EQ(window.Bench().State().Lens[2].PenStyle, optics::PenStyle::Solid);
+    EXPECT_EQ(window.Bench().View().LensGlyph(2).value().style, draw::PenStyle::Solid);
     EXPECT_EQ(window.Bench().State().Lens[2].Focal, 300);
 }
 
@@ -98,8 +98,8 @@ TEST_F(LensPanelTest, CheckBoxClicks) {
         QTest::mouseClick(InSystem(row.lens), Qt::LeftButton);
         EXPECT_EQ(InSystem(row.lens)->Checked(), row.checkedAfterClick);
         EXPECT_EQ(window.Bench().State().Lens[row.lens].InUse, row.checkedAfterClick);
-        EXPECT_EQ(window.Bench().State().Lens[row.lens].PenStyle,
-                  row.checkedAfterClick ? optics::PenStyle::Solid : optics::PenStyle::Dotted);
+        EXPECT_EQ(window.Bench().View().LensGlyph(row.lens).value().style,
+                  row.checkedAfterClick ? draw::PenStyle::Solid : draw::PenStyle::Dotted);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "window/benchcontroller.h"
 
 #include "numbers/numbers.h"
+#include "platform/imagecontrol.h"
 #include "window/benchrules.h"
 #include "window/lenspanel.h"
+#include "window/picturetexts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,7 +14,8 @@
 
 BenchController::BenchController(LensPanel* lenses, platform::ImageControl* bench,
                                  platform::ImageControl* scale, QLabel* status, QObject* parent)
-    : QObject(parent), lenses_(lenses), status_(status), view_(bench, scale) {}
+    : QObject(parent), lenses_(lenses), status_(status),
+      view_(&bench->Canvas(), &scale->Canvas(), BenchTexts()) {}
 
 void BenchController::ControlChanged(QObject* control) {
     lenses_->KeepBoxesConsistent(control);
@@ -30,28 +33,19 @@ void BenchController::ControlChanged(QObject* control) {
     if (Running && Running() && AfterTrace) {
         AfterTrace();
     }
-    view_.Bench()->update();
+    view_.Bench()->Update();
 }
 
 void BenchController::RedrawLens(int n) {
     optics::TLensState& lens = bench_.Lens[n];
-    view_.Bench()->Canvas().SetPenColor(LensColours[n - 1]);
     const int32_t position = lenses_->Position(n)->Value();
     const int32_t focal = lenses_->Focal(n)->Value();
-    if (lens.Drawn) {
-        view_.DrawLens(lens.Position, lens.Focal, lens.PenWidth, lens.PenStyle); // erases it
-    }
-    // Dotted while the lens is out of the system.
-    const optics::PenStyle style = lens.InUse ? optics::PenStyle::Solid : optics::PenStyle::Dotted;
-    view_.DrawLens(position, focal, 1, style);
+    view_.ShowLens(n, position, focal, lens.InUse);
     if (RepaintNow) {
         RepaintNow();
     }
     lens.Position = position;
     lens.Focal = focal;
-    lens.Drawn = true;
-    lens.PenWidth = 1;
-    lens.PenStyle = style;
 }
 
 void BenchController::RedrawLensesAndLimits() {
@@ -62,24 +56,20 @@ void BenchController::RedrawLensesAndLimits() {
 }
 
 void BenchController::DrawFreshBench() {
-    BenchView::NewBitmap(view_.Bench());
-    BenchView::NewBitmap(view_.Scale());
+    view_.NewPictures();
     bench_.ResetRays();
     dragLens_ = 0;
     requiredMarked_ = false;
-    view_.Bench()->Canvas().SetPenMode(platform::PenMode::NotXor);
     view_.DrawBench();
     RedrawLensesAndLimits();
     TraceRays();
 }
 
 void BenchController::Redraw() {
-    BenchView::NewBitmap(view_.Bench());
-    BenchView::NewBitmap(view_.Scale());
-    // The model forgets what was on the old pictures; the trace then finds the same rays and
-    // images again from the same settings.
+    // Nothing is on the new pictures; the trace then finds the same rays and images again
+    // from the same settings.
+    view_.NewPictures();
     bench_.ResetRays();
-    view_.Bench()->Canvas().SetPenMode(platform::PenMode::NotXor);
     view_.DrawBench();
     for (int n = 1; n <= 3; ++n) {
         RedrawLens(n);
@@ -97,7 +87,8 @@ void BenchController::DrawScale(bool zoom) {
 
 void BenchController::TraceRays() {
     bench_.TraceRays(lenses_->Position(1)->Value(), lenses_->Position(2)->Value(),
-                     lenses_->Position(3)->Value(), *this);
+                     lenses_->Position(3)->Value());
+    view_.ShowTrace(bench_.Ray, bench_.Images);
     // The status line in the user's language, from the trace's result; the numbers keep
     // their one format in every language.
     if (!bench_.HasFinalImage()) {
@@ -111,19 +102,6 @@ void BenchController::TraceRays() {
     status_->setText(image.Magnification >= 0
                          ? tr("Upright image at %1 mm with magnification %2").arg(position, size)
                          : tr("Inverted image at %1 mm with magnification %2").arg(position, size));
-}
-
-void BenchController::DrawRays(const optics::OneBased<optics::TRay, 3>& rays) {
-    view_.DrawRays(rays);
-}
-
-void BenchController::DrawArrow(bool solid, double position, double magnification) {
-    view_.DrawArrow(solid, position, magnification);
-}
-
-void BenchController::SetStatus(std::string_view) {
-    // The window writes the status line itself once the trace is done (TraceRays), so that
-    // it reads in the user's language.
 }
 
 void BenchController::MouseDown(int x) {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "optics/bench.h"
-#include "window/benchview.h"
+#include "pictures/benchview.h"
 
 #include <QObject>
 
@@ -13,8 +13,11 @@
 
 class LensPanel;
 class QLabel;
+namespace platform {
+class ImageControl;
+}
 
-class BenchController : public QObject, private optics::TraceSink {
+class BenchController : public QObject {
     Q_OBJECT
 public:
     BenchController(LensPanel* lenses, platform::ImageControl* bench,
@@ -62,10 +65,6 @@ public:
     BenchView& View() { return view_; }
 
 private:
-    void DrawRays(const optics::OneBased<optics::TRay, 3>& rays) override;
-    void DrawArrow(bool solid, double position, double magnification) override;
-    void SetStatus(std::string_view text) override;
-
     LensPanel* lenses_;
     QLabel* status_;
     optics::BenchState bench_;

@@ -1,8 +1,7 @@
-// The rules of the bench and of the experiments, and the colours lenses are shown in.
-// Each value has its home here.
+// The rules of the bench and of the experiments. Each value has its home here.
 #pragma once
 
-#include <QRgb>
+#include "pictures/colours.h"
 
 #include <cstdint>
 
@@ -19,6 +18,4 @@ constexpr int32_t GridStep = 25; // mm
 constexpr int DataSize = 80;     // entries in the recorded table
 // Pixels between each edge of a graph picture and its plot area.
 constexpr int32_t GraphMargin = 35;
-
-// Lens 1, 2 and 3 (index 0 to 2) in their controls and on the bench: red, navy, purple.
-constexpr QRgb LensColours[3] = {qRgb(255, 0, 0), qRgb(0, 0, 128), qRgb(128, 0, 128)};
+// The lenses' colours in their controls and on the bench are LensColours (pictures/colours.h).

@@ -196,8 +196,8 @@ void Experiment::SetUpGraph(int n, double xMin, double xMax, double yMin, double
     if (yMax == yMin) {
         yMax = yMin + 1;
     }
-    info.graph->Init(xMin, xMax, yMin, yMax, info.image, GraphMargin, GraphMargin, GraphMargin,
-                     GraphMargin);
+    info.graph->Init(xMin, xMax, yMin, yMax, &info.image->Canvas(), GraphMargin, GraphMargin,
+                     GraphMargin, GraphMargin);
     // Points already in the table (Start's move onto the grid may have recorded one) are
     // shown from the beginning.
     ReplotGraph(n);

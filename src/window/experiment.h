@@ -4,8 +4,9 @@
 // table to the clipboard.
 #pragma once
 
-#include "graph/graph.h"
 #include "optics/solve.h"
+#include "pictures/graph.h"
+#include "platform/imagecontrol.h"
 #include "window/benchrules.h"
 
 #include <QObject>

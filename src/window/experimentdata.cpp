@@ -3,9 +3,9 @@
 #include "window/experiment.h"
 
 #include "numbers/numbers.h"
+#include "pictures/benchview.h"
 #include "platform/systemlocale.h"
 #include "rangedialog/rangedialog.h"
-#include "window/benchview.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,7 +18,7 @@ void Experiment::ReplotGraph(int n) {
         return;
     }
     BenchView::NewBitmap(graph.Image);
-    graph.DrawAxes(QStringLiteral("P2"), info.yTitle, info.title);
+    graph.DrawAxes("P2", info.yTitle.toStdString(), info.title.toStdString());
     for (const DataPoint& point : data_) {
         if (point.Recorded) {
             graph.PlotPoint(point.P2, point.*info.value, info.colour);
@@ -37,8 +37,8 @@ void Experiment::Rescale(int n) {
     if (!widgets_.rangeDialog->GetRange(n, yMax, yMin)) {
         return;
     }
-    graph.Init(graph.XMin, graph.XMax, yMin, yMax, info.image, GraphMargin, GraphMargin,
-               GraphMargin, GraphMargin);
+    graph.Init(graph.XMin, graph.XMax, yMin, yMax, &info.image->Canvas(), GraphMargin,
+               GraphMargin, GraphMargin, GraphMargin);
     ReplotGraph(n);
 }
 

@@ -33,7 +33,7 @@ struct RecordedPoint {
 // Lens 2 stays between lens 1 + 75 and lens 3 - 75 (on the 25 mm grid once started; on the
 // zoom page its top limit follows lens 3), lens 3 between lens 2 + 75 and 2000. Every warning
 // of the search is answered Yes, which keeps the lens system.
-class BenchSession final : public optics::SolveHost, optics::TraceSink {
+class BenchSession final : public optics::SolveHost {
 public:
     explicit BenchSession(const Lenses& lenses);
 
@@ -68,10 +68,10 @@ public:
     void ReenterZoomPage() override;
 
 private:
-    void Trace() { bench_.TraceRays(p_[0], p_[1], p_[2], *this); }
-    void DrawRays(const optics::OneBased<optics::TRay, 3>&) override {}
-    void DrawArrow(bool, double, double) override {}
-    void SetStatus(std::string_view text) override { status_ = text; }
+    void Trace() {
+        bench_.TraceRays(p_[0], p_[1], p_[2]);
+        status_ = optics::StatusText(bench_);
+    }
 
     optics::BenchState bench_;
     std::array<int32_t, 3> p_;
