@@ -6,7 +6,7 @@
 
 #include "platform/imagecontrol.h"
 #include "window/benchcontroller.h"
-#include "window/benchview.h"
+#include "pictures/benchview.h"
 #include "window/experiment.h"
 #include "window/lenspanel.h"
 

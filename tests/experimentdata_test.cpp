@@ -43,9 +43,12 @@ void RecordZoomRun(WindowHarness& h) {
     ASSERT_EQ(h.Recorded(), (std::vector<int>{19, 20}));
 }
 
-// The centre pixel of a marker of graph `g` at (x, y).
+// The centre pixel of a marker of graph `g` at (x, y), on the canvas of its image control.
 QRgb MarkerCentre(const Graph& g, double x, double y) {
-    return g.Image->Picture().pixel(g.ScaleX(x), g.ScaleY(y));
+    const auto* canvas = dynamic_cast<const platform::Canvas*>(g.Image);
+    if (canvas == nullptr || canvas->Image() == nullptr)
+        return 0;
+    return canvas->Image()->pixel(g.ScaleX(x), g.ScaleY(y));
 }
 
 } // namespace

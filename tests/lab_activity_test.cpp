@@ -338,7 +338,7 @@ TEST(Search, MovesLens3AsTheOpticsModelDoes) {
         Settle(a);
 
         // The model's search, from the same state, on a copy.
-        class Host final : public optics::SolveHost, optics::TraceSink {
+        class Host final : public optics::SolveHost {
         public:
             Host(optics::BenchState& bench, const lab::Activity& a, int32_t p2)
                 : bench_(bench), p1_(a.Lens().Position(1).Value()), p2_(p2),
@@ -352,15 +352,12 @@ TEST(Search, MovesLens3AsTheOpticsModelDoes) {
                     return;
                 p3_ = value;
                 tried.push_back(value);
-                bench_.TraceRays(p1_, p2_, p3_, *this);
+                bench_.TraceRays(p1_, p2_, p3_);
             }
             void Repaint() override {}
             bool AskYesNo(const std::string&) override { return true; }
             bool AskYesCancel(const std::string&) override { return false; }
             void ReenterZoomPage() override {}
-            void DrawRays(const optics::OneBased<optics::TRay, 3>&) override {}
-            void DrawArrow(bool, double, double) override {}
-            void SetStatus(std::string_view) override {}
             std::vector<int32_t> tried;
 
         private:
@@ -370,14 +367,7 @@ TEST(Search, MovesLens3AsTheOpticsModelDoes) {
         optics::BenchState model = a.Bench();
         Host host(model, a, p2);
         model.Lens[2].Position = p2;
-        {
-            class NoDrawing final : public optics::TraceSink {
-                void DrawRays(const optics::OneBased<optics::TRay, 3>&) override {}
-                void DrawArrow(bool, double, double) override {}
-                void SetStatus(std::string_view) override {}
-            } sink;
-            model.TraceRays(a.Lens().Position(1).Value(), p2, a.Lens().Position(3).Value(), sink);
-        }
+        model.TraceRays(a.Lens().Position(1).Value(), p2, a.Lens().Position(3).Value());
         const bool found = optics::SolveLens3(model, host);
 
         a.SetValue({2, Field::Position}, p2);

@@ -70,12 +70,14 @@ TEST_F(LensPanelTest, AZeroFocalLengthTakesTheLensOutAndANewOnePutsItBack) {
     EXPECT_FALSE(InSystem(2)->Checked());
     EXPECT_FALSE(window.Activity().Bench().Lens[2].InUse);
     EXPECT_TRUE(window.Activity().GlyphOf(2).dotted);
+    EXPECT_EQ(window.Bench().View().LensGlyph(2).value().style, draw::PenStyle::Dotted);
     EXPECT_EQ(window.Activity().Bench().Lens[2].Focal, 0);
 
     Focal(2)->SetValue(300);
     EXPECT_TRUE(InSystem(2)->Checked());
     EXPECT_TRUE(window.Activity().Bench().Lens[2].InUse);
     EXPECT_FALSE(window.Activity().GlyphOf(2).dotted);
+    EXPECT_EQ(window.Bench().View().LensGlyph(2).value().style, draw::PenStyle::Solid);
     EXPECT_EQ(window.Activity().Bench().Lens[2].Focal, 300);
 }
 
@@ -99,6 +101,8 @@ TEST_F(LensPanelTest, CheckBoxClicks) {
         EXPECT_EQ(InSystem(row.lens)->Checked(), row.checkedAfterClick);
         EXPECT_EQ(window.Activity().Bench().Lens[row.lens].InUse, row.checkedAfterClick);
         EXPECT_EQ(window.Activity().GlyphOf(row.lens).dotted, !row.checkedAfterClick);
+        EXPECT_EQ(window.Bench().View().LensGlyph(row.lens).value().style,
+                  row.checkedAfterClick ? draw::PenStyle::Solid : draw::PenStyle::Dotted);
     }
 }
 

@@ -6,17 +6,6 @@
 
 namespace lab {
 
-namespace {
-
-// The trace's drawing calls go nowhere: what is on the bench picture is the front end's.
-class NoDrawing final : public optics::TraceSink {
-    void DrawRays(const optics::OneBased<optics::TRay, 3>&) override {}
-    void DrawArrow(bool, double, double) override {}
-    void SetStatus(std::string_view) override {}
-};
-
-} // namespace
-
 Activity::Activity() {
     // Start-up: every lens in the system, the lenses' limits set, then the Introduction page.
     lenses_.SetAllLimits(false, false);
@@ -69,9 +58,8 @@ void Activity::Trace() {
         lens.Focal = lenses_.Focal(n).Value();
         lens.Position = lenses_.Position(n).Value();
     }
-    NoDrawing sink;
     bench_.TraceRays(lenses_.Position(1).Value(), lenses_.Position(2).Value(),
-                     lenses_.Position(3).Value(), sink);
+                     lenses_.Position(3).Value());
 }
 
 int32_t Activity::OnItsGrid(Control control, int32_t value) const {

@@ -3,7 +3,9 @@
 #include "lab/activity.h"
 #include "numbers/numbers.h"
 #include "window/activitydriver.h"
+#include "platform/imagecontrol.h"
 #include "window/benchrules.h"
+#include "window/picturetexts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,12 +14,19 @@
 
 namespace {
 
-bool SameRays(const optics::OneBased<optics::TRay, 3>& a, const optics::OneBased<optics::TRay, 3>& b) {
+bool SameTrace(const optics::OneBased<optics::TRay, 3>& a, const optics::OneBased<optics::TRay, 3>& b,
+               const optics::OneBased<optics::TImageState, 3>& c,
+               const optics::OneBased<optics::TImageState, 3>& d) {
     for (int i = 1; i <= 3; ++i) {
         for (int k = 1; k <= 5; ++k) {
             if (a[i][k].X != b[i][k].X || a[i][k].Y != b[i][k].Y)
                 return false;
         }
+        const optics::TImageState &x = c[i], &y = d[i];
+        if (x.Exists != y.Exists ||
+            (x.Exists && (x.Solid != y.Solid || x.Position != y.Position ||
+                          x.Magnification != y.Magnification)))
+            return false;
     }
     return true;
 }
@@ -26,69 +35,44 @@ bool SameRays(const optics::OneBased<optics::TRay, 3>& a, const optics::OneBased
 
 BenchController::BenchController(ActivityDriver& driver, platform::ImageControl* bench,
                                  platform::ImageControl* scale, QLabel* status, QObject* parent)
-    : QObject(parent), driver_(driver), status_(status), view_(bench, scale) {}
+    : QObject(parent), driver_(driver), status_(status),
+      view_(&bench->Canvas(), &scale->Canvas(), BenchTexts()) {}
 
 void BenchController::FreshBench() {
-    BenchView::NewBitmap(view_.Bench());
-    BenchView::NewBitmap(view_.Scale());
-    glyphs_ = {};
-    raysDrawn_ = false;
-    arrows_ = {};
+    view_.NewPictures();
+    traced_ = false;
     requiredDrawn_ = false;
-    view_.Bench()->Canvas().SetPenMode(platform::PenMode::NotXor);
     view_.DrawBench();
 }
 
 void BenchController::Show(const lab::Activity& activity) {
+    bool drawn = false;
     for (int n = 1; n <= 3; ++n) {
         const lab::Glyph want = activity.GlyphOf(n);
-        DrawnGlyph& glyph = glyphs_[n - 1];
-        if (glyph.drawn && glyph.position == want.position && glyph.focal == want.focal &&
-            glyph.dotted == want.dotted)
+        const auto& shown = view_.LensGlyph(n);
+        const draw::PenStyle style = want.dotted ? draw::PenStyle::Dotted : draw::PenStyle::Solid;
+        if (shown && shown->position == want.position && shown->focal == want.focal &&
+            shown->style == style)
             continue;
-        view_.Bench()->Canvas().SetPenColor(LensColours[n - 1]);
-        const auto style = [](bool dotted) {
-            return dotted ? optics::PenStyle::Dotted : optics::PenStyle::Solid;
-        };
-        if (glyph.drawn)
-            view_.DrawLens(glyph.position, glyph.focal, 1, style(glyph.dotted)); // erases it
-        view_.DrawLens(want.position, want.focal, 1, style(want.dotted));
-        glyph = {true, want.position, want.focal, want.dotted};
+        view_.ShowLens(n, want.position, want.focal, !want.dotted);
+        drawn = true;
     }
     const optics::BenchState& bench = activity.Bench();
-    ShowTrace(bench);
+    if (!traced_ || !SameTrace(rays_, bench.Ray, images_, bench.Images)) {
+        view_.ShowTrace(bench.Ray, bench.Images);
+        rays_ = bench.Ray;
+        images_ = bench.Images;
+        traced_ = true;
+        drawn = true;
+    }
     if (activity.RequiredShown() && !requiredDrawn_) {
         view_.DrawScale(true, bench.RequiredImagePos);
         requiredDrawn_ = true;
+        drawn = true;
     }
+    if (drawn)
+        view_.Bench()->Update();
     ShowStatus(bench);
-}
-
-void BenchController::ShowTrace(const optics::BenchState& bench) {
-    std::array<DrawnArrow, 3> arrows;
-    for (int k = 1; k <= 3; ++k) {
-        const optics::TImageState& image = bench.Images[k];
-        if (image.Exists)
-            arrows[k - 1] = {true, image.Solid, image.Position, image.Magnification};
-    }
-    if (raysDrawn_ && SameRays(rays_, bench.Ray) && arrows == arrows_)
-        return;
-    // Drawing the rays and arrows again erases them.
-    if (raysDrawn_) {
-        view_.DrawRays(rays_);
-        for (const DrawnArrow& arrow : arrows_) {
-            if (arrow.exists)
-                view_.DrawArrow(arrow.solid, arrow.position, arrow.magnification);
-        }
-    }
-    rays_ = bench.Ray;
-    arrows_ = arrows;
-    raysDrawn_ = true;
-    view_.DrawRays(rays_);
-    for (const DrawnArrow& arrow : arrows_) {
-        if (arrow.exists)
-            view_.DrawArrow(arrow.solid, arrow.position, arrow.magnification);
-    }
 }
 
 void BenchController::ShowStatus(const optics::BenchState& bench) {

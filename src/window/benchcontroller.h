@@ -5,7 +5,7 @@
 #pragma once
 
 #include "optics/bench.h"
-#include "window/benchview.h"
+#include "pictures/benchview.h"
 
 #include <QObject>
 
@@ -14,6 +14,9 @@
 
 class ActivityDriver;
 class QLabel;
+namespace platform {
+class ImageControl;
+}
 namespace lab {
 class Activity;
 }
@@ -43,26 +46,14 @@ public:
     BenchView& View() { return view_; }
 
 private:
-    struct DrawnGlyph {
-        bool drawn = false;
-        int32_t position = 0, focal = 0;
-        bool dotted = false;
-    };
-    struct DrawnArrow {
-        bool exists = false, solid = false;
-        double position = 0, magnification = 0;
-        bool operator==(const DrawnArrow&) const = default;
-    };
-    void ShowTrace(const optics::BenchState& bench);
     void ShowStatus(const optics::BenchState& bench);
 
     ActivityDriver& driver_;
     QLabel* status_;
     BenchView view_;
-    // What is on the bench picture now.
-    std::array<DrawnGlyph, 3> glyphs_;
-    bool raysDrawn_ = false;
+    // The trace the bench picture shows (the view erases it before it shows another).
+    bool traced_ = false;
     optics::OneBased<optics::TRay, 3> rays_;
-    std::array<DrawnArrow, 3> arrows_;
+    optics::OneBased<optics::TImageState, 3> images_;
     bool requiredDrawn_ = false;
 };

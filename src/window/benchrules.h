@@ -1,9 +1,8 @@
-// The activity's rules as the window names them, and the colours lenses are shown in.
+// The activity's rules as the window names them, and where the lenses' colours live.
 #pragma once
 
 #include "lab/rules.h"
-
-#include <QRgb>
+#include "pictures/colours.h"
 
 #include <cstdint>
 
@@ -16,6 +15,4 @@ using lab::LensSpacing;
 
 // Pixels between each edge of a graph picture and its plot area.
 constexpr int32_t GraphMargin = 35;
-
-// Lens 1, 2 and 3 (index 0 to 2) in their controls and on the bench: red, navy, purple.
-constexpr QRgb LensColours[3] = {qRgb(255, 0, 0), qRgb(0, 0, 128), qRgb(128, 0, 128)};
+// The lenses' colours in their controls and on the bench are LensColours (pictures/colours.h).

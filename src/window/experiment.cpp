@@ -114,7 +114,7 @@ void Experiment::ShowGraph(int n, const lab::Activity& activity) {
         // Set up afresh: drawn with the points the table already holds.
         rangeSettings_[i] = activity.RangeSettings(n);
         const lab::GraphRange& range = activity.Range(n);
-        info.graph->Init(range.xMin, range.xMax, range.yMin, range.yMax, info.image, GraphMargin,
+        info.graph->Init(range.xMin, range.xMax, range.yMin, range.yMax, &info.image->Canvas(), GraphMargin,
                          GraphMargin, GraphMargin, GraphMargin);
         ReplotGraph(n);
         return;

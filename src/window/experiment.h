@@ -3,7 +3,8 @@
 // the zoom search in message boxes, rescaling a graph through the range dialog, and Copy data.
 #pragma once
 
-#include "graph/graph.h"
+#include "pictures/graph.h"
+#include "platform/imagecontrol.h"
 #include "lab/activity.h"
 #include "window/benchrules.h"
 

@@ -5,7 +5,7 @@
 #include "platform/systemlocale.h"
 #include "rangedialog/rangedialog.h"
 #include "window/activitydriver.h"
-#include "window/benchview.h"
+#include "pictures/benchview.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,7 +17,7 @@ void Experiment::ReplotGraph(int n) {
     if (!graph.Active)
         return;
     BenchView::NewBitmap(graph.Image);
-    graph.DrawAxes(QStringLiteral("P2"), info.yTitle, info.title);
+    graph.DrawAxes("P2", info.yTitle.toStdString(), info.title.toStdString());
     for (const lab::Marker& marker : driver_.Activity().Markers(n))
         graph.PlotPoint(marker.x, marker.y, info.colour);
     plotted_[n < 1 ? 0 : n > 3 ? 2 : n - 1] = driver_.Activity().Data();

@@ -74,7 +74,7 @@ int LabSession::StepUntilStopped(int direction) {
 }
 
 std::string LabSession::Status() const {
-    return Bench().HasFinalImage() ? optics::ImageText(Final()) : optics::NotRealText;
+    return optics::StatusText(Bench());
 }
 
 std::map<int32_t, RecordedPoint> LabSession::Points() const {
@@ -97,14 +97,9 @@ std::string StatusOf(const Lenses& lenses) {
 }
 
 optics::BenchState WithLens3At(const Lenses& lenses, double x) {
-    class NoDrawing final : public optics::TraceSink {
-        void DrawRays(const optics::OneBased<optics::TRay, 3>&) override {}
-        void DrawArrow(bool, double, double) override {}
-        void SetStatus(std::string_view) override {}
-    } sink;
     optics::BenchState bench = LabSession(lenses).Bench();
     bench.Lens3Pos = x;
-    bench.TraceRays(lenses.position[0], lenses.position[1], numbers::RoundToInt(x), sink);
+    bench.TraceRays(lenses.position[0], lenses.position[1], numbers::RoundToInt(x));
     return bench;
 }
 

@@ -7,7 +7,7 @@
 #include "rangedialogscript.h"
 #include "scriptedmodal.h"
 
-#include "graph/graph.h"
+#include "pictures/graph.h"
 #include "window/benchrules.h"
 #include "window/mainwindow.h"
 

@@ -1,0 +1,13 @@
+#include "window/picturetexts.h"
+
+#include <QCoreApplication>
+
+BenchView::Texts BenchTexts() {
+    BenchView::Texts texts;
+    texts.opticAxis = QCoreApplication::translate("BenchView", "Optic axis").toStdString();
+    texts.object = QCoreApplication::translate("BenchView", "Object").toStdString();
+    texts.unit = QCoreApplication::translate("BenchView", "(mm)").toStdString();
+    texts.requiredImagePosition =
+        QCoreApplication::translate("BenchView", "Required image position = ").toStdString();
+    return texts;
+}
