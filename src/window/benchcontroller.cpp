@@ -77,7 +77,15 @@ void BenchController::Show(const lab::Activity& activity) {
 
 void BenchController::ShowStatus(const optics::BenchState& bench) {
     // The status line in the user's language, from the trace's result; the numbers keep
-    // their one format in every language.
+    // their one format in every language. Worded again only when the final image changed.
+    const optics::TImageState shown =
+        bench.HasFinalImage() ? bench.Images[bench.FinalImage] : optics::TImageState{};
+    if (statusShown_ && shown.Exists == statusImage_.Exists &&
+        shown.Position == statusImage_.Position &&
+        shown.Magnification == statusImage_.Magnification)
+        return;
+    statusShown_ = true;
+    statusImage_ = shown;
     QString text;
     if (!bench.HasFinalImage()) {
         text = tr("Final image not real.");

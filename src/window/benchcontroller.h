@@ -56,4 +56,7 @@ private:
     optics::OneBased<optics::TRay, 3> rays_;
     optics::OneBased<optics::TImageState, 3> images_;
     bool requiredDrawn_ = false;
+    // The final image the status line words (Exists false: none).
+    bool statusShown_ = false;
+    optics::TImageState statusImage_;
 };

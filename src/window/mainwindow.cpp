@@ -163,8 +163,10 @@ void MainWindow::Wire() {
                                 rangeDialog_};
     experiment_ = new Experiment(driver_, widgets, this);
     driver_.Show = [this] { Show(); };
+    // A move of the search changes lens 3, lens 2's top limit and the trace, nothing else.
     driver_.ShowMove = [this] {
-        Show();
+        lenses_->Show(activity_);
+        bench_->Show(activity_);
         RepaintNow();
     };
     driver_.Ask = [this](const lab::Question& question) { return experiment_->Ask(question); };
