@@ -4,8 +4,10 @@
 // it prints a table of the medians: step and fresh scene at both ratios, how many times
 // cheaper the step is, what the step costs at ratio 2 against ratio 1, and the time per pixel
 // the step writes.
+#include "pictures/benchview.h"
+#include "pictures/colours.h"
 #include "platform/fonts.h"
-#include "window/benchview.h"
+#include "platform/imagecontrol.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -14,34 +16,20 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-const QRgb LensColours[] = {qRgb(255, 0, 0), qRgb(0, 0, 128), qRgb(128, 0, 128)};
-
-// Routes the tracer's drawing to the bench view.
-class ViewSink final : public optics::TraceSink {
-public:
-    explicit ViewSink(BenchView* view) : view_(view) {}
-    void DrawRays(const optics::OneBased<optics::TRay, 3>& rays) override { view_->DrawRays(rays); }
-    void DrawArrow(bool solid, double position, double magnification) override {
-        view_->DrawArrow(solid, position, magnification);
-    }
-    void SetStatus(std::string_view text) override { status_ = text; }
-
-private:
-    BenchView* view_;
-    std::string status_;
-};
-
 // The start scene on the ray-tracing page: lenses f 200, 450, 200 at 400, 900, 1200, on
 // pictures of `ratio` device pixels per drawing unit.
 struct Scene {
     explicit Scene(double ratio = 1)
-        : bench(nullptr, 679, 237), strip(nullptr, 679, 45), view(&bench, &strip) {
+        : bench(nullptr, 679, 237), strip(nullptr, 679, 45),
+          view(&bench.Canvas(), &strip.Canvas(),
+               {"Optic axis", "Object", "(mm)", "Required image position = "}) {
         bench.SetScreenRatio(ratio);
         strip.SetScreenRatio(ratio);
         const int32_t focal[] = {200, 450, 200};
@@ -54,35 +42,31 @@ struct Scene {
         state.Lens3Pos = 1200;
     }
 
-    // Page entry: blank bitmap, not-xor pen, bench, the three glyphs and the rays.
-    void DrawFresh(optics::TraceSink& sink) {
-        BenchView::NewBitmap(&bench);
-        bench.Canvas().SetPenMode(platform::PenMode::NotXor);
+    // Page entry: fresh pictures, not-xor pen, bench, the three glyphs and the rays.
+    void DrawFresh() {
+        view.NewPictures();
         state.ResetRays();
         view.DrawBench();
         for (int n = 1; n <= 3; ++n)
-            DrawGlyph(n);
-        Trace(sink);
+            ShowLens(n);
+        Trace();
     }
 
-    void DrawGlyph(int n) {
+    void ShowLens(int n) {
         const optics::TLensState& lens = state.Lens[n];
-        bench.Canvas().SetPenColor(LensColours[n - 1]);
-        view.DrawLens(lens.Position, lens.Focal, lens.PenWidth, lens.PenStyle);
-        state.Lens[n].Drawn = true;
+        view.ShowLens(n, lens.Position, lens.Focal, lens.InUse);
     }
 
     // Lens 2 moves to `p2`: its old glyph off, the new one on, and the rays retraced.
-    void MoveLens2(int32_t p2, optics::TraceSink& sink) {
-        DrawGlyph(2);
+    void MoveLens2(int32_t p2) {
         state.Lens[2].Position = p2;
-        DrawGlyph(2);
-        Trace(sink);
+        ShowLens(2);
+        Trace();
     }
 
-    void Trace(optics::TraceSink& sink) {
-        state.TraceRays(state.Lens[1].Position, state.Lens[2].Position, state.Lens[3].Position,
-                        sink);
+    void Trace() {
+        state.TraceRays(state.Lens[1].Position, state.Lens[2].Position, state.Lens[3].Position);
+        view.ShowTrace(state.Ray, state.Images);
     }
 
     platform::ImageControl bench;
@@ -91,48 +75,45 @@ struct Scene {
     optics::BenchState state;
 };
 
-// Routes the tracer's drawing to the bench view and counts the pixels each figure changes.
-class CountingSink final : public optics::TraceSink {
-public:
-    CountingSink(Scene* scene, long* pixels) : scene_(scene), pixels_(pixels) {}
-    void DrawRays(const optics::OneBased<optics::TRay, 3>& rays) override {
-        Count([&] { scene_->view.DrawRays(rays); });
+// Counts the pixels `draw` changes on the bench picture into `pixels`.
+template <class Draw> void Count(Scene& scene, long* pixels, Draw&& draw) {
+    const QImage before = scene.bench.Picture().copy();
+    draw();
+    const QImage& after = scene.bench.Picture();
+    for (int y = 0; y < after.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        for (int x = 0; x < after.width(); ++x)
+            *pixels += a[x] != b[x];
     }
-    void DrawArrow(bool solid, double position, double magnification) override {
-        Count([&] { scene_->view.DrawArrow(solid, position, magnification); });
+}
+
+// The figures of a trace, each counted.
+void CountTrace(Scene& scene, long* pixels, const optics::BenchState& traced) {
+    Count(scene, pixels, [&] { scene.view.DrawRays(traced.Ray); });
+    for (int k = 1; k <= 3; ++k) {
+        const optics::TImageState& image = traced.Images[k];
+        if (image.Exists)
+            Count(scene, pixels,
+                  [&] { scene.view.DrawArrow(image.Solid, image.Position, image.Magnification); });
     }
-    void SetStatus(std::string_view) override {}
+}
 
-    template <class Draw> void Count(Draw&& draw) {
-        const QImage before = scene_->bench.Picture().copy();
-        draw();
-        const QImage& after = scene_->bench.Picture();
-        for (int y = 0; y < after.height(); ++y) {
-            const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-            const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
-            for (int x = 0; x < after.width(); ++x)
-                *pixels_ += a[x] != b[x];
-        }
-    }
-
-private:
-    Scene* scene_;
-    long* pixels_;
-};
-
-// The pixels one drag step writes: each figure changes every pixel it writes (the pens are
-// not white), so the pictures before and after each figure tell. Rays that cross share a
-// few pixels, which this counts as unchanged.
+// The pixels one drag step writes, figure by figure as the step draws them (the old glyph,
+// the new glyph, the old trace, the new trace): each figure changes every pixel it writes
+// (the pens are not white), so the pictures before and after each figure tell. Rays that
+// cross share a few pixels, which this counts as unchanged.
 long StepPixels(double ratio) {
     Scene scene(ratio);
-    ViewSink view(&scene.view);
-    scene.DrawFresh(view);
+    scene.DrawFresh();
     long pixels = 0;
-    CountingSink sink(&scene, &pixels);
-    sink.Count([&] { scene.DrawGlyph(2); });
-    scene.state.Lens[2].Position = 925;
-    sink.Count([&] { scene.DrawGlyph(2); });
-    scene.Trace(sink);
+    const optics::BenchState before = scene.state;
+    scene.bench.Canvas().SetPenColor(LensColours[1]);
+    Count(scene, &pixels, [&] { scene.view.DrawLens(900, 450, 1, draw::PenStyle::Solid); });
+    Count(scene, &pixels, [&] { scene.view.DrawLens(925, 450, 1, draw::PenStyle::Solid); });
+    CountTrace(scene, &pixels, before);
+    scene.state.TraceRays(400, 925, 1200);
+    CountTrace(scene, &pixels, scene.state);
     return pixels;
 }
 
@@ -142,12 +123,11 @@ double Ratio(const benchmark::State& run) {
 
 void BM_DragStep(benchmark::State& run) {
     Scene scene(Ratio(run));
-    ViewSink sink(&scene.view);
-    scene.DrawFresh(sink);
+    scene.DrawFresh();
     int32_t p2 = 900;
     for (auto _ : run) {
         p2 = p2 == 900 ? 925 : 900;
-        scene.MoveLens2(p2, sink);
+        scene.MoveLens2(p2);
         benchmark::DoNotOptimize(scene.bench.Picture().constBits());
     }
     run.counters["pixels"] = double(StepPixels(Ratio(run)));
@@ -156,20 +136,20 @@ BENCHMARK(BM_DragStep)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicro
 
 void BM_FreshScene(benchmark::State& run) {
     Scene scene(Ratio(run));
-    ViewSink sink(&scene.view);
     for (auto _ : run) {
-        scene.DrawFresh(sink);
+        scene.DrawFresh();
         benchmark::DoNotOptimize(scene.bench.Picture().constBits());
     }
 }
 BENCHMARK(BM_FreshScene)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// The same figures, each through its own QPainter in the not-xor raster operation.
-class PainterSink final : public optics::TraceSink {
+// The same figures, each through its own QPainter in the not-xor raster operation; the
+// trace shown is erased by drawing it again, as the bench view does.
+class PainterScene {
 public:
-    explicit PainterSink(Scene* scene) : scene_(scene) {}
+    explicit PainterScene(Scene* scene) : scene_(scene) {}
 
-    void DrawRays(const optics::OneBased<optics::TRay, 3>& rays) override {
+    void DrawRays(const optics::OneBased<optics::TRay, 3>& rays) {
         QPainter p(Image());
         Prepare(p, qRgb(0, 0, 0), Qt::SolidLine);
         for (int i = 1; i <= 3; ++i) {
@@ -180,7 +160,7 @@ public:
         }
     }
 
-    void DrawArrow(bool solid, double position, double magnification) override {
+    void DrawArrow(bool solid, double position, double magnification) {
         const double h = 25.0L * magnification;
         const double d = (h * 8.0L) / 10;
         const long double x = position;
@@ -192,8 +172,6 @@ public:
         p.drawPolyline(shaft, 3);
         p.drawLine(tip, QPoint(View().BenchX(x + d), View().BenchY(d)));
     }
-
-    void SetStatus(std::string_view) override {}
 
     // A converging glyph: the whole ellipse in its box.
     void DrawGlyph(int n) {
@@ -210,10 +188,25 @@ public:
         DrawGlyph(2);
         scene_->state.Lens[2].Position = p2;
         DrawGlyph(2);
-        scene_->Trace(*this);
+        DrawTrace(shown_); // erases it
+        optics::BenchState& state = scene_->state;
+        state.TraceRays(state.Lens[1].Position, state.Lens[2].Position, state.Lens[3].Position);
+        shown_ = state;
+        DrawTrace(shown_);
     }
 
+    // Starts from the trace the scene shows.
+    void Adopt() { shown_ = scene_->state; }
+
 private:
+    void DrawTrace(const optics::BenchState& traced) {
+        DrawRays(traced.Ray);
+        for (int k = 1; k <= 3; ++k)
+            if (traced.Images[k].Exists)
+                DrawArrow(traced.Images[k].Solid, traced.Images[k].Position,
+                          traced.Images[k].Magnification);
+    }
+
     QImage* Image() { return const_cast<QImage*>(&scene_->bench.Picture()); }
     const BenchView& View() const { return scene_->view; }
 
@@ -229,16 +222,18 @@ private:
     }
 
     Scene* scene_;
+    optics::BenchState shown_;
 };
 
 void BM_DragStepQPainter(benchmark::State& run) {
     Scene scene;
-    PainterSink sink(&scene);
-    scene.DrawFresh(sink);
+    PainterScene painter(&scene);
+    scene.DrawFresh();
+    painter.Adopt();
     int32_t p2 = 900;
     for (auto _ : run) {
         p2 = p2 == 900 ? 925 : 900;
-        sink.MoveLens2(p2);
+        painter.MoveLens2(p2);
         benchmark::DoNotOptimize(scene.bench.Picture().constBits());
     }
 }

@@ -1,5 +1,5 @@
 // Speed of the optics model: one trace (target under 100 ns) and whole zoom searches
-// (target under 100 us), with drawing and dialogs stubbed out.
+// (target under 100 us), with dialogs stubbed out; the model draws nothing.
 #include "optics/bench.h"
 #include "optics/solve.h"
 
@@ -11,13 +11,6 @@
 namespace {
 
 using optics::BenchState;
-
-class NullSink final : public optics::TraceSink {
-public:
-    void DrawRays(const optics::OneBased<optics::TRay, 3>&) override {}
-    void DrawArrow(bool, double, double) override {}
-    void SetStatus(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
-};
 
 // Lens 3's control as the window behaves: clamping write, retrace only on a change,
 // no repaint, "Yes" to the warning.
@@ -32,7 +25,7 @@ public:
         if (value == value_)
             return;
         value_ = value;
-        bench_.TraceRays(400, 900, value_, sink_);
+        bench_.TraceRays(400, 900, value_);
     }
     void Repaint() override {}
     bool AskYesNo(const std::string&) override { return true; }
@@ -42,7 +35,6 @@ public:
 private:
     BenchState& bench_;
     int32_t value_;
-    NullSink sink_;
 };
 
 // The lenses the window starts with, traced once, the requirement where the image is.
@@ -55,17 +47,15 @@ BenchState StartBench() {
     }
     bench.ResetRays();
     bench.Lens3Pos = 1200;
-    NullSink sink;
-    bench.TraceRays(400, 900, 1200, sink);
+    bench.TraceRays(400, 900, 1200);
     bench.RequiredImagePos = bench.Images[bench.FinalImage].Position;
     return bench;
 }
 
 void BM_TraceRays(benchmark::State& state) {
     BenchState bench = StartBench();
-    NullSink sink;
     for (auto _ : state) {
-        bench.TraceRays(400, 900, 1200, sink);
+        bench.TraceRays(400, 900, 1200);
         benchmark::DoNotOptimize(bench.FinalImage);
     }
 }

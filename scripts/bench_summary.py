@@ -17,6 +17,8 @@ MS = 1e6
 TIMES = [
     ("bench_optics", r"BM_TraceRays$", "one trace", 100),
     ("bench_optics", r"BM_SolveFailing", "failing search (model)", 100 * US),
+    ("bench_lab", r"BM_ZoomStepCore", "zoom step (core, no drawing)", 50 * US),
+    ("bench_lab", r"BM_StartDecision", "Start decision (core)", 10 * US),
     ("bench_canvas", r"BM_Canvas$", "drag-step drawing (canvas)", 20 * US),
     ("bench_drawing", r"BM_DragStep/ratio:1$", "drag-step drawing", 20 * US),
     ("bench_mainwindow", r"BM_DragStep$", "drag step (window)", 50 * US),

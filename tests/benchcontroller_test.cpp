@@ -1,5 +1,6 @@
 // The bench controller in the main window: the change handler every lens control runs, which
 // redraws the bench piece by piece, and dragging lenses along the bench with the mouse.
+#include "texts.h"
 #include "windowharness.h"
 
 #include "platform/imagecontrol.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -123,7 +125,7 @@ TEST_F(BenchControllerTest, DraggingStopsAtTheLimitsHoweverFarTheMouseGoes) {
         EXPECT_EQ(window.Bench().DraggedLens(), 0);
         EXPECT_EQ(Position(row.lens)->Value(), row.stop);
         if (row.lens == 3) {
-            EXPECT_EQ(window.Bench().State().Lens3Pos, double(row.stop));
+            EXPECT_EQ(window.Activity().Bench().Lens3Pos, double(row.stop));
         }
         EXPECT_TRUE(PositionsKeepTheirDistance());
     }
@@ -205,18 +207,27 @@ TEST_F(BenchControllerTest, AMouseUpWithoutADragOnlyResetsTheCursor) {
     Move(window.Bench().View().BenchX(900));
     Release(window.Bench().View().BenchX(900));
 
-    // A release with no press: limits that only a SetLimits would move stay as they are.
-    Position(2)->SetMinValue(600);
-    Position(1)->SetMaxValue(700);
+    // A release with no press changes nothing, not even limits that the limits around a lens
+    // would move: in the zoom page's Retry state lens 2's lowest limit stands on its grid, at
+    // 500 mm for lens 1 at 410 mm, where the limits around lens 1 would put it at 485 mm.
+    Enter(Zoom);
+    Set({200, 450, 200, 410, 900, 1000});
+    modal.answers = {Yes};
+    Start();
+    ASSERT_EQ(Texts(), std::vector<QString>{kSearchFailed});
+    ASSERT_TRUE(window.BenchPicture()->isEnabled());
+    ASSERT_EQ(LimitsOf(Position(2)), (Limits{500, 925}));
+    const std::array<int32_t, 3> values{Position(1)->Value(), Position(2)->Value(),
+                                        Position(3)->Value()};
     const QImage bench = BenchImage();
     QApplication::setOverrideCursor(Qt::SplitHCursor);
-    Release(window.Bench().View().BenchX(400));
+    Release(window.Bench().View().BenchX(410));
     EXPECT_EQ(CursorNow(), Qt::ArrowCursor);
-    EXPECT_EQ(LimitsOf(Position(2)), (Limits{600, 1125}));
-    EXPECT_EQ(LimitsOf(Position(1)), (Limits{75, 700}));
-    EXPECT_EQ(Position(1)->Value(), 400);
-    EXPECT_EQ(Position(2)->Value(), 900);
-    EXPECT_EQ(Position(3)->Value(), 1200);
+    EXPECT_EQ(LimitsOf(Position(2)), (Limits{500, 925}));
+    EXPECT_EQ(LimitsOf(Position(1)), (Limits{75, 825}));
+    EXPECT_EQ((std::array<int32_t, 3>{Position(1)->Value(), Position(2)->Value(),
+                                      Position(3)->Value()}),
+              values);
     EXPECT_EQ(BenchImage(), bench);
 }
 
@@ -339,7 +350,7 @@ TEST_F(RandomSession, TheBenchAlwaysMatchesAFreshDrawing) {
                 << "seed " << seed << ", step " << step << ":\n"
                 << Log();
             for (int k = 1; k <= 3; ++k)
-                ASSERT_EQ(window.Bench().State().Lens[k].InUse,
+                ASSERT_EQ(window.Activity().Bench().Lens[k].InUse,
                           InSystem(k)->Checked() && Focal(k)->Value() != 0)
                     << "lens " << k << ", seed " << seed << ", step " << step << ":\n"
                     << Log();

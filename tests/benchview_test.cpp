@@ -1,8 +1,12 @@
-// The bench view: mapping between millimetres and pixels, the figures it draws, and
-// erase-by-redraw in not-xor mode.
-#include "window/benchview.h"
+// The bench view on the desktop's canvas: mapping between millimetres and pixels, the figures
+// it draws, erase-by-redraw in not-xor mode, and the lens glyphs and trace it remembers.
+#include "pictures/benchview.h"
 
 #include "numbers/numbers.h"
+#include "pictures/colours.h"
+#include "platform/imagecontrol.h"
+
+#include "figurescenes.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +29,8 @@ constexpr QRgb Navy = 0xff000080u;
 // A bench picture and its scale strip, as the main window lays them out.
 struct Bench {
     Bench(int width, int height = 237)
-        : image(nullptr, width, height), strip(nullptr, width, 45), view(&image, &strip) {}
+        : image(nullptr, width, height), strip(nullptr, width, 45),
+          view(&image.Canvas(), &strip.Canvas(), EnglishBenchTexts()) {}
     void NotXor() { image.Canvas().SetPenMode(platform::PenMode::NotXor); }
     QRgb At(int x, int y) const { return image.Picture().pixel(x, y); }
 
@@ -137,7 +142,7 @@ TEST(BenchViewDrawing, BenchHasAxisLabelsObjectAndScale) {
     // row 103; "Object" at column 5, row 133.
     QImage scratch(10, 10, QImage::Format_RGB32);
     platform::Canvas measure(&scratch);
-    measure.SetFont("Times New Roman", 10);
+    measure.SetFont("Times New Roman", 13); // 10 points
     const int axisWidth = measure.TextWidth("Optic axis");
     const QRgb grey = qRgb(200, 200, 200);
     const int axisLeft = 679 - numbers::RoundToInt(1.25L * axisWidth);
@@ -179,7 +184,7 @@ TEST(BenchViewDrawing, ScaleHasTicksLabelsAndUnit) {
     QImage expected(679, 45, QImage::Format_RGB32);
     expected.fill(White);
     platform::Canvas ref(&expected);
-    ref.SetFont("Times New Roman", 8);
+    ref.SetFont("Times New Roman", 11); // 8 points
     const std::pair<int, const char*> labels[] = {{20, "0"},     {130, "500"},  {240, "1000"},
                                                   {350, "1500"}, {459, "2000"}, {569, "2500"}};
     for (const auto& [column, text] : labels)
@@ -202,9 +207,9 @@ TEST(BenchViewDrawing, ZoomMarksRequiredPosition) {
     QImage expected(679, 45, QImage::Format_RGB32);
     expected.fill(White);
     platform::Canvas ref(&expected);
-    ref.SetFont("Times New Roman", 8);
+    ref.SetFont("Times New Roman", 11);
     ref.SetFontColor(Blue);
-    const QString label = "Required image position = 1575.0";
+    const std::string label = "Required image position = 1575.0";
     const int width = ref.TextWidth(label);
     ref.TextOut(column - width / 2, 30, label);
     EXPECT_EQ(s.copy(column - width / 2, 30, width, 15),
@@ -320,7 +325,7 @@ TEST(BenchViewDrawing, LensGlyphsHaveTheirHalfWidths) {
         Bench bench(Wide);
         bench.NotXor();
         bench.image.Canvas().SetPenColor(Navy);
-        bench.view.DrawLens(P, c.focal, 1, optics::PenStyle::Solid);
+        bench.view.DrawLens(P, c.focal, 1, draw::PenStyle::Solid);
 
         QImage expected(Wide, 237, QImage::Format_RGB32);
         expected.fill(White);
@@ -349,7 +354,7 @@ TEST(BenchViewDrawing, LensGlyphColumns) {
     };
     for (const Case& c : cases) {
         Bench bench(Wide);
-        bench.view.DrawLens(1500, c.focal, 1, optics::PenStyle::Solid);
+        bench.view.DrawLens(1500, c.focal, 1, draw::PenStyle::Solid);
         const std::vector<int> row = ColumnsOnRow(bench.image.Picture(), c.row);
         ASSERT_FALSE(row.empty()) << c.focal;
         if (c.focal < 0 && c.row == 118) {
@@ -369,7 +374,7 @@ TEST(BenchViewDrawing, LensGlyphColumns) {
 }
 
 TEST(BenchViewDrawing, GlyphPenStyleAndWidthComeFromArguments) {
-    auto ink = [](int width, optics::PenStyle style) {
+    auto ink = [](int width, draw::PenStyle style) {
         Bench bench(679);
         bench.view.DrawLens(0, 0, width, style); // a box at columns 18..22
         int n = 0;
@@ -378,8 +383,8 @@ TEST(BenchViewDrawing, GlyphPenStyleAndWidthComeFromArguments) {
                 n += bench.At(x, y) != White;
         return n;
     };
-    EXPECT_LT(ink(1, optics::PenStyle::Dotted), ink(1, optics::PenStyle::Solid));
-    EXPECT_GT(ink(3, optics::PenStyle::Solid), ink(1, optics::PenStyle::Solid));
+    EXPECT_LT(ink(1, draw::PenStyle::Dotted), ink(1, draw::PenStyle::Solid));
+    EXPECT_GT(ink(3, draw::PenStyle::Solid), ink(1, draw::PenStyle::Solid));
 }
 
 // ---- Rays ----
@@ -411,7 +416,7 @@ struct Figure {
 };
 
 std::vector<Figure> Figures() {
-    using optics::PenStyle;
+    using draw::PenStyle;
     return {
         {"converging lens", true, [](BenchView& v) { v.DrawLens(400, 200, 1, PenStyle::Solid); }},
         {"long lens dotted", true,
@@ -506,7 +511,7 @@ TEST(BenchViewAtRatio, FiguresLandWhereTheScaledMappingPutsThem) {
             b->NotXor();
             b->view.DrawBench();
             b->image.Canvas().SetPenColor(qRgb(0, 0, 128));
-            b->view.DrawLens(900, 450, 1, optics::PenStyle::Solid);
+            b->view.DrawLens(900, 450, 1, draw::PenStyle::Solid);
             b->view.DrawArrow(true, 1575, 1.125);
         }
         const QImage& picture = scaled.image.Picture();

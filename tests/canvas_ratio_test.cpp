@@ -364,11 +364,11 @@ QRect Ink(const QImage& image) {
 }
 
 TEST(CanvasRatio, TextIsMeasuredAtRatioOneAndDrawnWithTheScaledFont) {
-    const QString text = QStringLiteral("Hg 12");
+    const std::string text = "Hg 12";
     QImage one = Blank(200, 60), two = Blank(400, 120);
     Canvas a = CanvasAt(&one, 1), b = CanvasAt(&two, 2);
     for (Canvas* c : {&a, &b}) {
-        c->SetFont(QStringLiteral("Times New Roman"), 10);
+        c->SetFont("Times New Roman", 13); // 10 points
         c->SetBrushStyle(platform::BrushStyle::Clear);
         c->TextOut(5, 4, text);
     }
@@ -380,7 +380,7 @@ TEST(CanvasRatio, TextIsMeasuredAtRatioOneAndDrawnWithTheScaledFont) {
     QFont doubled = b.Font();
     doubled.setPixelSize(26);
     const QFontMetrics big(doubled);
-    const QRect ink = Ink(two), expected = big.tightBoundingRect(text);
+    const QRect ink = Ink(two), expected = big.tightBoundingRect(QString::fromStdString(text));
     EXPECT_NEAR(ink.height(), expected.height(), 1);
     EXPECT_NEAR(ink.width(), expected.width(), 2);
     EXPECT_NEAR(ink.top(), 8 + big.ascent() + expected.top(), 1);
@@ -415,7 +415,7 @@ TEST(CanvasRatio, TextBoxIsTheMappedBox) {
         Canvas canvas = CanvasAt(&image, c.ratio);
         canvas.SetBrushColor(qRgb(255, 255, 0));
         canvas.SetFontColor(qRgb(0, 0, 255));
-        const QString text = QStringLiteral("Optic axis");
+        const std::string text = "Optic axis";
         canvas.TextOut(c.at.x(), c.at.y(), text);
         const int w = canvas.TextWidth(text), h = canvas.TextHeight(text);
         auto edge = [&](int x) { return int(std::floor(x * c.ratio + 0.5)); };
@@ -442,7 +442,7 @@ TEST(CanvasRatio, TextIgnoresTheImagesOwnPixelRatio) {
     marked.setDevicePixelRatio(2);
     for (QImage* image : {&plain, &marked}) {
         Canvas canvas = CanvasAt(image, 2);
-        canvas.TextOut(3, 4, QStringLiteral("Object"));
+        canvas.TextOut(3, 4, "Object");
     }
     plain.setDevicePixelRatio(2);
     EXPECT_EQ(plain, marked);

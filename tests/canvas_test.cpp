@@ -458,7 +458,7 @@ TEST(CanvasText, PenModeDoesNotAffectText) {
     other.SetPenMode(PenMode::NotXor);
     for (Canvas* c : {&copy, &other}) {
         c->SetBrushStyle(platform::BrushStyle::Clear);
-        c->SetFont("Times New Roman", 10);
+        c->SetFont("Times New Roman", 13); // 10 points
         c->TextOut(3, 3, "Optic axis");
     }
     EXPECT_FALSE(Diff(background, copied).empty());

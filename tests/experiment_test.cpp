@@ -48,7 +48,7 @@ Snapshot Take(const WindowHarness& h) {
     const platform::SpinEdit* p2 = h.Position(2);
     return {
         h.window.Experiments().Running(),
-        h.window.Bench().State().RequiredImagePos,
+        h.window.Activity().Bench().RequiredImagePos,
         {p2->MinValue(), p2->MaxValue(), p2->Value(), p2->Increment()},
         h.EnabledControls(),
         h.EnabledMenus(),
@@ -117,11 +117,11 @@ TEST(Start, RefusesWithALensMissingOrNoRealImageAndChangesNothing) {
 }
 
 TEST(Start, PutsLens2OnTheGridAndRecordsThatMove) {
+    // Lens 1 at 410 mm and lens 3 at 1205 mm leave lens 2 the range 485..1130 mm.
     WindowHarness h;
     h.Enter(Varifocal);
-    h.Position(2)->SetMinValue(485);
-    h.Position(2)->SetMaxValue(1130);
-    h.Position(2)->SetValue(910);
+    h.Set({200, 450, 200, 410, 910, 1205});
+    ASSERT_EQ(LimitsOf(h.Position(2)), (Limits{485, 1130}));
 
     h.Start();
 
@@ -180,7 +180,8 @@ TEST(Start, TakesTheVarifocalTopRangeFromTheMagnification) {
     } cases[] = {
         {"1.125", StartLenses, 1.125, false, {-1, 1}},
         {"-0.6: an empty range", {200, -50, 100, 400, 725, 1000}, -0.6154, false, {-1, 0}},
-        {"-2.7: maximum below minimum", {200, -50, 300, 400, 725, 1100}, -2.6667, false, {-1, -3}},
+        // Ordered, so that the graph stands upright (it was -1 to -3, upside down).
+        {"-2.7: from -3 to -1", {200, -50, 300, 400, 725, 1100}, -2.6667, false, {-3, -1}},
         {"2.5: half to even", {50, -500, 350, 500, 700, 950}, 2.5, true, {-1, 2}},
     };
     for (const auto& c : cases) {
@@ -192,7 +193,7 @@ TEST(Start, TakesTheVarifocalTopRangeFromTheMagnification) {
         h.Start();
 
         ASSERT_TRUE(h.modal.shown.empty());
-        const optics::BenchState& bench = h.window.Bench().State();
+        const optics::BenchState& bench = h.window.Activity().Bench();
         if (c.magnification) {
             ASSERT_GE(bench.FinalImage, 1);
             EXPECT_NEAR(bench.Images[bench.FinalImage].Magnification, *c.magnification,
@@ -202,6 +203,26 @@ TEST(Start, TakesTheVarifocalTopRangeFromTheMagnification) {
         }
         EXPECT_EQ(YRange(h.GraphOf(1)), c.top);
     }
+}
+
+// Issue 16's first mend: with M about -2.7 the top graph stands upright, from -3 to -1, and
+// the range dialog takes its own prefilled values (it refused them when the range was -1 to -3).
+TEST(Start, TheRangeDialogTakesTheTopRangeAsShown) {
+    WindowHarness h;
+    h.Enter(Varifocal);
+    h.Set({200, -50, 300, 400, 725, 1100});
+    h.Start();
+    ASSERT_TRUE(h.modal.shown.empty());
+    ASSERT_EQ(YRange(h.GraphOf(1)), (Range{-3, -1}));
+    h.ScriptDialog({{{}, {}, Accepted}});
+
+    h.RescaleItem(1)->trigger();
+
+    EXPECT_TRUE(h.modal.shown.empty()) << "a warning for the dialog's own values";
+    ASSERT_EQ(h.seen.size(), 1u);
+    EXPECT_EQ(h.seen[0].max, "-1");
+    EXPECT_EQ(h.seen[0].min, "-3");
+    EXPECT_EQ(YRange(h.GraphOf(1)), (Range{-3, -1}));
 }
 
 TEST(Start, SettlesATypedFocalLengthBeforeTakingTheImagePosition) {
@@ -215,11 +236,11 @@ TEST(Start, SettlesATypedFocalLengthBeforeTakingTheImagePosition) {
     h.Start();
 
     EXPECT_EQ(h.Focal(2)->text(), QStringLiteral("2000"));
-    EXPECT_EQ(h.window.Bench().State().Lens[2].Focal, 2000);
+    EXPECT_EQ(h.window.Activity().Bench().Lens[2].Focal, 2000);
     ASSERT_TRUE(h.window.Experiments().Running());
     const auto [position, magnification] =
         ImageByLensEquation({{{400, 200}, {900, 2000}, {1200, 200}}});
-    EXPECT_NEAR(h.window.Bench().State().RequiredImagePos, position, 1e-9);
+    EXPECT_NEAR(h.window.Activity().Bench().RequiredImagePos, position, 1e-9);
 }
 
 // --- The data table ---
@@ -241,42 +262,15 @@ TEST(Recording, EntriesFollowTheGridPositionOfLens2) {
     h.Position(2)->SetValue(525); // entry 3, away from entry 1
     h.Position(2)->SetValue(475);
     const optics::TImageState& image =
-        h.window.Bench().State().Images[h.window.Bench().State().FinalImage];
+        h.window.Activity().Bench().Images[h.window.Activity().Bench().FinalImage];
     EXPECT_EQ(h.window.Experiments().Point(1).M, image.Magnification);
     EXPECT_EQ(h.window.Experiments().Point(1).PI, image.Position);
     EXPECT_EQ(h.Recorded(), (std::vector<int>{1, 2, 3}));
 }
 
-TEST(Recording, NeverWritesAnIndexOutsideTheTableNorPlotsWhatItCannotStore) {
-    const struct {
-        const char* name;
-        int32_t min, max, value, shown;
-    } cases[] = {
-        {"beyond entry 80", -2000, 1125, 925, 925},   // (925 + 2000) / 25 + 1 = 118
-        {"one position only", 1000, 1000, 925, 1000}, // equal limits hold lens 2 at 1000
-        {"no position at all", 1000, 975, 925, 900},  // crossed limits refuse the write
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        WindowHarness h;
-        h.Enter(Varifocal);
-        h.Start();
-        h.Position(2)->SetMinValue(c.min);
-        h.Position(2)->SetMaxValue(c.max);
-        const std::array<QImage, 3> graphs = h.GraphPictures();
-
-        h.Position(2)->SetValue(c.value);
-
-        ASSERT_EQ(h.Position(2)->Value(), c.shown);
-        ASSERT_GE(h.window.Bench().State().FinalImage, 1);
-        const std::vector<int> expected =
-            c.shown == c.min ? std::vector<int>{1} : std::vector<int>{};
-        EXPECT_EQ(h.Recorded(), expected);
-        if (expected.empty()) {
-            EXPECT_TRUE(h.GraphPictures() == graphs) << "a marker without a table entry";
-        }
-    }
-}
+// Lens 2 beyond entry 80, and limits that pin it or leave it no position, cannot be reached
+// through the window's controls: lab_test checks them in the activity (TableEntry, and the
+// strict limits of a Setting).
 
 TEST(Recording, TheGraphsShowExactlyTheTable) {
     // Back at 925 mm the search starts from lens 3's new place and stops elsewhere within
@@ -366,7 +360,7 @@ TEST(Extremes, AFocalLengthOf1mm) {
             h.modal.answer = [](const auto&) { return Yes; };
             h.Enter(page);
             h.Set(c.lenses);
-            const optics::BenchState& bench = h.window.Bench().State();
+            const optics::BenchState& bench = h.window.Activity().Bench();
             ASSERT_GE(bench.FinalImage, 1);
             ASSERT_GE(std::fabs(bench.Images[bench.FinalImage].Magnification), c.magnification);
 

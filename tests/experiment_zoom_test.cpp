@@ -6,6 +6,7 @@
 
 #include "platform/imagecontrol.h"
 #include "window/benchcontroller.h"
+#include "pictures/benchview.h"
 #include "window/experiment.h"
 #include "window/lenspanel.h"
 
@@ -64,11 +65,11 @@ TEST(Zoom, StartFromTheStartValuesConvergesInOneMove) {
 
     EXPECT_TRUE(h.modal.shown.empty());
     EXPECT_EQ(h.Position(3)->Value(), 1201);
-    EXPECT_EQ(h.window.Bench().State().Lens3Pos, 1201);
+    EXPECT_EQ(h.window.Activity().Bench().Lens3Pos, 1201);
     EXPECT_EQ(h.window.StatusLine()->text(), "Upright image at 1575.2 mm with magnification 1.120");
-    EXPECT_NEAR(h.window.Bench().State().RequiredImagePos, 1575.0, 1e-9);
+    EXPECT_NEAR(h.window.Activity().Bench().RequiredImagePos, 1575.0, 1e-9);
     EXPECT_TRUE(h.window.Experiments().Running());
-    EXPECT_FALSE(h.window.Bench().State().Solving);
+    EXPECT_FALSE(h.window.Activity().Bench().Solving);
     EXPECT_EQ(h.EnabledControls(), std::vector<std::string>{"lens2Position"});
     EXPECT_EQ(h.EnabledMenus(),
               (std::vector<std::string>{"Edit", "Options", "top", "middle", "bottom"}));
@@ -79,7 +80,7 @@ TEST(Zoom, StartFromTheStartValuesConvergesInOneMove) {
 
     // The required position: a dotted blue mark on the scale with its caption below it,
     // and a dotted blue line through the bench.
-    const int column = h.window.Bench().View().BenchX(h.window.Bench().State().RequiredImagePos);
+    const int column = h.window.Bench().View().BenchX(h.window.Activity().Bench().RequiredImagePos);
     EXPECT_EQ(ColumnsWith(h.window.BenchScale()->Picture(), Blue, 0, 26), std::vector<int>{column});
     EXPECT_GT(ColumnsWith(h.window.BenchScale()->Picture(), Blue, 30, 45).size(), 50u);
     EXPECT_TRUE(Contains(ColumnsWith(h.window.BenchPicture()->Picture(), Blue, 0, 237), column));
@@ -119,9 +120,9 @@ TEST(Zoom, AFailedSearchAtStartLeavesTheRetryState) {
         }
         EXPECT_TRUE(h.modal.answers.empty());
         EXPECT_EQ(h.window.Experiments().Running(), c.running);
-        EXPECT_FALSE(h.window.Bench().State().Solving);
+        EXPECT_FALSE(h.window.Activity().Bench().Solving);
         EXPECT_EQ(h.Position(3)->Value(), c.lens3);
-        EXPECT_EQ(h.window.Bench().State().Lens3Pos, c.lens3);
+        EXPECT_EQ(h.window.Activity().Bench().Lens3Pos, c.lens3);
         EXPECT_FALSE(h.window.StartPanelOf(Zoom)->isHidden());
         if (c.running)
             EXPECT_EQ(h.EnabledControls(),
@@ -148,7 +149,7 @@ TEST(Zoom, TheFailedSearchOfLens2sMoveOntoTheGridCanEndStart) {
 
     EXPECT_EQ(h.Texts(), (std::vector<QString>{kSearchFailed, kReallyChange}));
     EXPECT_FALSE(h.window.Experiments().Running());
-    EXPECT_FALSE(h.window.Bench().State().Solving);
+    EXPECT_FALSE(h.window.Activity().Bench().Solving);
     EXPECT_EQ(h.Position(2)->Value(), 600);
     EXPECT_FALSE(h.window.StartPanelOf(Zoom)->isHidden());
     EXPECT_EQ(h.EnabledControls().size(), 10u) << "the page as its entry leaves it";
@@ -186,8 +187,8 @@ TEST(Zoom, AFailedSearchDuringAStepRecordsNoPoint) {
         EXPECT_EQ(h.Texts(), c.texts);
         EXPECT_EQ(h.Recorded(), c.recorded);
         EXPECT_EQ(h.window.Experiments().Running(), c.running);
-        EXPECT_FALSE(h.window.Bench().State().Solving);
-        EXPECT_EQ(h.window.Bench().State().Lens3Pos, h.Position(3)->Value());
+        EXPECT_FALSE(h.window.Activity().Bench().Solving);
+        EXPECT_EQ(h.window.Activity().Bench().Lens3Pos, h.Position(3)->Value());
         if (c.running) {
             EXPECT_TRUE(h.GraphPictures() == pictures) << "no marker for the failed step";
             EXPECT_EQ(h.ShownGraphs().size(), 3u);
@@ -217,7 +218,7 @@ TEST(Limits, AZoomRunNeverPushesLens3OffTheBenchOrLens2IntoIt) {
         QTest::keyClick(h.Position(2), Qt::Key_Up);
         EXPECT_TRUE(h.OnTheBench());
         EXPECT_LE(h.Position(3)->MinValue(), h.Position(3)->MaxValue());
-        EXPECT_FALSE(h.window.Bench().State().Solving);
+        EXPECT_FALSE(h.window.Activity().Bench().Solving);
     }
     EXPECT_EQ(h.Position(2)->Value(), 1925);
     EXPECT_EQ(h.Position(3)->Value(), 2000);
@@ -243,8 +244,50 @@ TEST(Extremes, ASearchThatWalksLens3ToItsLimit) {
 
     EXPECT_EQ(h.Texts(), std::vector<QString>{kSearchFailed});
     EXPECT_EQ(h.Position(3)->Value(), 2000);
-    EXPECT_EQ(h.window.Bench().State().Lens3Pos, 2000);
-    EXPECT_FALSE(h.window.Bench().State().Solving);
+    EXPECT_EQ(h.window.Activity().Bench().Lens3Pos, 2000);
+    EXPECT_FALSE(h.window.Activity().Bench().Solving);
     EXPECT_TRUE(h.window.Experiments().Running());
     EXPECT_TRUE(h.Recorded().empty());
+}
+
+// --- Issue 16's second mend ---
+
+// After a failed search at Start the experiment runs in the Retry state with the bench usable.
+// A drag of lens 2 there moves it in 25 mm steps to the grid position nearest the mouse (it
+// went through every millimetre and recorded 897, 920, 943, ... at entries 17, 18, 19, ...),
+// so each entry holds its own grid position, and the keys keep lens 2 on the grid.
+TEST(Zoom, ADragInTheRetryStateKeepsLens2OnItsGrid) {
+    WindowHarness h;
+    h.Enter(Zoom);
+    QTest::keyClick(h.Position(2), Qt::Key_Down);
+    ASSERT_EQ(h.Position(2)->Value(), 899);
+    h.modal.answer = [](const auto&) { return Yes; };
+    h.Start();
+    ASSERT_TRUE(h.window.Experiments().Running());
+    ASSERT_FALSE(h.window.StartPanelOf(Zoom)->isHidden());
+    ASSERT_TRUE(h.window.BenchPicture()->isEnabled());
+    ASSERT_EQ(h.Position(2)->Value(), 875);
+    const BenchView& view = h.window.Bench().View();
+
+    const int from = view.BenchX(875);
+    QTest::mousePress(h.window.BenchPicture(), Qt::LeftButton, {}, {from, 100});
+    ASSERT_EQ(h.window.Bench().DraggedLens(), 2);
+    std::vector<int32_t> positions;
+    for (int x = from + 1; x <= view.BenchX(960); ++x) {
+        QTest::mouseMove(h.window.BenchPicture(), {x, 100});
+        EXPECT_EQ(h.Position(2)->Value() % 25, 0) << "column " << x;
+        if (positions.empty() || positions.back() != h.Position(2)->Value())
+            positions.push_back(h.Position(2)->Value());
+    }
+    QTest::mouseRelease(h.window.BenchPicture(), Qt::LeftButton, {}, {view.BenchX(960), 100});
+    EXPECT_EQ(positions, (std::vector<int32_t>{875, 900, 925, 950}));
+    ASSERT_FALSE(h.Recorded().empty());
+    for (const int k : h.Recorded())
+        EXPECT_EQ(h.window.Experiments().Point(k).P2, 475 + 25 * (k - 1)) << "entry " << k;
+
+    QTest::keyClick(h.Position(2), Qt::Key_Up);
+    EXPECT_EQ(h.Position(2)->Value(), 975);
+    QTest::keyClick(h.Position(2), Qt::Key_Down);
+    QTest::keyClick(h.Position(2), Qt::Key_Down);
+    EXPECT_EQ(h.Position(2)->Value(), 925);
 }

@@ -43,9 +43,12 @@ void RecordZoomRun(WindowHarness& h) {
     ASSERT_EQ(h.Recorded(), (std::vector<int>{19, 20}));
 }
 
-// The centre pixel of a marker of graph `g` at (x, y).
+// The centre pixel of a marker of graph `g` at (x, y), on the canvas of its image control.
 QRgb MarkerCentre(const Graph& g, double x, double y) {
-    return g.Image->Picture().pixel(g.ScaleX(x), g.ScaleY(y));
+    const auto* canvas = dynamic_cast<const platform::Canvas*>(g.Image);
+    if (canvas == nullptr || canvas->Image() == nullptr)
+        return 0;
+    return canvas->Image()->pixel(g.ScaleX(x), g.ScaleY(y));
 }
 
 } // namespace
@@ -254,24 +257,7 @@ TEST(CopyData, PutsTheRecordedPointsOnTheClipboard) {
     }
 }
 
-TEST(CopyData, WritesFourDigitsWithTheGivenSeparator) {
-    const struct {
-        Page page;
-        char separator;
-        const char* text;
-    } cases[] = {
-        {Varifocal, '.', "1.235E4\t0.05\t-0.6\r\n"},
-        {Zoom, '.', "1.235E4\t0.05\t-0.6\t1E5\r\n"},
-        {Zoom, ',', "1,235E4\t0,05\t-0,6\t1E5\r\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        std::array<DataPoint, DataSize> table{};
-        table[4] = {12345, 0.05, -0.6, 99999, true};
-
-        EXPECT_EQ(DataTableText(table, c.page == Zoom, c.separator).toStdString(), c.text);
-    }
-}
+// The four-digit fields with a given separator: lab_test (DataTableText).
 
 // --- Extreme inputs ---
 

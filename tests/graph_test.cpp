@@ -1,11 +1,14 @@
 // The graph plotter: mapping, tick labels, axes, markers and the cases it must survive.
-#include "graph/graph.h"
+#include "pictures/graph.h"
+
+#include "platform/imagecontrol.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace {
@@ -22,7 +25,7 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 // A graph image as the experiment pages have them: 262 x 152, margins 35.
 struct GraphPicture {
     GraphPicture(double xMin, double xMax, double yMin, double yMax) : image(nullptr, 262, 152) {
-        graph.Init(xMin, xMax, yMin, yMax, &image, 35, 35, 35, 35);
+        graph.Init(xMin, xMax, yMin, yMax, &image.Canvas(), 35, 35, 35, 35);
     }
     QRgb At(int x, int y) const { return image.Picture().pixel(x, y); }
     std::set<std::pair<int, int>> Ink() const {
@@ -40,11 +43,11 @@ struct GraphPicture {
 
 // Text sizes in a given font, measured as the canvas measures them.
 struct Metrics {
-    explicit Metrics(int points) : scratch(8, 8, QImage::Format_RGB32), canvas(&scratch) {
-        canvas.SetFont("Times New Roman", points);
+    explicit Metrics(int pixels) : scratch(8, 8, QImage::Format_RGB32), canvas(&scratch) {
+        canvas.SetFont("Times New Roman", pixels);
     }
-    int Width(const QString& s) const { return canvas.TextWidth(s); }
-    int Height(const QString& s) const { return canvas.TextHeight(s); }
+    int Width(const std::string& s) const { return canvas.TextWidth(s); }
+    int Height(const std::string& s) const { return canvas.TextHeight(s); }
     QImage scratch;
     platform::Canvas canvas;
 };
@@ -54,7 +57,7 @@ TEST(Graph, UninitialisedDrawsNothing) {
     ::Graph graph{};
     graph.DrawAxes("x", "y", "title"); // no image at all
     graph.PlotPoint(1, 1, Red);
-    graph.Image = &image;
+    graph.Image = &image.Canvas();
     graph.XMax = graph.YMax = 1;
     graph.DrawAxes("x", "y", "title"); // an image, but never initialised
     graph.PlotPoint(0.5, 0.5, Red);
@@ -136,11 +139,11 @@ TEST(Graph, TickLabels) {
         {-0.25, 1, "-0.3"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(::Graph::TickLabel(c.value, c.axisMax).toStdString(), c.expected)
+        EXPECT_EQ(::Graph::TickLabel(c.value, c.axisMax), c.expected)
             << c.value << " on an axis up to " << c.axisMax;
     // Far beyond any experiment: some text, and no failure.
-    EXPECT_FALSE(::Graph::TickLabel(1e300, 1e300).isEmpty());
-    EXPECT_FALSE(::Graph::TickLabel(-1e300, 1).isEmpty());
+    EXPECT_FALSE(::Graph::TickLabel(1e300, 1e300).empty());
+    EXPECT_FALSE(::Graph::TickLabel(-1e300, 1).empty());
 }
 
 TEST(Graph, AxesTicksLabelsAndTitles) {
@@ -155,7 +158,7 @@ TEST(Graph, AxesTicksLabelsAndTitles) {
     for (int x = 35; x <= 227; ++x)
         EXPECT_EQ(g.At(x, 117), Black) << x;
 
-    const Metrics small(8), large(10);
+    const Metrics small(11), large(13); // 8 and 10 points
     // x ticks reach 2 pixels either side of the axis; labels sit 3 pixels under it.
     const std::pair<int, const char*> xTicks[] = {{35, " 0"},    {73, "600"},   {112, "1200"},
                                                   {150, "1800"}, {189, "2400"}, {227, "3000"}};

@@ -166,7 +166,7 @@ TEST(ImageControl, ShowsThePictureOneToOne) {
         c.Arc(3, 2, 40, 28, 3, 2, 3, 2);
         c.MoveTo(0, 15);
         c.LineTo(60, 29);
-        c.TextOut(30, 4, QStringLiteral("Object"));
+        c.TextOut(30, 4, "Object");
         const QImage shown = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QImage picture = image.Picture();
         SCOPED_TRACE(zoom);

@@ -452,7 +452,7 @@ protected:
     };
     Whole TakeWhole() const {
         Whole w{window.Experiments().Running(),
-                window.Bench().State().RequiredImagePos,
+                window.Activity().Bench().RequiredImagePos,
                 {},
                 {},
                 {},
@@ -688,7 +688,7 @@ protected:
     // The model at rest between actions: a final image numbered 0 to 3, and no zoom search
     // still running.
     ::testing::AssertionResult ModelAtRest() const {
-        const optics::BenchState& bench = window.Bench().State();
+        const optics::BenchState& bench = window.Activity().Bench();
         if (bench.FinalImage < 0 || bench.FinalImage > 3)
             return ::testing::AssertionFailure() << "FinalImage " << bench.FinalImage;
         if (bench.Solving)
@@ -699,7 +699,7 @@ protected:
     // The model holds what the lens controls show: a lens is in use when its box is ticked
     // and its focal length is not 0, and lens 3 stands where its position control says.
     ::testing::AssertionResult ModelMatchesTheControls() const {
-        const optics::BenchState& bench = window.Bench().State();
+        const optics::BenchState& bench = window.Activity().Bench();
         for (int n = 1; n <= 3; ++n) {
             if (bench.Lens[n].InUse != (InSystem(n)->Checked() && Focal(n)->Value() != 0))
                 return ::testing::AssertionFailure()
@@ -768,9 +768,7 @@ protected:
     }
 
     // Points are recorded only during an experiment, at the index of lens 2's grid position
-    // (lens 2 keeps to the grid but for a drag, which the zoom page's retry state allows
-    // while the experiment runs: that point lands in the entry of the grid cell it lies in);
-    // a varifocal point is the thin-lens image for its lens-2 position, a zoom point lies
+    // (lens 2 keeps to the grid, dragged in the zoom page's Retry state too); a varifocal point is the thin-lens image for its lens-2 position, a zoom point lies
     // within 0.5 % of the required position, with lens 3 where the search left it.
     ::testing::AssertionResult DataInvariants(Action action) {
         const int32_t min = Position(2)->MinValue();
@@ -790,9 +788,7 @@ protected:
             if (!window.Experiments().Running() ||
                 (window.CurrentPage() != Page::Varifocal && window.CurrentPage() != Page::Zoom))
                 return fail("recorded outside an experiment");
-            const double cell = min + 25.0 * (k - 1);
-            if (action == Action::Drag && before.running ? !(cell <= d.P2 && d.P2 < cell + 25)
-                                                         : d.P2 != cell)
+            if (d.P2 != min + 25.0 * (k - 1))
                 return fail("not at its grid position");
             if (window.CurrentPage() == Page::Varifocal) {
                 const BoundedImage thin = ImageByTransferMatrix(
@@ -803,7 +799,7 @@ protected:
                     !Near(d.M, thin.magnification, thin.magnificationError))
                     return fail("not the thin-lens image");
             } else {
-                if (!(std::fabs(d.PI - window.Bench().State().RequiredImagePos) <
+                if (!(std::fabs(d.PI - window.Activity().Bench().RequiredImagePos) <
                       0.005 * std::fabs(d.PI)))
                     return fail("not at the required image position");
                 if (!(75 <= d.P3 && d.P3 <= 2000 && d.P2 + 75 <= d.P3))

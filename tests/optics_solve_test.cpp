@@ -15,14 +15,8 @@ namespace {
 using optics::BenchState;
 using optics::SolveLens3;
 
-class StatusSink final : public optics::TraceSink {
-public:
-    void DrawRays(const optics::OneBased<optics::TRay, 3>&) override {}
-    void DrawArrow(bool, double, double) override {}
-    void SetStatus(std::string_view text) override {
-        status = text;
-        ++traces;
-    }
+// The status line after each trace, and how many traces there were.
+struct StatusSink {
     std::string status;
     int traces = 0;
 };
@@ -57,7 +51,11 @@ public:
         ++reentered;
     }
 
-    void Trace() { bench_.TraceRays(p1, p2, value_, sink); }
+    void Trace() {
+        bench_.TraceRays(p1, p2, value_);
+        sink.status = optics::StatusText(bench_);
+        ++sink.traces;
+    }
 
     int32_t p1 = 400;
     int32_t p2 = 900;

@@ -1,5 +1,5 @@
-// The tracer: images and status line for known lens systems, image finding at the edges of
-// a gap, the image text, and the erase-by-redraw order of the drawing calls.
+// The tracer: images and the final image for known lens systems, image finding at the edges
+// of a gap, each trace independent of the one before, and the English status text.
 #include "optics/bench.h"
 #include "numbers/numbers.h"
 
@@ -19,75 +19,14 @@ using optics::TImageState;
 using optics::TRay;
 using optics::TRayPoint;
 
-// One drawing or reporting call as the sink saw it.
-struct Call {
-    enum Kind { Rays, Arrow, Status };
-    explicit Call(Kind k) : kind(k) {}
-
-    Kind kind;
-    OneBased<TRay, 3> rays{};
-    bool solid = false;
-    double position = 0;
-    double magnification = 0;
-    std::string text;
-};
-
-bool SameRays(const OneBased<TRay, 3>& a, const OneBased<TRay, 3>& b) {
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 5; ++j)
-            if (a[i][j].X != b[i][j].X || a[i][j].Y != b[i][j].Y ||
-                (j < 5 && a[i][j].Slope != b[i][j].Slope))
-                return false;
-    return true;
-}
-
-// Exact comparison: an erase must repeat the earlier drawing bit for bit.
-bool operator==(const Call& a, const Call& b) {
-    if (a.kind != b.kind)
-        return false;
-    switch (a.kind) {
-    case Call::Rays:
-        return SameRays(a.rays, b.rays);
-    case Call::Arrow:
-        return a.solid == b.solid && a.position == b.position && a.magnification == b.magnification;
-    case Call::Status:
-        return a.text == b.text;
-    }
-    return false;
-}
-
-class RecordingSink final : public optics::TraceSink {
-public:
-    void DrawRays(const OneBased<TRay, 3>& rays) override {
-        Call call{Call::Rays};
-        call.rays = rays;
-        calls.push_back(call);
-    }
-    void DrawArrow(bool solid, double position, double magnification) override {
-        Call call{Call::Arrow};
-        call.solid = solid;
-        call.position = position;
-        call.magnification = magnification;
-        calls.push_back(call);
-    }
-    void SetStatus(std::string_view text) override {
-        Call call{Call::Status};
-        call.text = text;
-        calls.push_back(call);
-        status = text;
-    }
-
-    std::vector<Call> calls;
-    std::string status;
-};
-
 struct LensSetup {
     bool inUse;
     int32_t focal;
     int32_t position;
 };
 
-// A bench with fresh rays and the given lenses; lens 3 stands at its control value.
+// A bench with fresh rays and the given lenses; lens 3 stands at its control value. Each
+// trace also words the final image as the status line does in English.
 struct Bench {
     explicit Bench(const std::array<LensSetup, 3>& lenses) {
         for (int n = 1; n <= 3; ++n) {
@@ -98,12 +37,36 @@ struct Bench {
         state.Lens3Pos = p[2];
         state.ResetRays();
     }
-    void Trace() { state.TraceRays(p[0], p[1], p[2], sink); }
+    void Trace() {
+        state.TraceRays(p[0], p[1], p[2]);
+        status = optics::StatusText(state);
+    }
 
     BenchState state;
     std::array<int32_t, 3> p{};
-    RecordingSink sink;
+    std::string status;
 };
+
+// Exact comparison: the same settings must give the same result bit for bit.
+bool SameRays(const OneBased<TRay, 3>& a, const OneBased<TRay, 3>& b) {
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 5; ++j)
+            if (a[i][j].X != b[i][j].X || a[i][j].Y != b[i][j].Y ||
+                (j < 5 && a[i][j].Slope != b[i][j].Slope))
+                return false;
+    return true;
+}
+
+bool SameImages(const BenchState& a, const BenchState& b) {
+    for (int k = 1; k <= 3; ++k) {
+        const TImageState &x = a.Images[k], &y = b.Images[k];
+        if (x.Exists != y.Exists || x.Solid != y.Solid)
+            return false;
+        if (x.Exists && (x.Position != y.Position || x.Magnification != y.Magnification))
+            return false;
+    }
+    return a.FinalImage == b.FinalImage;
+}
 
 constexpr std::array<LensSetup, 3> StartLenses{
     {{true, 200, 400}, {true, 450, 900}, {true, 200, 1200}}};
@@ -203,25 +166,7 @@ TEST_P(TraceTest, FindsImagesAndReportsFinalImage) {
         }
     }
     EXPECT_EQ(bench.state.FinalImage, c.finalImage);
-    EXPECT_TRUE(bench.state.RaysDrawn);
-
-    // One DrawRays, an arrow per image in order, the status line last.
-    std::vector<Call> expected{Call{Call::Rays}};
-    expected.back().rays = bench.state.Ray;
-    for (int k = 1; k <= 3; ++k) {
-        const TImageState& image = bench.state.Images[k];
-        if (image.Exists) {
-            Call arrow{Call::Arrow};
-            arrow.solid = image.Solid;
-            arrow.position = image.Position;
-            arrow.magnification = image.Magnification;
-            expected.push_back(arrow);
-        }
-    }
-    expected.push_back(Call{Call::Status});
-    expected.back().text = c.status;
-    EXPECT_TRUE(bench.sink.calls == expected);
-    EXPECT_EQ(bench.sink.status, c.status);
+    EXPECT_EQ(bench.status, c.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, TraceTest, testing::ValuesIn(TraceCases),
@@ -259,20 +204,18 @@ TEST(TraceRays, Lens3StandsAtLens3PosAndGap2EndsAtP3) {
     EXPECT_EQ(bench.state.FinalImage, 2);
 }
 
-TEST(TraceRays, HighestSolidImageIsReportedLast) {
-    // Lens 3 (out) placed before the crossing at 1600: images 2 and 3 are both final images,
-    // each reported in turn.
+TEST(TraceRays, HighestSolidImageIsTheFinalImage) {
+    // Lens 3 (out) placed before the crossing at 1600: images 2 and 3 are both solid, and
+    // the last of them is the final image.
     Bench bench({{{true, 200, 400}, {true, 150, 1000}, {false, 200, 1601}}});
     bench.state.Lens3Pos = 1200.5;
     bench.Trace();
-    std::vector<Call::Kind> kinds;
-    for (const Call& call : bench.sink.calls)
-        kinds.push_back(call.kind);
-    const std::vector<Call::Kind> expected{Call::Rays,   Call::Arrow, Call::Arrow,
-                                           Call::Status, Call::Arrow, Call::Status};
-    EXPECT_EQ(kinds, expected);
+    EXPECT_TRUE(bench.state.Images[1].Exists);
+    EXPECT_FALSE(bench.state.Images[1].Solid);
+    EXPECT_TRUE(bench.state.Images[2].Solid);
+    EXPECT_TRUE(bench.state.Images[3].Solid);
     EXPECT_EQ(bench.state.FinalImage, 3);
-    EXPECT_EQ(bench.sink.status, "Upright image at 1600.0 mm with magnification 3.000");
+    EXPECT_EQ(bench.status, "Upright image at 1600.0 mm with magnification 3.000");
 }
 
 TEST(TraceRays, ZeroFocalLengthDoesNotBend) {
@@ -281,7 +224,7 @@ TEST(TraceRays, ZeroFocalLengthDoesNotBend) {
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(bench.state.Ray[i][4].Slope, optics::RaySlopes[i]);
     EXPECT_EQ(bench.state.FinalImage, 0);
-    EXPECT_EQ(bench.sink.status, NotReal);
+    EXPECT_EQ(bench.status, NotReal);
 }
 
 TEST(TraceRays, AnyLensSettingsGiveAConsistentReport) {
@@ -306,51 +249,65 @@ TEST(TraceRays, AnyLensSettingsGiveAConsistentReport) {
         ASSERT_GE(k, 0);
         ASSERT_LE(k, 3);
         if (k == 0) {
-            EXPECT_EQ(bench.sink.status, NotReal);
+            EXPECT_EQ(bench.status, NotReal);
         } else {
             EXPECT_TRUE(bench.state.Images[k].Exists);
-            EXPECT_EQ(bench.sink.status, optics::ImageText(bench.state.Images[k]));
+            EXPECT_TRUE(bench.state.Images[k].Solid);
+            EXPECT_EQ(bench.status, optics::ImageText(bench.state.Images[k]));
         }
         for (int i = 1; i <= 3; ++i)
             EXPECT_TRUE(bench.state.Images[i].Exists || !bench.state.Images[i].Solid);
     }
 }
 
-TEST(TraceRays, EachTraceErasesExactlyWhatThePreviousOneDrew) {
-    Bench bench(StartLenses);
-    bench.Trace();
-    const std::vector<Call> first = bench.sink.calls;
-    ASSERT_EQ(first.size(), 4u); // rays, dotted image 1, solid image 3, status
-    const std::vector<Call> firstDrawing(first.begin(), first.end() - 1);
-
-    auto traceAgain = [&] {
-        bench.sink.calls.clear();
-        bench.Trace();
-        return bench.sink.calls;
-    };
-
-    // Nothing changed: the erase repeats the first drawing, then the same drawing comes back.
-    std::vector<Call> expected = firstDrawing;
-    expected.insert(expected.end(), first.begin(), first.end());
-    EXPECT_TRUE(traceAgain() == expected);
-
-    // Lens 3 moved: the erase still repeats the stored drawing, not the new one.
-    bench.p[2] = 1300;
-    bench.state.Lens3Pos = 1300;
-    const std::vector<Call> third = traceAgain();
-    ASSERT_GT(third.size(), firstDrawing.size());
-    EXPECT_TRUE(std::vector<Call>(third.begin(), third.begin() + 3) == firstDrawing);
-    EXPECT_FALSE(third[3] == firstDrawing[0]);
+TEST(TraceRays, EachTraceDependsOnlyOnTheSettings) {
+    // Whatever an earlier trace left, a trace gives exactly what a fresh bench gives for the
+    // same settings: images that no longer form are gone, and the final image follows.
+    const std::array<LensSetup, 3> systems[] = {
+        StartLenses, Without(StartLenses, {3}), Without(StartLenses, {2, 3}),
+        {{{true, 200, 400}, {true, 150, 1000}, {false, 200, 1601}}},
+        Without(StartLenses, {1, 2, 3})};
+    for (const auto& before : systems) {
+        for (const auto& after : systems) {
+            Bench bench(before);
+            bench.Trace();
+            Bench next = bench;
+            for (int n = 1; n <= 3; ++n) {
+                next.state.Lens[n].InUse = after[n - 1].inUse;
+                next.state.Lens[n].Focal = after[n - 1].focal;
+                next.p[n - 1] = after[n - 1].position;
+            }
+            next.state.Lens3Pos = next.p[2];
+            next.Trace();
+            Bench fresh(after);
+            fresh.Trace();
+            EXPECT_TRUE(SameRays(next.state.Ray, fresh.state.Ray));
+            EXPECT_TRUE(SameImages(next.state, fresh.state));
+            EXPECT_EQ(next.status, fresh.status);
+        }
+    }
 }
 
-TEST(ResetRays, StartsRaysAtObjectTipAndForgetsThePicture) {
+TEST(TraceRays, StartsAtTheObjectTipWithoutAReset) {
+    // A bench that was never reset traces from the object tip all the same.
+    Bench reset(StartLenses);
+    reset.Trace();
+    BenchState plain;
+    for (int n = 1; n <= 3; ++n)
+        plain.Lens[n] = reset.state.Lens[n];
+    plain.Lens3Pos = reset.state.Lens3Pos;
+    plain.TraceRays(reset.p[0], reset.p[1], reset.p[2]);
+    EXPECT_TRUE(SameRays(plain.Ray, reset.state.Ray));
+    EXPECT_TRUE(SameImages(plain, reset.state));
+}
+
+TEST(ResetRays, StartsRaysAtObjectTipAndForgetsTheImages) {
     Bench bench(StartLenses);
     bench.Trace();
-    bench.state.Lens[2].Drawn = true;
+    const BenchState traced = bench.state;
     bench.state.RequiredImagePos = 1575;
     bench.state.ResetRays();
 
-    EXPECT_FALSE(bench.state.RaysDrawn);
     EXPECT_EQ(bench.state.FinalImage, 3);
     EXPECT_EQ(bench.state.Lens3Pos, 1200);
     EXPECT_EQ(bench.state.RequiredImagePos, 1575);
@@ -358,15 +315,14 @@ TEST(ResetRays, StartsRaysAtObjectTipAndForgetsThePicture) {
         EXPECT_EQ(bench.state.Ray[i][1].X, 0.0);
         EXPECT_EQ(bench.state.Ray[i][1].Y, 25.0);
         EXPECT_EQ(bench.state.Ray[i][1].Slope, optics::RaySlopes[i]);
-        EXPECT_FALSE(bench.state.Lens[i].Drawn);
         EXPECT_FALSE(bench.state.Images[i].Exists);
         EXPECT_FALSE(bench.state.Images[i].Solid);
     }
 
-    // The next trace has nothing to erase.
-    bench.sink.calls.clear();
+    // The next trace finds the same rays and images again.
     bench.Trace();
-    EXPECT_EQ(bench.sink.calls.size(), 4u);
+    EXPECT_TRUE(SameRays(bench.state.Ray, traced.Ray));
+    EXPECT_TRUE(SameImages(bench.state, traced));
 }
 
 TEST(RaySlopes, OneDegreeWithPiAs3_1415926) {
@@ -438,8 +394,8 @@ TEST(ImageText, DescribesOrientationPositionAndSize) {
         EXPECT_EQ(optics::ImageText(TImageState{true, true, c.position, c.magnification}), c.text);
 }
 
-// The status line writes its numbers itself for speed; it must agree with the program's
-// fixed-point rule everywhere, above all next to the halves where rounding decides.
+// The status text's numbers follow the program's fixed-point rule everywhere, above all next
+// to the halves where rounding decides.
 TEST(ImageText, NumbersAgreeWithFormatFixed) {
     std::vector<double> values{0.0,  -0.0,  1e-4,     0.001,     0.0005, 0.00049999999999999,
                                1e15, 1e300, INFINITY, -INFINITY, NAN,    999999999999999.9};

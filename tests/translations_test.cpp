@@ -3,8 +3,8 @@
 // are written with the language's decimal comma, and the help is found in the same language.
 #include "platform/helpviewer.h"
 #include "platform/notebook.h"
+#include "pictures/graph.h"
 #include "platform/translations.h"
-#include "graph/graph.h"
 #include "rangedialog/rangedialog.h"
 #include "scriptedmodal.h"
 #include "window/benchcontroller.h"
@@ -172,7 +172,7 @@ TEST_P(Translation, EveryTextIsTranslatedAndFits) {
     for (int n = 1; n <= 3; ++n) {
         const Graph& graph = window.Experiments().GraphAt(n);
         const QString title = QCoreApplication::translate("Experiment", titles[n - 1]);
-        const int width = graph.Image->Canvas().TextWidth(title);
+        const int width = graph.Image->TextWidth(title.toStdString());
         const int centre = graph.ScaleX((graph.XMin + graph.XMax) / 2);
         EXPECT_GE(centre - width / 2, 0) << "graph " << n << " \"" << title.toStdString() << "\"";
         EXPECT_LE(centre - width / 2 + width, graph.Image->DrawingWidth())

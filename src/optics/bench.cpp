@@ -1,13 +1,10 @@
 // The paraxial tracer: three rays from the object tip through up to three thin lenses,
-// the real image after each lens, and the line that describes the final image.
+// the real image after each lens, and the final image.
 #include "optics/bench.h"
 
-#include "optics/fixedtext.h"
 #include "numbers/numbers.h"
 
-#include <algorithm>
 #include <cmath>
-#include <string_view>
 
 namespace optics {
 
@@ -41,30 +38,6 @@ TRayPoint Advance(const TRayPoint& from, double x, double span, const TLensState
     return to;
 }
 
-char* Append(char* out, std::string_view text) {
-    return std::copy(text.begin(), text.end(), out);
-}
-
-// The image text, written into `buffer` on the usual fast path and into `fallback` otherwise,
-// so that a trace reports it without allocating.
-std::string_view ComposeImageText(const TImageState& image, char (&buffer)[96],
-                                  std::string& fallback) {
-    const std::string_view orientation = image.Magnification >= 0 ? "Upright" : "Inverted";
-    const double size = std::fabs(image.Magnification);
-    char* out = Append(buffer, orientation);
-    out = Append(out, " image at ");
-    out = WriteFixed(out, image.Position, 1);
-    if (out != nullptr) {
-        out = Append(out, " mm with magnification ");
-        out = WriteFixed(out, size, 3);
-    }
-    if (out != nullptr)
-        return std::string_view(buffer, static_cast<std::size_t>(out - buffer));
-    fallback = std::string(orientation) + " image at " + numbers::FormatFixed(image.Position, 1) +
-               " mm with magnification " + numbers::FormatFixed(size, 3);
-    return fallback;
-}
-
 } // namespace
 
 const OneBased<double, 3> RaySlopes = MakeRaySlopes();
@@ -73,26 +46,16 @@ const char* const NotRealText = "Final image not real.";
 void BenchState::ResetRays() {
     for (int i = 1; i <= 3; ++i) {
         Ray[i][1] = TRayPoint{0.0, ObjectHeight, RaySlopes[i]};
-        Lens[i].Drawn = false;
         Images[i].Exists = false;
         Images[i].Solid = false;
     }
-    RaysDrawn = false;
 }
 
-void BenchState::TraceRays(int32_t p1, int32_t p2, int32_t p3, TraceSink& sink) {
-    // Erase: drawing the stored rays and arrows again removes them from the picture.
-    if (RaysDrawn) {
-        sink.DrawRays(Ray);
-        for (int k = 1; k <= 3; ++k) {
-            TImageState& image = Images[k];
-            if (image.Exists) {
-                sink.DrawArrow(image.Solid, image.Position, image.Magnification);
-                image.Exists = false;
-                image.Solid = false;
-            }
-        }
-        RaysDrawn = false;
+void BenchState::TraceRays(int32_t p1, int32_t p2, int32_t p3) {
+    // A trace starts from nothing: no image, and every ray at the object tip.
+    for (int k = 1; k <= 3; ++k) {
+        Images[k].Exists = false;
+        Images[k].Solid = false;
     }
 
     // Lenses 1 and 2 stand at their control values, lens 3 at the (possibly fractional)
@@ -107,36 +70,23 @@ void BenchState::TraceRays(int32_t p1, int32_t p2, int32_t p3, TraceSink& sink) 
 
     for (int i = 1; i <= 3; ++i) {
         TRay& ray = Ray[i];
+        ray[1] = TRayPoint{0.0, ObjectHeight, RaySlopes[i]};
         ray[2] = Advance(ray[1], x1, d1, Lens[1]);
         ray[3] = Advance(ray[2], x2, d2, Lens[2]);
         ray[4] = Advance(ray[3], x3, d3, Lens[3]);
         ray[5].X = BenchEnd;
         ray[5].Y = ray[4].Y + d4 * ray[4].Slope;
     }
-    sink.DrawRays(Ray);
-    RaysDrawn = true;
 
-    // Rays 1 and 3 find the images; ray 2 is only drawn.
+    // Rays 1 and 3 find the images; ray 2 is only drawn. The last solid image is the final
+    // one (two can be solid when lens 3 stands before the crossing after lens 2).
     FindImage(Ray[1][2], Ray[3][2], x2, !Lens[2].InUse && !Lens[3].InUse, 1);
     FindImage(Ray[1][3], Ray[3][3], static_cast<double>(p3), !Lens[3].InUse, 2);
     FindImage(Ray[1][4], Ray[3][4], LastImageBound, true, 3);
-
-    bool reported = false;
+    FinalImage = 0;
     for (int k = 1; k <= 3; ++k) {
-        const TImageState& image = Images[k];
-        if (image.Exists)
-            sink.DrawArrow(image.Solid, image.Position, image.Magnification);
-        if (image.Solid) {
-            char buffer[96];
-            std::string fallback;
-            sink.SetStatus(ComposeImageText(image, buffer, fallback));
+        if (Images[k].Solid)
             FinalImage = k;
-            reported = true;
-        }
-    }
-    if (!reported) {
-        sink.SetStatus(NotRealText);
-        FinalImage = 0;
     }
 }
 
@@ -162,19 +112,18 @@ void BenchState::FindImage(TRayPoint a, TRayPoint b, double bound, bool solid, i
 }
 
 std::string ImageText(const TImageState& image) {
-    char buffer[96];
-    std::string fallback;
-    return std::string(ComposeImageText(image, buffer, fallback));
+    const char* orientation = image.Magnification >= 0 ? "Upright" : "Inverted";
+    return std::string(orientation) + " image at " + numbers::FormatFixed(image.Position, 1) +
+           " mm with magnification " + numbers::FormatFixed(std::fabs(image.Magnification), 3);
+}
+
+std::string StatusText(const BenchState& bench) {
+    return bench.HasFinalImage() ? ImageText(bench.Images[bench.FinalImage]) : NotRealText;
 }
 
 bool BenchState::FormsFinalImage(int32_t p1, int32_t p2, int32_t p3) const {
-    class Discard final : public TraceSink {
-        void DrawRays(const OneBased<TRay, 3>&) override {}
-        void DrawArrow(bool, double, double) override {}
-        void SetStatus(std::string_view) override {}
-    } discard;
     BenchState probe = *this;
-    probe.TraceRays(p1, p2, p3, discard);
+    probe.TraceRays(p1, p2, p3);
     return probe.HasFinalImage();
 }
 

@@ -1,13 +1,12 @@
 // The optical bench: three thin lenses, three paraxial rays from the object tip, the
-// images after each lens and the final image. Plain C++; the main window owns one
-// BenchState and routes its drawing calls through a TraceSink.
+// images after each lens and the final image. Plain C++ that draws nothing: a front end shows
+// the rays and images a trace leaves and words the final image in its own language.
 #pragma once
 
 #include <array>
 #include <cassert>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace optics {
 
@@ -28,17 +27,12 @@ private:
     std::array<T, N> items_{};
 };
 
-enum class PenStyle { Solid, Dotted };
-
-// What is known of one lens: whether it is in the system, and the glyph as last drawn.
-// `Focal` is also the focal length the tracer divides by.
+// One lens: whether it is in the system, its position as last set and its focal length, which
+// the tracer divides by. The tracer takes the positions as arguments.
 struct TLensState {
     bool InUse = false;
-    bool Drawn = false;
     int32_t Position = 0;
     int32_t Focal = 0;
-    int32_t PenWidth = 1;
-    optics::PenStyle PenStyle = optics::PenStyle::Solid;
 };
 
 // One point of a ray; `Slope` is the slope of the segment leaving the point.
@@ -65,19 +59,6 @@ extern const OneBased<double, 3> RaySlopes;
 constexpr double ObjectHeight = 25.0;
 constexpr double BenchEnd = 3000.0;
 constexpr double LastImageBound = 2147483647.0;
-extern const char* const NotRealText; // "Final image not real."
-
-// Receives what a trace draws and reports, in the order the trace does it.
-class TraceSink {
-public:
-    virtual void DrawRays(const OneBased<TRay, 3>& rays) = 0;
-    virtual void DrawArrow(bool solid, double position, double magnification) = 0;
-    // The status line's new text; valid only during the call.
-    virtual void SetStatus(std::string_view text) = 0;
-
-protected:
-    ~TraceSink() = default;
-};
 
 // The bench state and the tracer. Positions of lenses 1 to 3 are passed in as the
 // integer values of their position controls; lens 3 is placed at `Lens3Pos`.
@@ -88,7 +69,6 @@ struct BenchState {
     int32_t FinalImage = 0; // 0: no real final image
     double RequiredImagePos = 0;
     double Lens3Pos = 0;
-    bool RaysDrawn = false;
     bool Solving = false;
 
     // A real final image exists: FinalImage names one of the three images.
@@ -97,16 +77,21 @@ struct BenchState {
     // traces a copy, so nothing here changes and nothing is drawn.
     bool FormsFinalImage(int32_t p1, int32_t p2, int32_t p3) const;
 
-    // Ray starts at the object tip; nothing is on the (fresh) bench picture.
+    // Rays start at the object tip; no images.
     void ResetRays();
-    // Erase the previous rays and arrows, trace, draw, find the images, report.
-    void TraceRays(int32_t p1, int32_t p2, int32_t p3, TraceSink& sink);
+    // Traces the three rays with lenses 1 and 2 at p1 and p2 and lens 3 at Lens3Pos (p3 ends
+    // the gap after lens 2), finds the images after each lens and the final image.
+    void TraceRays(int32_t p1, int32_t p2, int32_t p3);
     // The crossing of ray 1 (a) and ray 3 (b) after one lens plane, if it is a real image
     // in [a.X, bound); writes Images[k].
     void FindImage(TRayPoint a, TRayPoint b, double bound, bool solid, int k);
 };
 
-// "Upright image at 1575.0 mm with magnification 1.125" and its inverted form.
+// The final image in English, as the status line reads in English: "Upright image at
+// 1575.0 mm with magnification 1.125", its inverted form, or NotRealText. Front ends word the
+// status line in the user's language themselves; the tests hold the help's quotes to this.
+extern const char* const NotRealText; // "Final image not real."
 std::string ImageText(const TImageState& image);
+std::string StatusText(const BenchState& bench);
 
 } // namespace optics

@@ -54,40 +54,57 @@ void ReportFailure(SolveHost& host) {
 
 } // namespace
 
-bool SolveLens3(BenchState& bench, SolveHost& host) {
+bool Lens3Search::Begin(BenchState& bench) {
+    *this = Lens3Search();
     if (!bench.HasFinalImage()) { // nothing to bring back
         bench.Solving = false;
         return false;
     }
     bench.Solving = true;
-    double step = -1.0;
-    int32_t moves = 0;
-    bool lost = false; // a move left no real final image
+    return true;
+}
+
+int32_t Lens3Search::Move(BenchState& bench, int32_t min, int32_t max) {
+    before_ = Error(bench);
+    // Lens 3 never goes past its limits, not even by a fraction of a millimetre: at a
+    // limit the move changes nothing and the search runs on until it gives up.
+    bench.Lens3Pos -= step_;
+    if (min <= max)
+        bench.Lens3Pos = std::clamp(bench.Lens3Pos, static_cast<double>(min), static_cast<double>(max));
+    // Writing p3 retraces (with lens 3 at the fractional Lens3Pos) only if the shown
+    // value changes.
+    return numbers::RoundToInt(static_cast<long double>(bench.Lens3Pos));
+}
+
+bool Lens3Search::Judge(const BenchState& bench) {
+    if (!bench.HasFinalImage()) {
+        lost_ = true;
+        return true;
+    }
+    if (Error(bench) > before_)
+        step_ *= -0.5;
+    ++moves_;
+    return Converged(bench) || moves_ > MaxSolveMoves;
+}
+
+bool Lens3Search::End(BenchState& bench, int32_t p3Value) const {
+    bench.Lens3Pos = static_cast<double>(p3Value);
+    return !lost_ && moves_ <= MaxSolveMoves;
+}
+
+bool SolveLens3(BenchState& bench, SolveHost& host) {
+    Lens3Search search;
+    if (!search.Begin(bench))
+        return false;
     for (;;) {
-        const double e0 = Error(bench);
-        // Lens 3 never goes past its limits, not even by a fraction of a millimetre: at a
-        // limit the move changes nothing and the search runs on until it gives up.
-        bench.Lens3Pos -= step;
-        if (host.P3Min() <= host.P3Max())
-            bench.Lens3Pos = std::clamp(bench.Lens3Pos, static_cast<double>(host.P3Min()),
-                                        static_cast<double>(host.P3Max()));
-        // Writing p3 retraces (with lens 3 at the fractional Lens3Pos) only if the shown
-        // value changes.
-        host.WriteP3(numbers::RoundToInt(static_cast<long double>(bench.Lens3Pos)));
-        if (!bench.HasFinalImage()) {
-            lost = true;
-            break;
-        }
-        const double e1 = Error(bench);
-        if (e1 > e0)
-            step *= -0.5;
-        ++moves;
-        host.Repaint();
-        if (Converged(bench) || moves > MaxSolveMoves)
+        host.WriteP3(search.Move(bench, host.P3Min(), host.P3Max()));
+        const bool over = search.Judge(bench);
+        if (!search.Lost())
+            host.Repaint();
+        if (over)
             break;
     }
-    bench.Lens3Pos = static_cast<double>(host.P3Value());
-    const bool found = !lost && moves <= MaxSolveMoves;
+    const bool found = search.End(bench, host.P3Value());
     if (!found)
         ReportFailure(host);
     bench.Solving = false;

@@ -39,6 +39,35 @@ extern const char* const ReallyChangeText; // "Really change your lens system? .
 
 constexpr int MaxSolveMoves = 300;
 
+// The search one move at a time, for a host that shows every move (the activity's core):
+//   Begin; then, until Judge says the search is over: Move, write the position it gives to
+//   lens 3's control (which retraces when the shown value changes), Judge; then End.
+// SolveLens3 below is the same search run to its end in one call.
+class Lens3Search {
+public:
+    // Sets bench.Solving. False when there is no real final image to bring back: then there
+    // is nothing to do, the search has failed and Solving is clear again.
+    bool Begin(BenchState& bench);
+    // Moves bench.Lens3Pos by the step, within [min, max] when min <= max, and returns the
+    // rounded position to write to lens 3's control.
+    int32_t Move(BenchState& bench, int32_t min, int32_t max);
+    // After the write: true when the search is over (the image was lost, came back within
+    // 0.5 %, or the moves ran out).
+    bool Judge(const BenchState& bench);
+    // Lens 3 back at its control's value; whether the search found the position. Solving
+    // stays set: the host clears it once the failure's questions are answered.
+    bool End(BenchState& bench, int32_t p3Value) const;
+    // A move kept a real final image (the host shows each such move).
+    bool Lost() const { return lost_; }
+    int Moves() const { return moves_; }
+
+private:
+    double step_ = -1.0;
+    double before_ = 0; // the error before the present move
+    int32_t moves_ = 0;
+    bool lost_ = false;
+};
+
 // Runs the search. True when the final image came within 0.5 % of RequiredImagePos in at
 // most 300 moves and a real final image exists; false otherwise (after the warnings).
 bool SolveLens3(BenchState& bench, SolveHost& host);

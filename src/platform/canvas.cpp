@@ -1,9 +1,8 @@
-// The canvas's state and its drawing units: figures are mapped to device pixels here and
-// rasterised by raster.cpp and rasterarc.cpp; text goes through QPainter.
+// The canvas's pixels, its size and its text: figures are rasterised by the raster surface
+// into the image's pixels; text goes through QPainter.
 
 #include "platform/canvas.h"
 #include "platform/fonts.h"
-
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -14,21 +13,7 @@
 namespace platform {
 namespace {
 
-using raster::i64;
-
-// The image ready for drawing: converted to 32-bit RGB if it is not, and its pixels. False
-// when there is nothing to draw on.
-bool Prepare(QImage* image, raster::Surface& surface) {
-    if (image == nullptr || image->isNull())
-        return false;
-    if (image->format() != QImage::Format_RGB32)
-        *image = image->convertToFormat(QImage::Format_RGB32);
-    surface.bits = reinterpret_cast<std::uint32_t*>(image->bits());
-    surface.stride = image->bytesPerLine() / 4;
-    surface.width = image->width();
-    surface.height = image->height();
-    return true;
-}
+using draw::raster::i64;
 
 // Bitmap text: no antialiasing, so that pictures compare exactly from run to run.
 QFont BitmapFont(QFont font) {
@@ -36,122 +21,83 @@ QFont BitmapFont(QFont font) {
     return font;
 }
 
-// The largest whole number at most x, for |x| below 2^62: a truncation and a comparison,
-// cheaper than a call to floor for every coordinate of every figure.
-i64 Floor(double x) {
-    const i64 t = i64(x);
-    return double(t) > x ? t - 1 : t;
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
 
-Canvas::Canvas(QImage* image)
-    : image_(image), font_(BitmapFont(MakeFont(platform::SansFace, 8))),
+Canvas::Canvas(QImage* image, CanvasHost* host)
+    : image_(image), host_(host), font_(BitmapFont(MakePixelFont(Text(draw::SansFace), 11))),
       deviceFont_(font_) {}
 
-void Canvas::SetDrawingRatio(double ratio) {
-    ratio_ = std::isfinite(ratio) && ratio > 0 ? std::clamp(ratio, 1.0 / 64, 64.0) : 1.0;
-    dash_ = ratio_ == 1 ? 1 : std::max<i64>(1, std::llround(ratio_));
-    UpdateNib();
+int Canvas::DrawingWidth() const {
+    if (host_ != nullptr)
+        return host_->DrawingSize().width();
+    if (image_ == nullptr)
+        return 0;
+    return int(std::floor(image_->width() / DrawingRatio() + 0.5));
+}
+
+int Canvas::DrawingHeight() const {
+    if (host_ != nullptr)
+        return host_->DrawingSize().height();
+    if (image_ == nullptr)
+        return 0;
+    return int(std::floor(image_->height() / DrawingRatio() + 0.5));
+}
+
+void Canvas::NewPicture() {
+    if (host_ != nullptr) {
+        // The host gives this canvas a fresh state for its new image.
+        host_->NewBitmap();
+        return;
+    }
+    if (image_ != nullptr)
+        image_->fill(Qt::white);
+    ResetState();
+    font_ = BitmapFont(MakePixelFont(Text(draw::SansFace), 11));
     UpdateDeviceFont();
 }
 
-void Canvas::SetPenWidth(int width) {
-    penWidth_ = width < 1 ? 1 : width;
-    UpdateNib();
+void Canvas::Update() {
+    if (host_ != nullptr)
+        host_->ShowChanges();
 }
 
-void Canvas::UpdateNib() {
-    nib_ = ratio_ == 1 ? penWidth_ : std::max<i64>(1, std::llround(penWidth_ * ratio_));
+bool Canvas::Pixels(draw::raster::Pixels& pixels) {
+    if (image_ == nullptr || image_->isNull())
+        return false;
+    if (image_->format() != QImage::Format_RGB32)
+        *image_ = image_->convertToFormat(QImage::Format_RGB32);
+    pixels.bits = reinterpret_cast<std::uint32_t*>(image_->bits());
+    pixels.stride = image_->bytesPerLine() / 4;
+    pixels.width = image_->width();
+    pixels.height = image_->height();
+    return true;
 }
 
-void Canvas::SetFont(const QString& face, int points, bool bold) {
-    font_ = BitmapFont(MakeFont(face, points, bold));
+void Canvas::RatioChanged() {
     UpdateDeviceFont();
 }
 
-void Canvas::SetFontSize(int points) {
-    SetFont(font_.family(), points, font_.bold());
+void Canvas::SetFont(std::string_view face, int pixelSize, bool bold) {
+    font_ = BitmapFont(MakePixelFont(Text(face), pixelSize, bold));
+    UpdateDeviceFont();
 }
 
 void Canvas::UpdateDeviceFont() {
     deviceFont_ = font_;
-    if (ratio_ != 1)
-        deviceFont_.setPixelSize(int(std::max(1.0, std::round(font_.pixelSize() * ratio_))));
+    const double ratio = DrawingRatio();
+    if (ratio != 1)
+        deviceFont_.setPixelSize(int(std::max(1.0, std::round(font_.pixelSize() * ratio))));
 }
 
-raster::Pen Canvas::DevicePen(const raster::Surface& surface) const {
-    raster::Pen pen;
-    pen.color = penColor_;
-    pen.notXor = penMode_ == platform::PenMode::NotXor;
-    pen.dotted = penStyle_ == platform::PenStyle::Dotted;
-    pen.runNib = penWidth_ == 1;
-    pen.width = nib_;
-    pen.dash = dash_;
-    // Wider than this, a square on any pixel inside the image covers the whole image; holding
-    // the width here keeps the work bounded by the image size.
-    pen.width = std::min(pen.width, 2 * std::max(surface.width, surface.height) + 1);
-    return pen;
-}
-
-i64 Canvas::Thin(int p, i64 nib) const {
-    if (ratio_ == 1)
-        return p - (nib - 1) / 2;
-    return Floor(((2.0 * p + 1) * ratio_ - double(nib) + 1) / 2);
-}
-
-i64 Canvas::Edge(i64 x) const {
-    if (ratio_ == 1)
-        return x;
-    return Floor(double(x) * ratio_ + 0.5);
-}
-
-void Canvas::MoveTo(int x, int y) {
-    curX_ = x;
-    curY_ = y;
-}
-
-void Canvas::LineTo(int x, int y) {
-    const int x0 = curX_, y0 = curY_;
-    curX_ = x;
-    curY_ = y;
-    raster::Surface surface;
-    if (!Prepare(image_, surface))
+void Canvas::TextOut(int x, int y, std::string_view utf8) {
+    draw::raster::Pixels pixels;
+    if (!Pixels(pixels))
         return;
-    const raster::Pen pen = DevicePen(surface);
-    raster::Line(surface, pen, scratch_, Thin(x0, pen.width), Thin(y0, pen.width),
-                 Thin(x, pen.width), Thin(y, pen.width));
-}
-
-void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    raster::Surface surface;
-    if (x1 == x2 || y1 == y2 || !Prepare(image_, surface))
-        return;
-    const raster::Pen pen = DevicePen(surface);
-    // The box's outermost logical pixels: its right and bottom edges are exclusive.
-    const int left = std::min(x1, x2), right = int(std::max<i64>(x1, x2) - 1);
-    const int top = std::min(y1, y2), bottom = int(std::max<i64>(y1, y2) - 1);
-    const i64 w = pen.width;
-    raster::Arc(surface, pen, scratch_, Thin(left, w), Thin(top, w), Thin(right, w),
-                Thin(bottom, w), Thin(x3, w), Thin(y3, w), Thin(x4, w), Thin(y4, w));
-}
-
-void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
-    raster::Surface surface;
-    if (x1 == x2 || y1 == y2 || !Prepare(image_, surface))
-        return;
-    const raster::Pen pen = DevicePen(surface);
-    const int left = std::min(x1, x2), right = int(std::max<i64>(x1, x2) - 1);
-    const int top = std::min(y1, y2), bottom = int(std::max<i64>(y1, y2) - 1);
-    const i64 w = pen.width;
-    raster::Rectangle(surface, pen, scratch_, Thin(left, w), Thin(top, w), Thin(right, w),
-                      Thin(bottom, w));
-}
-
-void Canvas::TextOut(int x, int y, const QString& text) {
-    raster::Surface surface;
-    if (!Prepare(image_, surface))
-        return;
+    const QString text = Text(utf8);
     const QFontMetrics metrics(font_, image_);
     // The text box in drawing units, then in device pixels.
     const i64 width = metrics.horizontalAdvance(text), height = metrics.height();
@@ -172,26 +118,26 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     QPainter painter(target);
     int ascent = metrics.ascent();
     i64 boxRight = right, boxBottom = bottom;
-    if (ratio_ != 1) {
+    if (DrawingRatio() != 1) {
         // The scaled font may reach a pixel or so past the scaled box; the brush covers both.
         const QFontMetrics device(deviceFont_, target);
         ascent = device.ascent();
         boxRight = std::max<i64>(right, left + device.horizontalAdvance(text));
         boxBottom = std::max<i64>(bottom, top + device.height());
     }
-    if (brushStyle_ == platform::BrushStyle::Solid)
+    if (BrushStyle() == draw::BrushStyle::Solid)
         painter.fillRect(QRect(int(left), int(top), int(boxRight - left), int(boxBottom - top)),
-                         QColor::fromRgb(brushColor_));
+                         QColor::fromRgb(BrushColor()));
     painter.setFont(deviceFont_);
-    painter.setPen(QColor::fromRgb(fontColor_));
+    painter.setPen(QColor::fromRgb(FontColor()));
     painter.drawText(QPoint(int(left), int(top) + ascent), text);
 }
 
-int Canvas::TextWidth(const QString& text) const {
-    return QFontMetrics(font_, image_).horizontalAdvance(text);
+int Canvas::TextWidth(std::string_view text) const {
+    return QFontMetrics(font_, image_).horizontalAdvance(Text(text));
 }
 
-int Canvas::TextHeight(const QString& /*text*/) const {
+int Canvas::TextHeight(std::string_view /*text*/) const {
     return QFontMetrics(font_, image_).height();
 }
 

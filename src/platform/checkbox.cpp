@@ -8,10 +8,16 @@ CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, paren
     connect(
         this, &QCheckBox::toggled, this,
         [this] {
-            if (OnClick)
+            if (OnClick && !presenting_)
                 OnClick(this);
         },
         Qt::DirectConnection);
+}
+
+void CheckBox::Present(bool checked) {
+    presenting_ = true;
+    setChecked(checked);
+    presenting_ = false;
 }
 
 } // namespace platform

@@ -18,6 +18,11 @@ public:
     void SetChecked(bool checked) { setChecked(checked); }
 
     std::function<void(CheckBox*)> OnClick;
+    // Shows `checked` without running OnClick (the state is held elsewhere).
+    void Present(bool checked);
+
+private:
+    bool presenting_ = false;
 };
 
 } // namespace platform

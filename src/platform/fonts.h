@@ -4,14 +4,19 @@
 // every system, whatever fonts the desktop offers.
 #pragma once
 
+#include "draw/surface.h"
+
 #include <QFont>
 #include <QString>
 
 namespace platform {
 
-inline const QString SerifFace = QStringLiteral("Times New Roman");  // texts and drawings
-inline const QString SansFace = QStringLiteral("MS Sans Serif");     // controls and dialogs
-inline const QString SystemFace = QStringLiteral("System");          // the window's default
+// Texts and drawings; controls and dialogs; the window's default.
+inline const QString SerifFace =
+    QString::fromUtf8(draw::SerifFace.data(), qsizetype(draw::SerifFace.size()));
+inline const QString SansFace =
+    QString::fromUtf8(draw::SansFace.data(), qsizetype(draw::SansFace.size()));
+inline const QString SystemFace = QStringLiteral("System");
 
 // Registers the embedded Liberation 2 fonts, maps the three faces above to Liberation Serif
 // and Liberation Sans and makes the window's default face the application's. Call once after

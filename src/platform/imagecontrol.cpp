@@ -28,7 +28,7 @@ QImage BlankBitmap(QSize drawing, double ratio) {
 
 ImageControl::ImageControl(QWidget* parent, int width, int height)
     : QWidget(parent), drawingSize_(std::max(0, width), std::max(0, height)),
-      picture_(BlankBitmap(drawingSize_, DrawingRatio())), canvas_(&picture_) {
+      picture_(BlankBitmap(drawingSize_, DrawingRatio())), canvas_(&picture_, this) {
     picture_.setDevicePixelRatio(ScreenRatio());
     canvas_.SetDrawingRatio(DrawingRatio());
     Show(drawingSize_);
@@ -71,7 +71,7 @@ void ImageControl::NewBitmap() {
     const double ratio = DrawingRatio();
     picture_ = BlankBitmap(DrawingSize(), ratio);
     picture_.setDevicePixelRatio(ScreenRatio());
-    canvas_ = platform::Canvas(&picture_);
+    canvas_ = platform::Canvas(&picture_, this);
     canvas_.SetDrawingRatio(ratio);
     update();
 }

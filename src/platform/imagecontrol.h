@@ -14,6 +14,8 @@
 //     control->SetDrawingSize(393, 237); // drawing units
 //     control->SetZoom(1.5);             // the control becomes 590 x 356 widget pixels
 //     control->NewBitmap();              // and draw on control->Canvas() in drawing units
+// The canvas is the control's draw::Surface: its drawing size is the control's, its
+// NewPicture is NewBitmap and its Update schedules a repaint.
 // With nothing set the zoom is 1 and the drawing size is the control's own size: a caller
 // may size the control with setFixedSize or setFixedWidth, call NewBitmap and lay out with
 // width() and height(), as long as the zoom stays 1. Callers that zoom read the drawing size
@@ -30,7 +32,7 @@
 
 namespace platform {
 
-class ImageControl : public QWidget {
+class ImageControl : public QWidget, private CanvasHost {
     Q_OBJECT
 public:
     // The control starts with a drawing of width x height units at zoom 1, and a blank white
@@ -41,7 +43,7 @@ public:
     // the zoom; the picture keeps its size until the next NewBitmap.
     int DrawingWidth() const { return DrawingSize().width(); }
     int DrawingHeight() const { return DrawingSize().height(); }
-    QSize DrawingSize() const;
+    QSize DrawingSize() const override;
     void SetDrawingSize(int width, int height);
 
     // Widget pixels per drawing unit, 1 unless set. Setting it keeps the drawing size and
@@ -62,7 +64,7 @@ public:
 
     // A fresh, all-white bitmap of the drawing size at the drawing ratio; the canvas starts
     // again from its defaults and draws at that ratio. Everything drawn before is gone.
-    void NewBitmap();
+    void NewBitmap() override;
 
     platform::Canvas& Canvas() { return canvas_; }
     // The picture in device pixels; its devicePixelRatio() is the screen ratio it was made for.
@@ -86,6 +88,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The canvas's drawing shown: a repaint scheduled.
+    void ShowChanges() override { update(); }
     // Shows the drawing of `drawing` units at the current zoom.
     void Show(QSize drawing);
     QPoint DrawingPoint(const QMouseEvent* event) const;

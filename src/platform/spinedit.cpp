@@ -108,12 +108,31 @@ void SpinEdit::SetValue(int32_t value) {
         OnChange(this);
 }
 
+void SpinEdit::Present(const QString& text, int32_t min, int32_t max, int32_t increment) {
+    increment_ = increment;
+    bool changed = min != min_ || max != max_;
+    min_ = min;
+    max_ = max;
+    if (text != lineEdit()->text()) {
+        writing_ = true;
+        lineEdit()->setText(text); // tells screen readers itself
+        writing_ = false;
+        changed = false;
+    }
+    if (changed)
+        NotifyValue();
+}
+
 void SpinEdit::SetTypingAllowed(bool allowed) {
     typingAllowed_ = allowed;
     lineEdit()->setReadOnly(!allowed);
 }
 
 void SpinEdit::stepBy(int steps) {
+    if (OnStep) {
+        OnStep(this, steps);
+        return;
+    }
     // A step never goes against its direction: Up on a value above a shrunken maximum
     // leaves it where it is instead of pulling it down.
     const int32_t now = Value();
@@ -159,8 +178,12 @@ void SpinEdit::focusOutEvent(QFocusEvent* event) {
     QAbstractSpinBox::focusOutEvent(event);
     // A typed value is used as typed until the focus moves to another control; a menu
     // popping up or another window coming forward leaves the edit's focus where it is.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
-        Settle();
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+        if (OnLeave)
+            OnLeave(this);
+        else
+            Settle();
+    }
 }
 
 void SpinEdit::Settle() {

@@ -58,6 +58,14 @@ public:
     // Runs on every change of the shown text, whether typed or written.
     std::function<void(SpinEdit*)> OnChange;
 
+    // For an edit that shows a number held elsewhere (the activity's lens settings): when
+    // set, a step (Up, Down, spin buttons, wheel) and leaving the edit only report the
+    // intention, and the holder answers by presenting the outcome.
+    std::function<void(SpinEdit*, int steps)> OnStep;
+    std::function<void(SpinEdit*)> OnLeave;
+    // Shows `text` with these limits and step, without running OnChange.
+    void Present(const QString& text, int32_t min, int32_t max, int32_t increment);
+
     // QAbstractSpinBox
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;

@@ -228,6 +228,28 @@ RangeDialog::RangeDialog(QWidget* parent)
 }
 
 bool RangeDialog::GetRange(int32_t which, double& yMax, double& yMin) {
+    // Each number read is stored at once, even when the range is then refused.
+    return GetRange(which, yMax, yMin, [&](const std::string& max, const std::string& min) {
+        const lab::TypedRange typed = lab::ReadRange(max, min, separator_);
+        if (typed.yMax)
+            yMax = *typed.yMax;
+        if (typed.yMin)
+            yMin = *typed.yMin;
+        switch (typed.verdict) {
+        case lab::RangeVerdict::Accepted:
+            return true;
+        case lab::RangeVerdict::Invalid:
+            Warn(TextOf(lab::Text::RangeInvalid));
+            break;
+        case lab::RangeVerdict::NotAbove:
+            Warn(TextOf(lab::Text::RangeNotAbove));
+            break;
+        }
+        return false;
+    });
+}
+
+bool RangeDialog::GetRange(int32_t which, double yMax, double yMin, const Judge& judge) {
     maxEdit->setText(QString::fromStdString(numbers::FormatGeneral4(yMax, separator_)));
     minEdit->setText(QString::fromStdString(numbers::FormatGeneral4(yMin, separator_)));
     switch (which) {
@@ -243,36 +265,17 @@ bool RangeDialog::GetRange(int32_t which, double& yMax, double& yMin) {
     default:
         break; // the caption stays as it was
     }
-
-    bool accepted = false;
-    int result = QDialog::Rejected;
-    do {
-        accepted = false;
-        result = platform::Modal().ExecDialog(*this);
-        if (result == QDialog::Accepted)
-            accepted = ReadRange(yMax, yMin);
-    } while (result == QDialog::Accepted && !accepted);
-    return accepted;
+    for (;;) {
+        if (platform::Modal().ExecDialog(*this) != QDialog::Accepted)
+            return false;
+        if (judge(maxEdit->text().toStdString(), minEdit->text().toStdString()))
+            return true;
+    }
 }
 
-bool RangeDialog::ReadRange(double& yMax, double& yMin) {
-    const std::optional<double> top = numbers::ReadNumber(maxEdit->text().toStdString(), separator_);
-    if (!top) {
-        Warn(tr("Invalid numbers entered!"));
-        return false;
-    }
-    yMax = *top;
-    const std::optional<double> bottom =
-        numbers::ReadNumber(minEdit->text().toStdString(), separator_);
-    if (!bottom) {
-        Warn(tr("Invalid numbers entered!"));
-        return false;
-    }
-    yMin = *bottom;
-    if (yMin < yMax)
-        return true;
-    Warn(tr("The maximum must be greater than the minimum!"));
-    return false;
+QString RangeDialog::TextOf(lab::Text text) {
+    return text == lab::Text::RangeInvalid ? tr("Invalid numbers entered!")
+                                           : tr("The maximum must be greater than the minimum!");
 }
 
 void RangeDialog::Warn(const QString& text) {

@@ -3,9 +3,14 @@
 // commands use the one instance the main window creates at start-up.
 #pragma once
 
+#include "lab/graphs.h"
+#include "lab/question.h"
+
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -23,6 +28,17 @@ public:
     // cancel yMax and yMin may hold values read on an earlier pass.
     bool GetRange(int32_t which, double& yMax, double& yMin);
 
+    // Takes or refuses the texts typed into the edits after OK: true takes them; false keeps
+    // the dialog open (the judge has told the user why).
+    using Judge = std::function<bool(const std::string& max, const std::string& min)>;
+    // Shows yMax and yMin as above and, after each OK, lets `judge` decide; true once it took
+    // a range, false when the user cancels.
+    bool GetRange(int32_t which, double yMax, double yMin, const Judge& judge);
+    // A warning box over the dialog.
+    void Warn(const QString& text);
+    // A refusal of the range rule in the user's language.
+    static QString TextOf(lab::Text text);
+
     // The decimal separator used to show and read the numbers: the user's locale
     // setting unless set otherwise.
     char DecimalSeparator() const { return separator_; }
@@ -39,9 +55,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // One pass over the edits after OK; false after a warning.
-    bool ReadRange(double& yMax, double& yMin);
-    void Warn(const QString& text);
 
     char separator_ = '.';
 };

@@ -1,173 +1,141 @@
 #include "window/benchcontroller.h"
 
+#include "lab/activity.h"
 #include "numbers/numbers.h"
+#include "platform/imagecontrol.h"
 #include "platform/translations.h"
+#include "window/activitydriver.h"
 #include "window/benchrules.h"
-#include "window/lenspanel.h"
+#include "window/picturetexts.h"
 
 #include <QApplication>
 #include <QLabel>
 
-#include <algorithm>
 #include <cmath>
 
-BenchController::BenchController(LensPanel* lenses, platform::ImageControl* bench,
+namespace {
+
+bool SameTrace(const optics::OneBased<optics::TRay, 3>& a, const optics::OneBased<optics::TRay, 3>& b,
+               const optics::OneBased<optics::TImageState, 3>& c,
+               const optics::OneBased<optics::TImageState, 3>& d) {
+    for (int i = 1; i <= 3; ++i) {
+        for (int k = 1; k <= 5; ++k) {
+            if (a[i][k].X != b[i][k].X || a[i][k].Y != b[i][k].Y)
+                return false;
+        }
+        const optics::TImageState &x = c[i], &y = d[i];
+        if (x.Exists != y.Exists ||
+            (x.Exists && (x.Solid != y.Solid || x.Position != y.Position ||
+                          x.Magnification != y.Magnification)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+BenchController::BenchController(ActivityDriver& driver, platform::ImageControl* bench,
                                  platform::ImageControl* scale, QLabel* status, QObject* parent)
-    : QObject(parent), lenses_(lenses), status_(status), view_(bench, scale) {}
+    : QObject(parent), driver_(driver), status_(status),
+      view_(&bench->Canvas(), &scale->Canvas(), BenchTexts()) {}
 
-void BenchController::ControlChanged(QObject* control) {
-    lenses_->KeepBoxesConsistent(control);
-    for (int n = 1; n <= 3; ++n) {
-        bench_.Lens[n].InUse = lenses_->InSystem(n)->Checked();
-    }
-    // While an experiment runs, lens 3's real position belongs to the search.
-    const bool running = Running && Running();
-    if (!running) {
-        bench_.Lens3Pos = lenses_->Position(3)->Value();
-    }
-    RedrawLens(lenses_->LensOf(control));
-    lenses_->SetLimitsAround(control, OnGrid && OnGrid(), running);
-    TraceRays();
-    if (Running && Running() && AfterTrace) {
-        AfterTrace();
-    }
-    view_.Bench()->update();
-}
-
-void BenchController::RedrawLens(int n) {
-    optics::TLensState& lens = bench_.Lens[n];
-    view_.Bench()->Canvas().SetPenColor(LensColours[n - 1]);
-    const int32_t position = lenses_->Position(n)->Value();
-    const int32_t focal = lenses_->Focal(n)->Value();
-    if (lens.Drawn) {
-        view_.DrawLens(lens.Position, lens.Focal, lens.PenWidth, lens.PenStyle); // erases it
-    }
-    // Dotted while the lens is out of the system.
-    const optics::PenStyle style = lens.InUse ? optics::PenStyle::Solid : optics::PenStyle::Dotted;
-    view_.DrawLens(position, focal, 1, style);
-    if (RepaintNow) {
-        RepaintNow();
-    }
-    lens.Position = position;
-    lens.Focal = focal;
-    lens.Drawn = true;
-    lens.PenWidth = 1;
-    lens.PenStyle = style;
-}
-
-void BenchController::RedrawLensesAndLimits() {
-    for (int n = 1; n <= 3; ++n) {
-        RedrawLens(n);
-    }
-    lenses_->SetAllLimits(OnGrid && OnGrid(), Running && Running());
-}
-
-void BenchController::DrawFreshBench() {
-    BenchView::NewBitmap(view_.Bench());
-    BenchView::NewBitmap(view_.Scale());
-    bench_.ResetRays();
-    dragLens_ = 0;
-    requiredMarked_ = false;
-    view_.Bench()->Canvas().SetPenMode(platform::PenMode::NotXor);
+void BenchController::FreshBench() {
+    view_.NewPictures();
+    traced_ = false;
+    requiredDrawn_ = false;
     view_.DrawBench();
-    RedrawLensesAndLimits();
-    TraceRays();
 }
 
-void BenchController::Redraw() {
-    BenchView::NewBitmap(view_.Bench());
-    BenchView::NewBitmap(view_.Scale());
-    // The model forgets what was on the old pictures; the trace then finds the same rays and
-    // images again from the same settings.
-    bench_.ResetRays();
-    view_.Bench()->Canvas().SetPenMode(platform::PenMode::NotXor);
-    view_.DrawBench();
+void BenchController::Show(const lab::Activity& activity) {
+    bool drawn = false;
     for (int n = 1; n <= 3; ++n) {
-        RedrawLens(n);
+        const lab::Glyph want = activity.GlyphOf(n);
+        const auto& shown = view_.LensGlyph(n);
+        const draw::PenStyle style = want.dotted ? draw::PenStyle::Dotted : draw::PenStyle::Solid;
+        if (shown && shown->position == want.position && shown->focal == want.focal &&
+            shown->style == style)
+            continue;
+        view_.ShowLens(n, want.position, want.focal, !want.dotted);
+        drawn = true;
     }
-    TraceRays();
-    if (requiredMarked_) {
-        view_.DrawScale(true, bench_.RequiredImagePos);
+    const optics::BenchState& bench = activity.Bench();
+    if (!traced_ || !SameTrace(rays_, bench.Ray, images_, bench.Images)) {
+        view_.ShowTrace(bench.Ray, bench.Images);
+        rays_ = bench.Ray;
+        images_ = bench.Images;
+        traced_ = true;
+        drawn = true;
     }
+    if (activity.RequiredShown() && !requiredDrawn_) {
+        view_.DrawScale(true, bench.RequiredImagePos);
+        requiredDrawn_ = true;
+        drawn = true;
+    }
+    if (drawn)
+        view_.Bench()->Update();
+    ShowStatus(bench);
 }
 
-void BenchController::DrawScale(bool zoom) {
-    requiredMarked_ = zoom;
-    view_.DrawScale(zoom, bench_.RequiredImagePos);
-}
-
-void BenchController::TraceRays() {
-    bench_.TraceRays(lenses_->Position(1)->Value(), lenses_->Position(2)->Value(),
-                     lenses_->Position(3)->Value(), *this);
+void BenchController::ShowStatus(const optics::BenchState& bench) {
     // The status line in the user's language, from the trace's result; the numbers keep
-    // their one format, with the language's decimal separator.
-    if (!bench_.HasFinalImage()) {
-        status_->setText(tr("Final image not real."));
+    // their one format, with the language's decimal separator. Worded again only when the
+    // final image changed.
+    const optics::TImageState shown =
+        bench.HasFinalImage() ? bench.Images[bench.FinalImage] : optics::TImageState{};
+    if (statusShown_ && shown.Exists == statusImage_.Exists &&
+        shown.Position == statusImage_.Position &&
+        shown.Magnification == statusImage_.Magnification)
         return;
+    statusShown_ = true;
+    statusImage_ = shown;
+    QString text;
+    if (!bench.HasFinalImage()) {
+        text = tr("Final image not real.");
+    } else {
+        const optics::TImageState& image = bench.Images[bench.FinalImage];
+        const QString position = platform::TranslatedDecimals(
+            QString::fromStdString(numbers::FormatFixed(image.Position, 1)));
+        const QString size = platform::TranslatedDecimals(
+            QString::fromStdString(numbers::FormatFixed(std::fabs(image.Magnification), 3)));
+        text = image.Magnification >= 0
+                   ? tr("Upright image at %1 mm with magnification %2").arg(position, size)
+                   : tr("Inverted image at %1 mm with magnification %2").arg(position, size);
     }
-    const optics::TImageState& image = bench_.Images[bench_.FinalImage];
-    const QString position = platform::TranslatedDecimals(
-        QString::fromStdString(numbers::FormatFixed(image.Position, 1)));
-    const QString size = platform::TranslatedDecimals(
-        QString::fromStdString(numbers::FormatFixed(std::fabs(image.Magnification), 3)));
-    status_->setText(image.Magnification >= 0
-                         ? tr("Upright image at %1 mm with magnification %2").arg(position, size)
-                         : tr("Inverted image at %1 mm with magnification %2").arg(position, size));
+    if (status_->text() != text)
+        status_->setText(text);
 }
 
-void BenchController::DrawRays(const optics::OneBased<optics::TRay, 3>& rays) {
-    view_.DrawRays(rays);
-}
-
-void BenchController::DrawArrow(bool solid, double position, double magnification) {
-    view_.DrawArrow(solid, position, magnification);
-}
-
-void BenchController::SetStatus(std::string_view) {
-    // The window writes the status line itself once the trace is done (TraceRays), so that
-    // it reads in the user's language.
+int BenchController::DraggedLens() const {
+    return driver_.Activity().Dragged();
 }
 
 void BenchController::MouseDown(int x) {
-    // The lower-numbered of two lenses under the mouse wins; the row plays no part.
+    // Which lenses the mouse is over; the activity decides which of them moves.
+    std::array<bool, 3> under{};
     for (int n = 1; n <= 3; ++n) {
-        platform::SpinEdit* position = lenses_->Position(n);
-        const int64_t column = view_.BenchX(position->Value());
-        if (column - 5 <= x && x <= column + 5 && position->isEnabled()) {
-            dragLens_ = n;
-            dragMax_ = position->MaxValue();
-            dragMin_ = position->MinValue();
-            if (!QApplication::overrideCursor()) {
-                QApplication::setOverrideCursor(Qt::SplitHCursor);
-            }
-            return;
-        }
+        const int64_t column = view_.BenchX(driver_.Activity().Lens().Position(n).Value());
+        under[n - 1] = column - 5 <= x && x <= column + 5;
     }
-    dragLens_ = 0;
-    while (QApplication::overrideCursor()) {
+    int grabbed = 0;
+    driver_.Do([&](lab::Activity& a) { grabbed = a.Grab(under); });
+    if (grabbed != 0) {
+        if (!QApplication::overrideCursor())
+            QApplication::setOverrideCursor(Qt::SplitHCursor);
+        return;
+    }
+    while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    }
 }
 
 void BenchController::MouseMove(int x) {
-    if (dragLens_ < 1 || dragLens_ > 3) {
+    if (driver_.Activity().Dragged() == 0)
         return;
-    }
-    // The limits taken when the drag started; the minimum wins if they cross.
-    const int32_t millimetre = std::max(dragMin_, std::min(dragMax_, view_.BenchMM(x)));
-    lenses_->Position(dragLens_)->SetValue(millimetre);
-    if (dragLens_ == 3) {
-        bench_.Lens3Pos = lenses_->Position(3)->Value();
-    }
+    const int32_t millimetre = view_.BenchMM(x);
+    driver_.Do([&](lab::Activity& a) { a.DragTo(millimetre); });
 }
 
 void BenchController::MouseUp() {
-    while (QApplication::overrideCursor()) {
+    while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    }
-    if (dragLens_ >= 1 && dragLens_ <= 3) {
-        lenses_->SetLimitsAround(lenses_->Position(dragLens_), OnGrid && OnGrid(),
-                                 Running && Running());
-    }
-    dragLens_ = 0;
+    driver_.Do([](lab::Activity& a) { a.Release(); });
 }

@@ -2,10 +2,10 @@
 // rescaling it through the range dialog, and Copy data.
 #include "window/experiment.h"
 
-#include "numbers/numbers.h"
 #include "platform/systemlocale.h"
 #include "rangedialog/rangedialog.h"
-#include "window/benchview.h"
+#include "window/activitydriver.h"
+#include "pictures/benchview.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,58 +14,40 @@
 void Experiment::ReplotGraph(int n) {
     const GraphInfo& info = Info(n);
     Graph& graph = *info.graph;
-    if (!graph.Active) {
+    if (!graph.Active)
         return;
-    }
     BenchView::NewBitmap(graph.Image);
-    graph.DrawAxes(QStringLiteral("P2"), info.yTitle, info.title);
-    for (const DataPoint& point : data_) {
-        if (point.Recorded) {
-            graph.PlotPoint(point.P2, point.*info.value, info.colour);
-        }
-    }
+    graph.DrawAxes("P2", info.yTitle.toStdString(), info.title.toStdString());
+    for (const lab::Marker& marker : driver_.Activity().Markers(n))
+        graph.PlotPoint(marker.x, marker.y, info.colour);
+    plotted_[n < 1 ? 0 : n > 3 ? 2 : n - 1] = driver_.Activity().Data();
 }
 
 void Experiment::Rescale(int n) {
-    if (n < 1 || n > 3) {
+    if (n < 1 || n > 3 || driver_.Activity().Busy() || !driver_.Activity().Available().rescale[n - 1])
         return;
-    }
-    const GraphInfo& info = Info(n);
-    Graph& graph = *info.graph;
-    double yMax = graph.YMax;
-    double yMin = graph.YMin;
-    if (!widgets_.rangeDialog->GetRange(n, yMax, yMin)) {
-        return;
-    }
-    graph.Init(graph.XMin, graph.XMax, yMin, yMax, info.image, GraphMargin, GraphMargin,
-               GraphMargin, GraphMargin);
-    ReplotGraph(n);
-}
-
-QString DataTableText(const std::array<DataPoint, DataSize>& table, bool withLens3,
-                      char separator) {
-    QString text;
-    for (const DataPoint& point : table) {
-        if (!point.Recorded) {
-            continue;
-        }
-        std::string line = numbers::FormatGeneral4(point.P2, separator) + '\t' +
-                           numbers::FormatGeneral4(point.M, separator) + '\t' +
-                           numbers::FormatGeneral4(point.PI, separator);
-        if (withLens3) {
-            line += '\t' + numbers::FormatGeneral4(point.P3, separator);
-        }
-        text += QString::fromStdString(line) + QStringLiteral("\r\n");
-    }
-    return text;
-}
-
-QString Experiment::DataText(char separator) const {
-    return DataTableText(data_, OnPage() == Page::Zoom, separator);
+    const lab::GraphRange& range = driver_.Activity().Range(n);
+    RangeDialog& dialog = *widgets_.rangeDialog;
+    const char separator = dialog.DecimalSeparator();
+    // The dialog shows the range until the activity takes what was typed or the user cancels;
+    // each refusal is the activity's warning, shown over the dialog.
+    dialog.GetRange(n, range.yMax, range.yMin,
+                    [this, n, separator, &dialog](const std::string& max, const std::string& min) {
+                        bool accepted = false;
+                        driver_.Do([&](lab::Activity& a) {
+                            accepted = a.Rescale(n, max, min, separator);
+                            if (const auto& question = a.Pending()) {
+                                dialog.Warn(RangeDialog::TextOf(question->text));
+                                a.Answer(lab::Reply::Ok);
+                            }
+                        });
+                        return accepted;
+                    });
 }
 
 void Experiment::CopyData() {
-    const QString text = DataText(platform::SystemDecimalSeparator());
+    const QString text =
+        QString::fromStdString(driver_.Activity().CopyData(platform::SystemDecimalSeparator()));
     // Kept as given: a plain-text edit would turn the CR LF line ends into LF.
     widgets_.exportText->setPlainText(text);
     QGuiApplication::clipboard()->setText(text);

@@ -1,6 +1,8 @@
 #include "window/lenspanel.h"
 
 #include "platform/fonts.h"
+#include "lab/activity.h"
+#include "window/activitydriver.h"
 #include "window/benchrules.h"
 #include "window/widgets.h"
 
@@ -9,16 +11,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// The largest multiple of the grid step not above `value`.
-int32_t GridFloor(int32_t value) {
-    return value - ((value % GridStep) + GridStep) % GridStep;
-}
-
-} // namespace
-
-LensPanel::LensPanel(QWidget* parent) : QFrame(parent) {
+LensPanel::LensPanel(ActivityDriver& driver, QWidget* parent) : QFrame(parent), driver_(driver) {
     setObjectName(QStringLiteral("lensPanel"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
@@ -35,19 +28,13 @@ LensPanel::LensPanel(QWidget* parent) : QFrame(parent) {
                                       positionWidth, 16, position, captionFont, false);
     positionCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-    struct Start {
-        int x;
-        int32_t focal, position, positionMax;
-    };
-    // The lenses the program starts with, left to right. Lens 3's position edit has the end of
-    // its travel as its maximum from the start; the others get their limits before first use.
-    const Start starts[] = {{92, 200, 400, 0}, {192, 450, 900, 0}, {292, 200, 1200, 2000}};
+    // The columns of the lenses' panels, left to right.
+    const int columns[] = {92, 192, 292};
     const QFont editFont = platform::MakePixelFont(platform::SansFace, 13, true);
     for (int n = 1; n <= 3; ++n) {
-        const Start& start = starts[n - 1];
         Lens& lens = lenses_[n - 1];
         const QByteArray prefix = "lens" + QByteArray::number(n);
-        lens.panel = MakePanel(this, (prefix + "Panel").constData(), start.x, 4, 97, 93);
+        lens.panel = MakePanel(this, (prefix + "Panel").constData(), columns[n - 1], 4, 97, 93);
 
         // "Lens 1 in ?", with its space before the question mark, is the caption as it has
         // always read; kept on purpose.
@@ -67,23 +54,15 @@ LensPanel::LensPanel(QWidget* parent) : QFrame(parent) {
 
         lens.focal = Named(new platform::SpinEdit(lens.panel), (prefix + "Focal").constData());
         lens.focal->setGeometry(4, 32, 65, 26);
-        lens.focal->SetMinValue(-2000);
-        lens.focal->SetMaxValue(2000);
-        lens.focal->SetIncrement(50);
         lens.focal->SetMaxLength(5);
-        lens.focal->SetValue(start.focal);
         lens.focal->setAccessibleName(tr("Lens %1 focal length").arg(n));
 
         lens.position = Named(new platform::SpinEdit(lens.panel), (prefix + "Position").constData());
         lens.position->setGeometry(4, 60, 65, 26);
-        lens.position->SetMinValue(0);
-        lens.position->SetMaxValue(start.positionMax);
-        lens.position->SetIncrement(1);
         lens.position->SetMaxLength(4);
         lens.position->SetTypingAllowed(false);
-        lens.position->SetValue(start.position);
-        // From here on a lens position never leaves the room its neighbours and the bench
-        // leave it, whoever writes it.
+        // A lens position never leaves the room its neighbours and the bench leave it,
+        // whoever writes it.
         lens.position->SetStrictLimits(true);
         lens.position->setAccessibleName(tr("Lens %1 position").arg(n));
 
@@ -91,113 +70,67 @@ LensPanel::LensPanel(QWidget* parent) : QFrame(parent) {
             edit->setPalette(palette);
             edit->setAutoFillBackground(true);
             edit->setFont(editFont);
-            edit->OnChange = [this](platform::SpinEdit* sender) { Changed(sender); };
         }
-        lens.inSystem->OnClick = [this](platform::CheckBox* sender) { Changed(sender); };
+        Connect(n);
 
         MakeLabel(lens.panel, "", 72, 36, 0, 0, tr("mm"), captionFont, false);
         MakeLabel(lens.panel, "", 72, 64, 0, 0, tr("mm"), captionFont, false);
     }
 }
 
-void LensPanel::Changed(QObject* control) {
-    if (OnChange) {
-        OnChange(control);
+void LensPanel::Connect(int n) {
+    Lens& lens = lenses_[n - 1];
+    using lab::Field;
+    // Typing and writes from code change the shown text: the focal length takes the text as
+    // typed, a position the number written.
+    lens.focal->OnChange = [this, n](platform::SpinEdit* edit) {
+        const std::string text = edit->text().toStdString();
+        driver_.Do([&](lab::Activity& a) { a.TypeFocal(n, text); });
+    };
+    lens.position->OnChange = [this, n](platform::SpinEdit* edit) {
+        const int32_t value = edit->Value();
+        driver_.Do([&](lab::Activity& a) { a.SetValue({n, Field::Position}, value); });
+    };
+    for (const auto& [edit, field] : {std::pair{lens.focal, Field::Focal},
+                                      std::pair{lens.position, Field::Position}}) {
+        const lab::Control control{n, field};
+        edit->OnStep = [this, control](platform::SpinEdit*, int steps) {
+            driver_.Do([&](lab::Activity& a) { a.Step(control, steps); });
+        };
+        edit->OnLeave = [this, control](platform::SpinEdit*) {
+            driver_.Do([&](lab::Activity& a) { a.Leave(control); });
+        };
     }
+    lens.inSystem->OnClick = [this, n](platform::CheckBox* box) {
+        const bool checked = box->Checked();
+        driver_.Do([&](lab::Activity& a) { a.SetInSystem(n, checked); });
+    };
 }
 
 void LensPanel::Disconnect() {
     for (Lens& lens : lenses_) {
-        lens.focal->OnChange = nullptr;
-        lens.position->OnChange = nullptr;
+        for (platform::SpinEdit* edit : {lens.focal, lens.position}) {
+            edit->OnChange = nullptr;
+            edit->OnStep = nullptr;
+            edit->OnLeave = nullptr;
+        }
         lens.inSystem->OnClick = nullptr;
     }
-    OnChange = nullptr;
 }
 
-int LensPanel::LensOf(const QObject* control) const {
-    for (int n = 1; n <= 2; ++n) {
-        const Lens& lens = lenses_[n - 1];
-        if (control == lens.position || control == lens.focal || control == lens.inSystem) {
-            return n;
-        }
-    }
-    return 3;
-}
-
-void LensPanel::KeepBoxesConsistent(const QObject* changed) {
-    for (Lens& lens : lenses_) {
-        if (lens.focal->Value() == 0 && lens.inSystem->Checked()) {
-            lens.inSystem->SetChecked(false);
-        }
-        if (changed == lens.focal && lens.focal->Value() != 0) {
-            lens.inSystem->SetChecked(true);
-        }
-    }
-}
-
-bool LensPanel::AllLensesIn() const {
-    for (const Lens& lens : lenses_) {
-        if (lens.focal->Value() == 0 || !lens.inSystem->Checked()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void LensPanel::SetLimitsAround(const QObject* changed, bool onGrid, bool running) {
-    platform::SpinEdit* const p1 = Position(1);
-    platform::SpinEdit* const p2 = Position(2);
-    platform::SpinEdit* const p3 = Position(3);
-    p1->SetMinValue(LensSpacing);
-    p3->SetMaxValue(Lens3FarthestPosition);
-    if (changed == p1) {
-        p2->SetMinValue(p1->Value() + LensSpacing);
-    }
-    if (changed == p2) {
-        p1->SetMaxValue(p2->Value() - LensSpacing);
-        p3->SetMinValue(p2->Value() + LensSpacing);
-    }
-    if (changed == p3) {
-        const int32_t top = p3->Value() - LensSpacing;
-        p2->SetMaxValue(onGrid ? GridFloor(top) : top);
-    }
-    // A lens with room for one position only, or none (the grid can leave lens 2 no
-    // multiple of 25), cannot be moved.
-    for (platform::SpinEdit* position : {p1, p2, p3}) {
-        if (position->MinValue() >= position->MaxValue()) {
-            position->setEnabled(false);
-        } else if (!running) {
-            position->setEnabled(true);
-        }
-    }
-}
-
-void LensPanel::SetAllLimits(bool onGrid, bool running) {
-    for (int n = 1; n <= 3; ++n) {
-        SetLimitsAround(Position(n), onGrid, running);
-    }
-}
-
-void LensPanel::EnableAll() {
-    for (Lens& lens : lenses_) {
-        lens.inSystem->setEnabled(true);
-        lens.focal->setEnabled(true);
-        lens.position->setEnabled(true);
-    }
-}
-
-void LensPanel::FreezeAllButLens2() {
+void LensPanel::Show(const lab::Activity& activity) {
+    const lab::Lenses& settings = activity.Lens();
     for (int n = 1; n <= 3; ++n) {
         Lens& lens = lenses_[n - 1];
-        lens.inSystem->setEnabled(false);
-        lens.focal->setEnabled(false);
-        lens.position->setEnabled(n == 2);
-    }
-}
-
-void LensPanel::SettleTypedValues() {
-    for (Lens& lens : lenses_) {
-        lens.focal->Settle();
+        const lab::Setting& focal = settings.Focal(n);
+        const lab::Setting& position = settings.Position(n);
+        lens.focal->Present(QString::fromStdString(focal.Text()), focal.Min(), focal.Max(),
+                            focal.Step());
+        lens.position->Present(QString::fromStdString(position.Text()), position.Min(),
+                               position.Max(), position.Step());
+        lens.inSystem->Present(settings.InSystem(n));
+        lens.focal->setEnabled(activity.Usable({n, lab::Field::Focal}));
+        lens.position->setEnabled(activity.Usable({n, lab::Field::Position}));
+        lens.inSystem->setEnabled(activity.Usable({n, lab::Field::InSystem}));
     }
 }

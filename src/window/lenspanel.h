@@ -1,10 +1,10 @@
 // The nine lens controls: for each of the three lenses a check box that puts it in or takes
-// it out of the system, a focal-length edit and a position edit, in the lens's colour. The
-// panel keeps the position limits (each lens 75 mm from its neighbours and from the object,
-// lens 3 within 2000 mm, lens 2 on its 25 mm grid on the zoom page) and reports every change
-// of any control through one callback.
+// it out of the system, a focal-length edit and a position edit, in the lens's colour. They
+// show the activity's lens settings, limits and what is usable, and turn every click, key and
+// typed character into an operation of the activity.
 #pragma once
 
+#include "lab/lenses.h"
 #include "platform/checkbox.h"
 #include "platform/spinedit.h"
 
@@ -12,46 +12,26 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
+
+class ActivityDriver;
+namespace lab {
+class Activity;
+}
 
 class LensPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit LensPanel(QWidget* parent);
+    LensPanel(ActivityDriver& driver, QWidget* parent);
 
     // The controls of lens 1, 2 or 3.
     platform::CheckBox* InSystem(int lens) const { return lenses_[Index(lens)].inSystem; }
     platform::SpinEdit* Focal(int lens) const { return lenses_[Index(lens)].focal; }
     platform::SpinEdit* Position(int lens) const { return lenses_[Index(lens)].position; }
-    // The lens a control belongs to: 1 or 2 for their controls, 3 for anything else.
-    int LensOf(const QObject* control) const;
 
-    // Runs on every change of any of the nine controls, with the control that changed;
-    // writes from code run it too, before they return.
-    std::function<void(QObject* control)> OnChange;
-    // Stops reporting changes (the window is going away).
+    // Shows the activity's lens settings, their limits and steps, and which are usable.
+    void Show(const lab::Activity& activity);
+    // Stops reporting input (the window is going away).
     void Disconnect();
-
-    // A lens whose focal length is 0 is out of the system, and giving a lens a new non-zero
-    // focal length (`changed` is its edit) puts it back in. Each box written runs OnChange
-    // again, nested, before this goes on.
-    void KeepBoxesConsistent(const QObject* changed);
-    // Every lens is in the system with a non-zero focal length.
-    bool AllLensesIn() const;
-
-    // Moves the limits next to the position that `changed` belongs to, and disables a
-    // position edit that has room for one position or none (enabling the others only while
-    // no experiment runs). `onGrid`: lens 2's maximum is rounded down to the 25 mm grid.
-    void SetLimitsAround(const QObject* changed, bool onGrid, bool running);
-    // The whole set of limits, from lens 1 to lens 3.
-    void SetAllLimits(bool onGrid, bool running);
-
-    // All nine controls usable, as every page starts.
-    void EnableAll();
-    // Only lens 2's position usable, as during an experiment.
-    void FreezeAllButLens2();
-    // Settles a focal length still being typed, as leaving its edit does.
-    void SettleTypedValues();
 
 private:
     struct Lens {
@@ -61,7 +41,9 @@ private:
         platform::SpinEdit* position = nullptr;
     };
     static int Index(int lens) { return lens < 1 ? 0 : lens > 3 ? 2 : lens - 1; }
-    void Changed(QObject* control);
+    // Hooks the controls of lens n to the activity's operations.
+    void Connect(int n);
 
+    ActivityDriver& driver_;
     std::array<Lens, 3> lenses_;
 };

@@ -4,7 +4,6 @@
 #include "platform/fonts.h"
 #include "platform/helpviewer.h"
 #include "platform/imagecontrol.h"
-#include "platform/modal.h"
 #include "platform/notebook.h"
 #include "rangedialog/rangedialog.h"
 #include "window/benchcontroller.h"
@@ -15,14 +14,12 @@
 #include "window/widgets.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
 #include <QWindow>
 
@@ -46,19 +43,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     zoom_.Track(rangeDialog_);
     UpdateZoomCommands();
 
-    // Start-up: every lens in the system, the lenses drawn and their limits set, then the
-    // Introduction page.
+    // Start-up: the activity starts on the Introduction page.
     benchPanel_->hide();
-    optics::BenchState& bench = bench_->State();
-    bench.Solving = false;
-    bench_->View().DrawBench();
-    for (int n = 1; n <= 3; ++n) {
-        bench.Lens[n].InUse = true;
-    }
-    bench_->RedrawLensesAndLimits();
-    bench.Lens3Pos = lenses_->Position(3)->Value();
     pages_->SetPageIndex(static_cast<int>(Page::Introduction));
-    EnterPage(Page::Introduction);
+    Show();
 }
 
 MainWindow::~MainWindow() {
@@ -69,7 +57,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    lenses_->SettleTypedValues();
+    driver_.Do([](lab::Activity& a) { a.SettleTyped(); });
     QMainWindow::closeEvent(event);
 }
 
@@ -100,7 +88,7 @@ void MainWindow::BuildWindow() {
     introduction_ = new IntroductionPage(pages_->Page(static_cast<int>(Page::Introduction)));
     benchPanel_ = MakePanel(client, "benchPanel", 16, 38, 689, 475);
     BuildBenchPanel(client);
-    lenses_ = new LensPanel(client);
+    lenses_ = new LensPanel(driver_, client);
     lenses_->hide();
     zoomStart_ = new StartPanel(StartPanel::Kind::Zoom, client);
     varifocalStart_ = new StartPanel(StartPanel::Kind::Varifocal, benchPanel_);
@@ -161,76 +149,8 @@ void MainWindow::BuildBenchPanel(QWidget*) {
     }
 }
 
-void MainWindow::CreateActions() {
-    struct Item {
-        Command command;
-        const char* name;
-        QString text;
-    };
-    const Item items[] = {
-        {Command::Exit, "exitAction", tr("&Exit")},
-        {Command::CopyData, "copyDataAction", tr("Copy data")},
-        {Command::RescaleTop, "rescaleTopAction", tr("Rescale &top graph")},
-        {Command::RescaleMiddle, "rescaleMiddleAction", tr("Rescale &middle graph")},
-        {Command::RescaleBottom, "rescaleBottomAction", tr("Rescale &bottom graph")},
-        {Command::Restart, "restartAction", tr("&Restart")},
-        {Command::ZoomIn, "zoomInAction", tr("Zoom &in")},
-        {Command::ZoomOut, "zoomOutAction", tr("Zoom &out")},
-        {Command::ActualSize, "actualSizeAction", tr("&Actual size")},
-        {Command::FullScreen, "fullScreenAction", tr("&Full screen")},
-        {Command::Contents, "contentsAction", tr("Contents")},
-        {Command::About, "aboutAction", tr("&About...")},
-    };
-    for (const Item& item : items) {
-        auto* action = new QAction(item.text, this);
-        action->setObjectName(QString::fromLatin1(item.name));
-        actions_[static_cast<int>(item.command)] = action;
-    }
-    Action(Command::Contents)->setShortcut(QKeySequence(Qt::Key_F1));
-    Action(Command::Contents)->setShortcutContext(Qt::ApplicationShortcut);
-    // Ctrl and + or = (the same key on many keyboards), Ctrl and -, Ctrl and 0, F11.
-    Action(Command::ZoomIn)->setShortcuts(
-        {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    Action(Command::ZoomOut)->setShortcuts(
-        {QKeySequence(QKeySequence::ZoomOut), QKeySequence(Qt::CTRL | Qt::Key_Underscore)});
-    Action(Command::ActualSize)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    Action(Command::FullScreen)->setShortcut(QKeySequence(Qt::Key_F11));
-    Action(Command::FullScreen)->setCheckable(true);
-}
-
-void MainWindow::CreateMenus() {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("menuBar"));
-
-    fileMenu_ = Named(bar->addMenu(tr("&File")), "fileMenu");
-    fileMenu_->addAction(Action(Command::Exit));
-
-    editMenu_ = Named(bar->addMenu(tr("&Edit")), "editMenu");
-    editMenu_->addAction(Action(Command::CopyData));
-
-    optionsMenu_ = Named(bar->addMenu(tr("&Options")), "optionsMenu");
-    optionsMenu_->addAction(Action(Command::RescaleTop));
-    optionsMenu_->addAction(Action(Command::RescaleMiddle));
-    optionsMenu_->addAction(Action(Command::RescaleBottom));
-    optionsMenu_->addSeparator();
-    optionsMenu_->addAction(Action(Command::Restart));
-
-    // Alt+W: the tabs already take I, R, V and Z.
-    viewMenu_ = Named(bar->addMenu(tr("Vie&w")), "viewMenu");
-    viewMenu_->addAction(Action(Command::ZoomIn));
-    viewMenu_->addAction(Action(Command::ZoomOut));
-    viewMenu_->addAction(Action(Command::ActualSize));
-    viewMenu_->addSeparator();
-    viewMenu_->addAction(Action(Command::FullScreen));
-
-    helpMenu_ = Named(bar->addMenu(tr("&Help")), "helpMenu");
-    helpMenu_->addAction(Action(Command::Contents));
-    helpMenu_->addSeparator();
-    helpMenu_->addAction(Action(Command::About));
-}
-
 void MainWindow::Wire() {
-    bench_ = new BenchController(lenses_, benchPicture_, benchScale_, statusLine_, this);
+    bench_ = new BenchController(driver_, benchPicture_, benchScale_, statusLine_, this);
     Experiment::Widgets widgets{this,
                                 benchPicture_,
                                 graphPictures_,
@@ -242,19 +162,16 @@ void MainWindow::Wire() {
                                  Action(Command::RescaleBottom)},
                                 exportText_,
                                 rangeDialog_};
-    experiment_ = new Experiment(*bench_, *lenses_, widgets, this);
-
-    bench_->Running = [this] { return experiment_->Running(); };
-    bench_->OnGrid = [this] { return page_ == Page::Zoom; };
-    bench_->RepaintNow = [this] { RepaintNow(); };
-    bench_->AfterTrace = [this] { experiment_->RecordStep(); };
-    experiment_->CurrentPage = [this] { return page_; };
-    experiment_->EnterZoomPageAfresh = [this] {
-        pages_->SetPageIndex(static_cast<int>(Page::Zoom));
-        EnterPage(Page::Zoom);
+    experiment_ = new Experiment(driver_, widgets, this);
+    driver_.Show = [this] { Show(); };
+    // A move of the search changes lens 3, lens 2's top limit and the trace, nothing else.
+    driver_.ShowMove = [this] {
+        lenses_->Show(activity_);
+        bench_->Show(activity_);
+        RepaintNow();
     };
+    driver_.Ask = [this](const lab::Question& question) { return experiment_->Ask(question); };
 
-    lenses_->OnChange = [this](QObject* control) { bench_->ControlChanged(control); };
     benchPicture_->OnMouseDown = [this](platform::ImageControl*, Qt::MouseButton,
                                         Qt::KeyboardModifiers, int x, int) { bench_->MouseDown(x); };
     benchPicture_->OnMouseMove = [this](platform::ImageControl*, Qt::KeyboardModifiers, int x,
@@ -304,16 +221,27 @@ QFrame* MainWindow::StartPanelOf(Page page) const {
 }
 
 void MainWindow::EnterPage(Page page) {
+    driver_.Do([page](lab::Activity& a) { a.EnterPage(page); });
+}
+
+void MainWindow::Show() {
+    if (pageEntriesShown_ != activity_.PageEntries()) {
+        pageEntriesShown_ = activity_.PageEntries();
+        ShowPageEntry(activity_.CurrentPage());
+    }
+    lenses_->Show(activity_);
+    experiment_->Show(activity_);
+    if (activity_.CurrentPage() != Page::Introduction)
+        bench_->Show(activity_);
+}
+
+void MainWindow::ShowPageEntry(Page page) {
     // Every page starts from the same state.
     zoom_.MoveTo(benchPicture_, {5, 4});
     zoom_.MoveTo(benchScale_, {5, 244});
-    lenses_->EnableAll();
     benchPanel_->hide();
     introduction_->hide();
     lenses_->show();
-    const bool experimentPage = page == Page::Varifocal || page == Page::Zoom;
-    experiment_->Reset(experimentPage);
-    benchPicture_->setEnabled(true);
 
     // What each page shows.
     switch (page) {
@@ -330,15 +258,12 @@ void MainWindow::EnterPage(Page page) {
         const int width = numbers::RoundToInt(BenchPanelWidth * 0.6L) - 5;
         benchPicture_->SetDrawingSize(width, benchPicture_->DrawingHeight());
         benchScale_->SetDrawingSize(width, benchScale_->DrawingHeight());
-        StartPanelOf(page)->show();
         break;
     }
     }
-    page_ = page;
-    if (page == Page::Introduction) {
+    if (page == Page::Introduction)
         return;
-    }
-    bench_->DrawFreshBench();
+    bench_->FreshBench();
     benchPanel_->show();
 }
 
@@ -355,11 +280,12 @@ void MainWindow::SetZoom(double zoom) {
 
 void MainWindow::RedrawPictures() {
     // The pictures again at the present size and pixel ratio, from what the window holds.
-    if (page_ == Page::Introduction) {
+    if (activity_.CurrentPage() == Page::Introduction) {
         benchPicture_->NewBitmap();
         benchScale_->NewBitmap();
     } else {
-        bench_->Redraw();
+        bench_->FreshBench();
+        bench_->Show(activity_);
     }
     for (int n = 1; n <= 3; ++n) {
         experiment_->ReplotGraph(n);
@@ -380,62 +306,9 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
 }
 
-void MainWindow::UpdateZoomCommands() {
-    Action(Command::ZoomIn)->setEnabled(zoom_.StepUp() != zoom_.Zoom());
-    Action(Command::ZoomOut)->setEnabled(zoom_.StepDown() != zoom_.Zoom());
-}
-
-void MainWindow::ToggleFullScreen(bool on) {
-    if (!on) {
-        SetZoom(zoomBeforeFullScreen_);
-        return;
-    }
-    zoomBeforeFullScreen_ = zoom_.Zoom();
-    const QRect room = screen()->availableGeometry();
-    // The window at 100 %, its frame and menu bar included, scaled as a whole.
-    const QSize whole = frameGeometry().size() / zoom_.Zoom();
-    SetZoom(WindowZoom::LargestFitting(whole, room.size()));
-    adjustSize();
-    QRect frame = frameGeometry();
-    frame.moveCenter(room.center());
-    move(frame.topLeft());
-}
-
 void MainWindow::Restart() {
-    pages_->SetPageIndex(static_cast<int>(page_));
-    EnterPage(page_);
-}
-
-void MainWindow::Exit() {
-    // Ends the program at once: no question, no closing sequence of the window.
-    QCoreApplication::exit(0);
-}
-
-void MainWindow::ShowAbout() {
-    platform::Modal().Message(
-        this, platform::MessageKind::Information,
-        platform::DefaultCaption(platform::MessageKind::Information),
-        tr("Ray tracing and zoom lens simulation\n\n"
-           "An interactive optical bench for learning how lenses form images "
-           "and how varifocal and zoom lenses work.\n\n"
-           "Licensed under the MIT licence."),
-        platform::MessageButtons::Ok);
-}
-
-void MainWindow::ShowHelp() {
-    QString name = qApp->property("HelpFile").toString();
-    if (name.isEmpty()) {
-        name = QStringLiteral("quolt.hlp");
-    }
-    const QString path = platform::FindHelpFile(name);
-    if (path.isEmpty()) {
-        platform::Modal().Message(this, platform::MessageKind::Warning,
-                                  platform::DefaultCaption(platform::MessageKind::Warning),
-                                  tr("The help file %1 cannot be found.").arg(name),
-                                  platform::MessageButtons::Ok);
-        return;
-    }
-    platform::Modal().ShowHelp(this, path);
+    pages_->SetPageIndex(static_cast<int>(activity_.CurrentPage()));
+    EnterPage(activity_.CurrentPage());
 }
 
 void MainWindow::RepaintNow() {

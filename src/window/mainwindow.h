@@ -1,9 +1,11 @@
 // The main window: four pages (Introduction, Ray tracing, Varifocal lens, Zoom lens) over
 // one bench panel, the lens panel, the experiments' Start panels, the menus and the help.
-// It builds the widgets and wires them to the bench controller and the experiment, and runs
-// page entry, which puts the window into a page's start state.
+// It owns the activity, builds the widgets, wires them to it through the lens panel, the
+// bench controller and the experiment, and shows each page's start state.
 #pragma once
 
+#include "lab/activity.h"
+#include "window/activitydriver.h"
 #include "window/benchrules.h"
 #include "window/windowzoom.h"
 
@@ -37,7 +39,9 @@ public:
     // bench for the current lens settings. Runs before every page switch, for Options >
     // Restart and when a failed zoom search asks to start the page afresh.
     void EnterPage(Page page);
-    Page CurrentPage() const { return page_; }
+    Page CurrentPage() const { return activity_.CurrentPage(); }
+    // The activity the window shows.
+    const lab::Activity& Activity() const { return activity_; }
 
     // The parts of the window, for the program's own wiring and for tests that drive it.
     platform::Notebook* Pages() const { return pages_; }
@@ -94,6 +98,11 @@ private:
     void CreateMenus();
     void Wire();
 
+    // Shows the activity's state: a page just entered, the lens controls, the bench, the
+    // experiment's panels, menus and graphs.
+    void Show();
+    // The page's start state on screen: what is shown, the pictures' sizes, a fresh bench.
+    void ShowPageEntry(Page page);
     void Restart();
     // Full screen: the largest zoom that fits the screen, and back to the zoom before.
     void ToggleFullScreen(bool on);
@@ -105,7 +114,9 @@ private:
     void ShowHelp();
     void RepaintNow();
 
-    Page page_ = Page::Introduction;
+    lab::Activity activity_;
+    ActivityDriver driver_{activity_};
+    int pageEntriesShown_ = 0;
 
     platform::Notebook* pages_ = nullptr;
     QFrame* introduction_ = nullptr;

@@ -23,7 +23,7 @@ const Lenses ZoomExample{{200, -400, 250}, {200, 1000, 1100}};
 // The start values by hand, the 4f rule and lens 3's other position.
 void StartValuesByHand(Expected& e) {
     auto& t = e.text;
-    const BenchSession start(StartValues);
+    const LabSession start(StartValues);
     const optics::BenchState& b = start.Bench();
     EXPECT_TRUE(b.Images[1].Exists && !b.Images[1].Solid) << "lens 1's image is the dotted arrow";
     EXPECT_FALSE(b.Images[2].Exists) << "lens 2's image is virtual and not drawn";
@@ -58,7 +58,7 @@ void StartValuesByHand(Expected& e) {
     t["v-sv-R"] = G4(x3);
     t["v-d-start"] = G4(x3 - x2);
     t["v-4f3"] = G4(4 * 200);
-    const double x2at875 = BenchSession(StartValues.With(2, 450, 875)).ImageAfter(2).first;
+    const double x2at875 = LabSession(StartValues.With(2, 450, 875)).ImageAfter(2).first;
     t["v-i2-875"] = G4(x2at875);
     t["v-d-875"] = G4(x3 - x2at875);
     EXPECT_LT(x3 - x2at875, 4 * 200);
@@ -74,7 +74,7 @@ void StartValuesByHand(Expected& e) {
     t["v-band-mm"] = FormatFixed(x3 - x3 / 1.005, 0);
     t["v-band-low"] = FormatFixed(x3 / 1.005, 1);
     t["v-band-high"] = FormatFixed(x3 / 0.995, 1);
-    BenchSession up(StartValues);
+    LabSession up(StartValues);
     EXPECT_TRUE(up.Start(true));
     up.Step(+1);
     t["st-sv-zoom-925"] = up.Status();
@@ -82,7 +82,7 @@ void StartValuesByHand(Expected& e) {
     up.StepUntilStopped(+1);
     t["v-sv-zoom-top"] = G4(up.P2());
     EXPECT_EQ(up.Warnings(), 0) << "towards lens 3 the start values zoom without a warning";
-    BenchSession down(StartValues);
+    LabSession down(StartValues);
     EXPECT_TRUE(down.Start(true));
     down.Step(-1);
     EXPECT_EQ(down.Warnings(), 1) << "the first step towards lens 1 gives the warning";
@@ -91,7 +91,7 @@ void StartValuesByHand(Expected& e) {
 // Try this 1: Start, Up until lens 2 stops, Down until it stops.
 void VarifocalRun(Expected& e) {
     auto& t = e.text;
-    BenchSession vf(StartValues);
+    LabSession vf(StartValues);
     EXPECT_TRUE(vf.Start(false));
     vf.StepUntilStopped(+1);
     t["v-vf-top"] = G4(vf.P2());
@@ -118,7 +118,7 @@ void VarifocalRun(Expected& e) {
 // Try this 2: Start, Down until lens 2 stops; exact compensation beside what is recorded.
 void ZoomRun(Expected& e) {
     auto& t = e.text;
-    const BenchSession set(ZoomExample);
+    const LabSession set(ZoomExample);
     const double mSet = set.Final().Magnification;
     t["st-zoom-set"] = set.Status();
     t["v-zoom-m-set"] = G4(mSet);
@@ -127,14 +127,14 @@ void ZoomRun(Expected& e) {
     t["v-zoom-u3-set"] = G4(1100 - lens2Image);
     EXPECT_NEAR(set.Final().Position - 1100, 1100 - lens2Image, 1e-9) << "lens 3 at 2f, 2f";
 
-    BenchSession zoom(ZoomExample);
+    LabSession zoom(ZoomExample);
     EXPECT_TRUE(zoom.Start(true));
     const double r = zoom.Bench().RequiredImagePos;
     t["v-zoom-required"] = FormatFixed(r, 1);
     t["v-zoom-R"] = G4(r);
     t["v-zoom-band-low"] = FormatFixed(r / 1.005, 1);
     t["st-zoom-start"] = zoom.Status();
-    t["v-zoom-p3-start"] = G4(zoom.P3Value());
+    t["v-zoom-p3-start"] = G4(zoom.P3());
     const double mStart = std::fabs(zoom.Final().Magnification);
     t["v-zoom-m-start"] = FormatFixed(mStart, 3);
     t["v-zoom-presses"] = std::to_string(zoom.StepUntilStopped(-1));
@@ -159,7 +159,7 @@ void ZoomRun(Expected& e) {
 
     const RecordedPoint at875 = points.at(875), at975 = points.at(975);
     const double exact875 = ExactLens3(ZoomExample.With(2, -400, 875), r, at875.p3);
-    const BenchSession exact(ZoomExample.With(2, -400, 875).With(3, 250, numbers::RoundToInt(exact875)));
+    const LabSession exact(ZoomExample.With(2, -400, 875).With(3, 250, numbers::RoundToInt(exact875)));
     const double mExact = exact.Final().Magnification;
     t["v-zoom-m-875"] = G4(at875.m);
     t["v-zoom-p3-875"] = G4(at875.p3);
@@ -169,11 +169,12 @@ void ZoomRun(Expected& e) {
     t["st-zoom-exact"] = exact.Status();
     t["v-zoom-short-875"] = FormatFixed(exact875 - at875.p3, 0);
     t["v-zoom-dm-875"] = FormatFixed(100 * (at875.m / mExact - 1), 0);
-    BenchSession exact975(ZoomExample.With(2, -400, 975));
-    exact975.PlaceLens3(ExactLens3(ZoomExample.With(2, -400, 975), r, at975.p3));
-    t["v-zoom-dm-975"] = FormatFixed(100 * (at975.m / exact975.Final().Magnification - 1), 0);
+    const optics::BenchState exact975 = WithLens3At(
+        ZoomExample.With(2, -400, 975), ExactLens3(ZoomExample.With(2, -400, 975), r, at975.p3));
+    t["v-zoom-dm-975"] =
+        FormatFixed(100 * (at975.m / exact975.Images[exact975.FinalImage].Magnification - 1), 0);
 
-    BenchSession up(ZoomExample);
+    LabSession up(ZoomExample);
     EXPECT_TRUE(up.Start(true));
     up.Step(+1);
     EXPECT_EQ(up.Warnings(), 1) << "Up first gives the warning";
@@ -183,14 +184,14 @@ void Exercises(Expected& e) {
     auto& t = e.text;
     const Lenses oneLens = StartValues.With(2, 450, 900, false).With(3, 200, 1200, false);
     t["st-one-lens"] = StatusOf(oneLens);
-    const BenchSession inside(oneLens.With(1, 500, 400));
+    const LabSession inside(oneLens.With(1, 500, 400));
     t["st-inside-focus"] = inside.Status();
     const auto [x, m] = inside.ImageAfter(1);
     t["v-ex2-v"] = G4(x - 400);
     t["v-ex2-at"] = G4(x);
     t["v-ex2-m"] = G4(m);
 
-    BenchSession f150(StartValues.With(3, 150, 1200));
+    LabSession f150(StartValues.With(3, 150, 1200));
     t["st-f3-150"] = f150.Status();
     t["v-ex3-d"] = G4(f150.Final().Position - f150.ImageAfter(2).first);
     t["v-ex3-4f"] = G4(4 * 150);
@@ -211,7 +212,7 @@ void Exercises(Expected& e) {
 // 4 f3, and yet the search succeeds because the image only has to come inside the band.
 void FourFShortOfTheEdge(Expected& e) {
     auto& t = e.text;
-    BenchSession s(StartValues.With(3, 200, 1217));
+    LabSession s(StartValues.With(3, 200, 1217));
     EXPECT_TRUE(s.Start(true));
     const double r = s.Bench().RequiredImagePos;
     EXPECT_TRUE(s.Step(-1));
@@ -226,7 +227,7 @@ void FourFShortOfTheEdge(Expected& e) {
 // Lens 2 behind lens 1's image: a virtual object for lens 2 (varifocal run, P2 = 700).
 void VirtualObject(Expected& e) {
     auto& t = e.text;
-    const BenchSession vo(StartValues.With(2, 450, 700));
+    const LabSession vo(StartValues.With(2, 450, 700));
     const auto [x1, m1] = vo.ImageAfter(1);
     const auto [x2, m12] = vo.ImageAfter(2);
     const double u2 = 700 - x1, v2 = x2 - 700, u3 = 1200 - x2, v3 = vo.Final().Position - 1200;
@@ -250,7 +251,7 @@ void VirtualObject(Expected& e) {
 // curve is symmetric about P2 = 900.
 void VarifocalCurve(Expected& e) {
     auto& t = e.text;
-    BenchSession vf(StartValues);
+    LabSession vf(StartValues);
     EXPECT_TRUE(vf.Start(false));
     vf.StepUntilStopped(+1);
     vf.StepUntilStopped(-1);
@@ -266,7 +267,7 @@ void ZoomLine(Expected& e) {
     auto& t = e.text;
     const double f1 = ZoomExample.focal[0], f2 = ZoomExample.focal[1], f3 = ZoomExample.focal[2];
     const double a = f1 * (1 / f2 + 1 / f3), b = -f2 * f3 / f1;
-    BenchSession zoom(ZoomExample);
+    LabSession zoom(ZoomExample);
     EXPECT_TRUE(zoom.Start(true));
     zoom.StepUntilStopped(-1);
     for (const auto& [p2, point] : zoom.Points()) {
@@ -285,7 +286,7 @@ void ZoomLine(Expected& e) {
     t["v-zoom-first-m"] = G4(first.second.m);
 
     // A zoom ratio of 3 from the M after Start: the highest recorded P2 that reaches it.
-    BenchSession start(ZoomExample);
+    LabSession start(ZoomExample);
     EXPECT_TRUE(start.Start(true));
     const double mStart = std::fabs(start.Final().Magnification);
     const auto reach = std::find_if(zoom.Points().rbegin(), zoom.Points().rend(),
@@ -301,7 +302,7 @@ void ZoomLine(Expected& e) {
 // search finds lens 3 then; and how far lens 3 can stand with the image inside the band.
 void DepthOfFocus(Expected& e) {
     auto& t = e.text;
-    BenchSession run(ZoomExample);
+    LabSession run(ZoomExample);
     EXPECT_TRUE(run.Start(true));
     const double r = run.Bench().RequiredImagePos;
     run.StepUntilStopped(-1);
@@ -324,12 +325,13 @@ void DepthOfFocus(Expected& e) {
 
     // At the start of homework 2 (D = 4 f3), every lens-3 position in this stretch puts the
     // image inside the band.
-    BenchSession probe(ZoomExample);
     double low = 1e9, high = 0;
     for (double x = 1075; x <= 1400; x += 0.25) {
-        probe.PlaceLens3(x);
-        const double pi = probe.Final().Position;
-        if (probe.Bench().FinalImage >= 1 && pi > r / 1.005 && pi < r / 0.995) {
+        const optics::BenchState probe = WithLens3At(ZoomExample, x);
+        if (!probe.HasFinalImage())
+            continue;
+        const double pi = probe.Images[probe.FinalImage].Position;
+        if (pi > r / 1.005 && pi < r / 0.995) {
             low = std::min(low, x);
             high = std::max(high, x);
         }
@@ -343,7 +345,7 @@ void MoreExercises(Expected& e) {
     auto& t = e.text;
     const Lenses diverging =
         StartValues.With(1, -200, 400).With(2, 450, 900, false).With(3, 200, 1200, false);
-    const BenchSession d(diverging);
+    const LabSession d(diverging);
     t["st-diverging"] = d.Status();
     const auto [x, m] = d.ImageAfter(1);
     EXPECT_NEAR(1 / 400.0 + 1 / (x - 400), -1 / 200.0, 1e-12);

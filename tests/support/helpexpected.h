@@ -1,10 +1,10 @@
 // What the program shows for each key the help documents quote, worked out by driving the
-// optics model as the window does (through BenchSession) and by the lens equation: status
+// activity as a student drives it (through LabSession) and by the lens equation: status
 // lines and values as text, the rows a run records, the settings of a run, and the range a
 // graph must hold.
 #pragma once
 
-#include "benchsession.h"
+#include "labsession.h"
 
 #include <map>
 #include <string>

@@ -3,10 +3,11 @@
 // an experiment and read what the window shows.
 #pragma once
 
+#include "labdriver.h"
 #include "rangedialogscript.h"
 #include "scriptedmodal.h"
 
-#include "graph/graph.h"
+#include "pictures/graph.h"
 #include "window/benchrules.h"
 #include "window/mainwindow.h"
 
@@ -25,8 +26,7 @@ class CheckBox;
 class SpinEdit;
 } // namespace platform
 
-// Pages in failure messages by their number.
-std::ostream& operator<<(std::ostream& out, Page page);
+// Pages in failure messages by their number: labdriver.h.
 // Texts in failure messages, not their bytes.
 void PrintTo(const QString& text, std::ostream* out);
 

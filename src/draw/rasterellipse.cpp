@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace platform::raster {
+namespace draw::raster {
 namespace {
 
 using u64 = std::uint64_t;
@@ -273,4 +273,4 @@ bool DrawWholeEllipse(const Ellipse& e, const Box& box, const PixelWriter& out, 
     return true;
 }
 
-} // namespace platform::raster
+} // namespace draw::raster

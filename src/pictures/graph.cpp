@@ -1,7 +1,6 @@
-#include "graph/graph.h"
+#include "pictures/graph.h"
 
 #include "numbers/numbers.h"
-#include "platform/fonts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,10 @@ using numbers::RoundHalfEven;
 using numbers::RoundToInt;
 
 namespace {
+
+// The fonts of the tick labels and of the titles: 8 and 10 points at 96 dpi.
+constexpr int LabelPixels = 11;
+constexpr int TitlePixels = 13;
 
 // Pixels per data unit along one axis: the plot length over the data range.
 double AxisScale(int32_t length, int32_t marginA, int32_t marginB, double min, double max) {
@@ -44,9 +47,8 @@ int32_t Offset(int32_t pixel, int64_t delta) {
 
 } // namespace
 
-void Graph::Init(double xMin, double xMax, double yMin, double yMax, platform::ImageControl* image,
-                  int32_t leftMargin, int32_t rightMargin, int32_t topMargin,
-                  int32_t bottomMargin) {
+void Graph::Init(double xMin, double xMax, double yMin, double yMax, draw::Surface* image,
+                 int32_t leftMargin, int32_t rightMargin, int32_t topMargin, int32_t bottomMargin) {
     XMin = xMin;
     XMax = xMax;
     YMin = yMin;
@@ -75,14 +77,14 @@ int32_t Graph::ScaleY(double y) const {
     return RoundToInt((int64_t{Image->DrawingHeight()} - BottomMargin) - offset);
 }
 
-QString Graph::TickLabel(double value, double axisMax) {
-    return QString::fromStdString(numbers::FormatFixedWidth(value, 2, axisMax >= 10 ? 0 : 1));
+std::string Graph::TickLabel(double value, double axisMax) {
+    return numbers::FormatFixedWidth(value, 2, axisMax >= 10 ? 0 : 1);
 }
 
-void Graph::DrawAxes(const QString& xTitle, const QString& yTitle, const QString& title) {
+void Graph::DrawAxes(std::string_view xTitle, std::string_view yTitle, std::string_view title) {
     if (!CanDraw(*this))
         return;
-    platform::Canvas& c = Image->Canvas();
+    draw::Surface& c = *Image;
     using numbers::DivTrunc;
 
     // The y axis at the left end of the x range, the x axis along the bottom of the y range.
@@ -93,17 +95,17 @@ void Graph::DrawAxes(const QString& xTitle, const QString& yTitle, const QString
     c.LineTo(ScaleX(XMax), bottom);
 
     // Six labelled ticks on each axis, both ends included.
-    c.SetFont(platform::SerifFace, 8);
+    c.SetFont(draw::SerifFace, LabelPixels);
     for (int i = 0; i <= 5; ++i) {
         const double t = (static_cast<long double>(XMax) - XMin) * (i / 5.0L) + XMin;
-        const QString xLabel = TickLabel(t, XMax);
+        const std::string xLabel = TickLabel(t, XMax);
         const int32_t column = ScaleX(t);
         CentreText(Image, column, Offset(bottom, DivTrunc(c.TextHeight(xLabel), 2) + 3), xLabel);
         c.MoveTo(column, Offset(bottom, -2));
         c.LineTo(column, Offset(bottom, 2));
 
         const double u = (static_cast<long double>(YMax) - YMin) * (i / 5.0L) + YMin;
-        const QString yLabel = TickLabel(u, YMax);
+        const std::string yLabel = TickLabel(u, YMax);
         const int32_t row = ScaleY(u);
         c.TextOut(Offset(left, -int64_t{c.TextWidth(yLabel)} - 3),
                   Offset(row, -DivTrunc(c.TextHeight(yLabel), 2)), yLabel);
@@ -113,19 +115,19 @@ void Graph::DrawAxes(const QString& xTitle, const QString& yTitle, const QString
 
     // Axis titles one line below the x labels and beside the top of the y axis, then the
     // main title centred over the middle of the x range.
-    c.SetFontSize(10);
+    c.SetFont(draw::SerifFace, TitlePixels);
     c.TextOut(ScaleX(XMax), Offset(bottom, int64_t{c.TextHeight(xTitle)} + 3), xTitle);
     c.TextOut(Offset(left, 3), ScaleY(YMax), yTitle);
     const double middle = (static_cast<long double>(XMax) + XMin) / 2;
     CentreText(Image, ScaleX(middle), DivTrunc(c.TextHeight(title), 2) + 1, title);
-    Image->update();
+    Image->Update();
 }
 
-void Graph::PlotPoint(double x, double y, QRgb colour) {
+void Graph::PlotPoint(double x, double y, draw::Rgb colour) {
     if (!CanDraw(*this))
         return;
-    platform::Canvas& c = Image->Canvas();
-    const QRgb previous = c.PenColor();
+    draw::Surface& c = *Image;
+    const draw::Rgb previous = c.PenColor();
     c.SetPenColor(colour);
     const int32_t px = ScaleX(x);
     const int32_t py = ScaleY(y);
@@ -134,14 +136,14 @@ void Graph::PlotPoint(double x, double y, QRgb colour) {
     c.MoveTo(Offset(px, 3), Offset(py, -3));
     c.LineTo(Offset(px, -3), Offset(py, 3));
     c.SetPenColor(previous);
-    Image->update();
+    Image->Update();
 }
 
-void Graph::CentreText(platform::ImageControl* image, int32_t x, int32_t y, const QString& text) {
+void Graph::CentreText(draw::Surface* image, int32_t x, int32_t y, std::string_view text) {
     if (image == nullptr)
         return;
-    platform::Canvas& c = image->Canvas();
+    draw::Surface& c = *image;
     c.TextOut(Offset(x, -numbers::DivTrunc(c.TextWidth(text), 2)),
               Offset(y, -numbers::DivTrunc(c.TextHeight(text), 2)), text);
-    image->update();
+    image->Update();
 }

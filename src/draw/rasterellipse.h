@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace platform::raster {
+namespace draw::raster {
 
 struct Ellipse {
     i64 cx2, cy2; // twice the centre
@@ -35,4 +35,4 @@ struct Ellipse {
 bool DrawWholeEllipse(const Ellipse& e, const Box& box, const PixelWriter& out, i64 width,
                       std::vector<std::int32_t>& scratch);
 
-} // namespace platform::raster
+} // namespace draw::raster

@@ -1,5 +1,7 @@
 // Pen figures rasterised straight into the device pixels of a 32-bit RGB image: the part of
-// the canvas below its drawing units. Every coordinate here is a device pixel.
+// a raster surface below its drawing units. Every coordinate here is a device pixel. Plain
+// C++: the desktop's canvas and any other front end draw the same figures into the same
+// pixels through it.
 //
 // A figure is a thin figure (one pixel wide) and a nib: each pixel the thin figure paints
 // becomes the nib's pixels, the thin pixel being the nib's top-left corner. The nib is a
@@ -21,12 +23,10 @@
 // counter-clockwise from its start.
 #pragma once
 
-#include <QRgb>
-
 #include <cstdint>
 #include <vector>
 
-namespace platform::raster {
+namespace draw::raster {
 
 using i64 = std::int64_t;
 
@@ -37,8 +37,9 @@ struct Box {
     Box Meet(const Box& o) const;
 };
 
-// The pixels figures are drawn into: 32-bit words, `stride` words from one row to the next.
-struct Surface {
+// The pixels figures are drawn into: 32-bit words 0xffRRGGBB, `stride` words from one row to
+// the next.
+struct Pixels {
     std::uint32_t* bits = nullptr;
     i64 stride = 0;
     i64 width = 0;
@@ -46,7 +47,7 @@ struct Surface {
 };
 
 struct Pen {
-    QRgb color = 0xff000000u;
+    std::uint32_t color = 0xff000000u; // 0xffRRGGBB
     bool notXor = false;
     bool dotted = false;
     i64 width = 1;       // the nib's size in pixels, at most twice the image's longer side + 1
@@ -64,17 +65,17 @@ struct Scratch {
 // The line from (x0, y0) towards (x1, y1), its end excluded: pixel i (0 <= i < n, n the
 // longer of the two spans) lies i steps along the longer axis and round(i * minor / major)
 // along the other, halves rounding away from the start.
-void Line(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1);
+void Line(const Pixels& pixels, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1);
 
 // The outline of the box whose corner pixels are (x0, y0) and (x1, y1), inclusive: clockwise
 // from the top-left corner.
-void Rectangle(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1,
+void Rectangle(const Pixels& pixels, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1,
                i64 y1);
 
 // The counter-clockwise part (as seen on screen) of the ellipse through the outermost pixels
 // of the box with corner pixels (x0, y0) and (x1, y1), inclusive, from the radial towards
 // (sx, sy) to the radial towards (ex, ey); the whole ellipse when the two radials coincide.
-void Arc(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1,
+void Arc(const Pixels& pixels, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1,
          i64 sx, i64 sy, i64 ex, i64 ey);
 
-} // namespace platform::raster
+} // namespace draw::raster

@@ -3,11 +3,11 @@
 // row, with no bounds checks, since the steps are clipped before the loop starts. A square
 // nib wider than one pixel goes pixel by pixel through the stroke and its marks.
 
-#include "platform/rasterstroke.h"
+#include "draw/rasterstroke.h"
 
 #include <cstdlib>
 
-namespace platform::raster {
+namespace draw::raster {
 
 Box Box::Meet(const Box& o) const {
     return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
@@ -290,9 +290,8 @@ template <class F> void ForEachStep(i64 x0, i64 y0, i64 x1, i64 y1, const Box& c
 
 } // namespace
 
-void Line(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1,
-          i64 y1) {
-    const PixelWriter out(surface, pen);
+void Line(const Pixels& pixels, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1) {
+    const PixelWriter out(pixels, pen);
     if (pen.width == 1 || pen.runNib) {
         TraceLine(out, pen, x0, y0, x1, y1, 0);
         return;
@@ -303,9 +302,9 @@ void Line(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 
                 [&](i64 x, i64 y, i64 i) { stroke.Paint(x, y, i); });
 }
 
-void Rectangle(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1,
+void Rectangle(const Pixels& pixels, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1,
                i64 y1) {
-    const PixelWriter out(surface, pen);
+    const PixelWriter out(pixels, pen);
     Stroke stroke(out, pen, scratch);
     stroke.Cover({x0, y0, x1 + 1, y1 + 1});
     // Clockwise from the top-left corner; each side stops short of the next one's first
@@ -329,4 +328,4 @@ void Rectangle(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0,
     }
 }
 
-} // namespace platform::raster
+} // namespace draw::raster

@@ -2,13 +2,13 @@
 // pixel by pixel, the stroke that turns their thin pixels into nibs.
 #pragma once
 
-#include "platform/raster.h"
+#include "draw/raster.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
-namespace platform::raster {
+namespace draw::raster {
 
 using i128 = __int128;
 
@@ -72,8 +72,8 @@ template <class Ink> inline void Run(Ink ink, std::uint32_t* p, i64 n) {
 // The pixels of the image and the pen's ink.
 class PixelWriter {
 public:
-    PixelWriter(const Surface& surface, const Pen& pen)
-        : bits_(surface.bits), stride_(surface.stride), area_{0, 0, surface.width, surface.height},
+    PixelWriter(const Pixels& pixels, const Pen& pen)
+        : bits_(pixels.bits), stride_(pixels.stride), area_{0, 0, pixels.width, pixels.height},
           notXor_(pen.notXor), color_(pen.color) {}
 
     const Box& Area() const { return area_; }
@@ -175,4 +175,4 @@ private:
     Box reach_;
 };
 
-} // namespace platform::raster
+} // namespace draw::raster

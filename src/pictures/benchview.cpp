@@ -1,34 +1,28 @@
-#include "window/benchview.h"
+#include "pictures/benchview.h"
 
 #include "numbers/numbers.h"
-#include "platform/fonts.h"
-#include "platform/translations.h"
+#include "pictures/colours.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 using numbers::RoundToInt;
 
 namespace {
 
-constexpr QRgb Black = qRgb(0, 0, 0);
-constexpr QRgb Green = qRgb(0, 128, 0);
-constexpr QRgb Blue = qRgb(0, 0, 255);
-
 constexpr long double LeftMargin = 20;    // column of x = 0
 constexpr long double BenchLength = 3000; // mm, mapped onto columns 20 to W
 constexpr long double HalfHeight = 100;   // mm between the axis and either edge
 constexpr int GlyphInset = 2;             // rows between a lens glyph and the edges
-
-platform::PenStyle ToCanvas(optics::PenStyle style) {
-    return style == optics::PenStyle::Solid ? platform::PenStyle::Solid
-                                            : platform::PenStyle::Dotted;
-}
+constexpr int AxisFontPixels = 13;        // 10 points at 96 dpi
+constexpr int ScaleFontPixels = 11;       // 8 points at 96 dpi
 
 } // namespace
 
-BenchView::BenchView(platform::ImageControl* bench, platform::ImageControl* scale)
-    : bench_(bench), scale_(scale) {}
+BenchView::BenchView(draw::Surface* bench, draw::Surface* scale, Texts texts)
+    : bench_(bench), scale_(scale), texts_(std::move(texts)) {}
 
 int32_t BenchView::BenchX(long double x) const {
     const long double w = bench_->DrawingWidth();
@@ -46,27 +40,36 @@ int32_t BenchView::BenchMM(int32_t column) const {
     return RoundToInt(perPixel * (static_cast<long double>(column) - LeftMargin) * BenchLength);
 }
 
-void BenchView::NewBitmap(platform::ImageControl* image) {
-    image->NewBitmap();
+void BenchView::NewBitmap(draw::Surface* image) {
+    image->NewPicture();
+}
+
+void BenchView::NewPictures() {
+    NewBitmap(bench_);
+    NewBitmap(scale_);
+    for (std::optional<Glyph>& glyph : glyphs_)
+        glyph.reset();
+    traceShown_ = false;
+    bench_->SetPenMode(draw::PenMode::NotXor);
 }
 
 void BenchView::DrawBench() {
-    platform::Canvas& c = bench_->Canvas();
+    draw::Surface& c = *bench_;
     const long double h = bench_->DrawingHeight();
 
-    c.SetFont(platform::SerifFace, 10);
-    c.SetFontColor(Black);
-    const QString axisLabel = tr("Optic axis");
+    c.SetFont(draw::SerifFace, AxisFontPixels);
+    c.SetFontColor(RayColour);
+    const std::string& axisLabel = texts_.opticAxis;
     c.TextOut(BenchX(BenchLength) - RoundToInt(1.25L * c.TextWidth(axisLabel)),
               RoundToInt(h / 2) - 15, axisLabel);
 
-    c.SetPenColor(Black);
-    c.SetPenStyle(platform::PenStyle::Dotted);
+    c.SetPenColor(RayColour);
+    c.SetPenStyle(draw::PenStyle::Dotted);
     c.MoveTo(BenchX(0), BenchY(0));
     c.LineTo(BenchX(BenchLength), BenchY(0));
 
-    c.TextOut(5, BenchY(0) + 15, tr("Object"));
-    bench_->update();
+    c.TextOut(5, BenchY(0) + 15, texts_.object);
+    bench_->Update();
 
     DrawArrow(true, 0, 1);
     DrawScale(false, 0);
@@ -74,44 +77,80 @@ void BenchView::DrawBench() {
 
 void BenchView::DrawScale(bool zoom, double requiredImagePos) {
     NewBitmap(scale_);
-    platform::Canvas& s = scale_->Canvas();
-    s.SetFont(platform::SerifFace, 8);
-    s.SetFontColor(Black);
-    s.SetPenColor(Black);
-    s.SetPenStyle(platform::PenStyle::Solid);
+    draw::Surface& s = *scale_;
+    s.SetFont(draw::SerifFace, ScaleFontPixels);
+    s.SetFontColor(RayColour);
+    s.SetPenColor(RayColour);
+    s.SetPenStyle(draw::PenStyle::Solid);
 
     for (int k = 0; k <= 5; ++k) {
         const int x = 500 * k;
-        const QString label = QString::number(x);
+        const std::string label = std::to_string(x);
         const int32_t column = BenchX(x);
         s.TextOut(column - RoundToInt(s.TextWidth(label) / 2.0L), 15, label);
         s.MoveTo(column, 0);
         s.LineTo(column, 10);
     }
-    const QString unit = tr("(mm)");
+    const std::string& unit = texts_.unit;
     s.TextOut(BenchX(BenchLength) - s.TextWidth(unit), 15, unit);
 
     if (zoom) {
-        const QString label = tr("Required image position = ") +
-                              platform::TranslatedDecimals(QString::fromStdString(
-                                  numbers::FormatFixed(requiredImagePos, 1)));
+        std::string number = numbers::FormatFixed(requiredImagePos, 1);
+        if (const auto point = number.find('.'); point != std::string::npos)
+            number.replace(point, 1, texts_.decimalSeparator);
+        const std::string label = texts_.requiredImagePosition + number;
         const int32_t column = BenchX(requiredImagePos);
-        s.SetFontColor(Blue);
-        s.SetPenColor(Blue);
-        s.SetPenStyle(platform::PenStyle::Dotted);
+        s.SetFontColor(RequiredColour);
+        s.SetPenColor(RequiredColour);
+        s.SetPenStyle(draw::PenStyle::Dotted);
         s.TextOut(column - numbers::DivTrunc(s.TextWidth(label), 2), 30, label);
         s.MoveTo(column, 0);
         s.LineTo(column, 25);
 
         // The same position through the whole bench, in the bench's own pen mode.
-        platform::Canvas& c = bench_->Canvas();
-        c.SetPenColor(Blue);
-        c.SetPenStyle(platform::PenStyle::Dotted);
+        draw::Surface& c = *bench_;
+        c.SetPenColor(RequiredColour);
+        c.SetPenStyle(draw::PenStyle::Dotted);
         c.MoveTo(column, 0);
         c.LineTo(column, bench_->DrawingHeight());
-        bench_->update();
+        bench_->Update();
     }
-    scale_->update();
+    scale_->Update();
+}
+
+void BenchView::ShowLens(int n, int32_t position, int32_t focal, bool inUse) {
+    if (n < 1 || n > 3)
+        return;
+    std::optional<Glyph>& shown = glyphs_[n - 1];
+    bench_->SetPenColor(LensColours[n - 1]);
+    if (shown)
+        DrawLens(shown->position, shown->focal, shown->penWidth, shown->style); // erases it
+    const Glyph glyph{position, focal, 1, inUse ? draw::PenStyle::Solid : draw::PenStyle::Dotted};
+    DrawLens(glyph.position, glyph.focal, glyph.penWidth, glyph.style);
+    shown = glyph;
+}
+
+const std::optional<BenchView::Glyph>& BenchView::LensGlyph(int n) const {
+    return glyphs_[n < 1 ? 0 : (n > 3 ? 2 : n - 1)];
+}
+
+void BenchView::ShowTrace(const optics::OneBased<optics::TRay, 3>& rays,
+                          const optics::OneBased<optics::TImageState, 3>& images) {
+    if (traceShown_)
+        DrawTrace(); // erases it
+    rays_ = rays;
+    images_ = images;
+    DrawTrace();
+    traceShown_ = true;
+}
+
+void BenchView::DrawTrace() {
+    DrawRays(rays_);
+    for (int k = 1; k <= 3; ++k) {
+        const optics::TImageState& image = images_[k];
+        if (image.Exists)
+            DrawArrow(image.Solid, image.Position, image.Magnification);
+    }
 }
 
 void BenchView::DrawArrow(bool solid, double position, double magnification) {
@@ -120,9 +159,9 @@ void BenchView::DrawArrow(bool solid, double position, double magnification) {
     const double d = (h * 8.0L) / 10;
     const long double x = position;
 
-    platform::Canvas& c = bench_->Canvas();
-    c.SetPenColor(Green);
-    c.SetPenStyle(solid ? platform::PenStyle::Solid : platform::PenStyle::Dotted);
+    draw::Surface& c = *bench_;
+    c.SetPenColor(ArrowColour);
+    c.SetPenStyle(solid ? draw::PenStyle::Solid : draw::PenStyle::Dotted);
 
     const int32_t column = BenchX(x);
     const int32_t tip = BenchY(h);
@@ -131,11 +170,10 @@ void BenchView::DrawArrow(bool solid, double position, double magnification) {
     c.LineTo(BenchX(x - d), BenchY(d));
     c.MoveTo(column, tip);
     c.LineTo(BenchX(x + d), BenchY(d));
-    bench_->update();
+    bench_->Update();
 }
 
-void BenchView::DrawLens(int32_t position, int32_t focal, int32_t penWidth,
-                         optics::PenStyle style) {
+void BenchView::DrawLens(int32_t position, int32_t focal, int32_t penWidth, draw::PenStyle style) {
     // Half-width in mm: shorter focal lengths give fatter glyphs.
     double w = 10;
     if (focal != 0) {
@@ -145,10 +183,10 @@ void BenchView::DrawLens(int32_t position, int32_t focal, int32_t penWidth,
     const double v = w + 15;
     const long double p = position;
 
-    platform::Canvas& c = bench_->Canvas();
-    c.SetPenStyle(ToCanvas(style));
+    draw::Surface& c = *bench_;
+    c.SetPenStyle(style);
     c.SetPenWidth(penWidth);
-    c.SetBrushStyle(platform::BrushStyle::Clear);
+    c.SetBrushStyle(draw::BrushStyle::Clear);
 
     const int top = GlyphInset;
     const int bottom = bench_->DrawingHeight() - GlyphInset;
@@ -168,13 +206,13 @@ void BenchView::DrawLens(int32_t position, int32_t focal, int32_t penWidth,
     } else {
         c.Rectangle(BenchX(p - 10), top, BenchX(p + 10), bottom);
     }
-    bench_->update();
+    bench_->Update();
 }
 
 void BenchView::DrawRays(const optics::OneBased<optics::TRay, 3>& rays) {
-    platform::Canvas& c = bench_->Canvas();
-    c.SetPenColor(Black);
-    c.SetPenStyle(platform::PenStyle::Solid);
+    draw::Surface& c = *bench_;
+    c.SetPenColor(RayColour);
+    c.SetPenStyle(draw::PenStyle::Solid);
     c.SetPenWidth(1);
     for (int i = 1; i <= 3; ++i) {
         const optics::TRay& ray = rays[i];
@@ -182,5 +220,5 @@ void BenchView::DrawRays(const optics::OneBased<optics::TRay, 3>& rays) {
         for (int k = 2; k <= 5; ++k)
             c.LineTo(BenchX(ray[k].X), BenchY(ray[k].Y));
     }
-    bench_->update();
+    bench_->Update();
 }

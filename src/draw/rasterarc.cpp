@@ -4,9 +4,9 @@
 // pixels on the two axes belong to two quarters (or four), and only the first of them to
 // reach such a pixel paints it.
 
-#include "platform/rasterellipse.h"
+#include "draw/rasterellipse.h"
 
-namespace platform::raster {
+namespace draw::raster {
 namespace {
 
 i128 Cross(i64 ax, i64 ay, i64 bx, i64 by) {
@@ -148,10 +148,10 @@ void RasterArc(const Ellipse& e, const Sweep& sweep, Stroke& stroke) {
 
 } // namespace
 
-void Arc(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1,
+void Arc(const Pixels& pixels, const Pen& pen, Scratch& scratch, i64 x0, i64 y0, i64 x1, i64 y1,
          i64 sx, i64 sy, i64 ex, i64 ey) {
     const Box box{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1};
-    const PixelWriter out(surface, pen);
+    const PixelWriter out(pixels, pen);
     Stroke stroke(out, pen, scratch);
     if (box.Meet(stroke.Reach()).Empty())
         return;
@@ -165,4 +165,4 @@ void Arc(const Surface& surface, const Pen& pen, Scratch& scratch, i64 x0, i64 y
     RasterArc(ellipse, sweep, stroke);
 }
 
-} // namespace platform::raster
+} // namespace draw::raster

@@ -1,0 +1,134 @@
+// The main window's menus, and the commands that belong to the window alone: the View
+// menu's zoom and full screen, Help, About and Exit.
+#include "window/mainwindow.h"
+
+#include "platform/helpviewer.h"
+#include "platform/modal.h"
+#include "window/widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+void MainWindow::CreateActions() {
+    struct Item {
+        Command command;
+        const char* name;
+        QString text;
+    };
+    const Item items[] = {
+        {Command::Exit, "exitAction", tr("&Exit")},
+        {Command::CopyData, "copyDataAction", tr("Copy data")},
+        {Command::RescaleTop, "rescaleTopAction", tr("Rescale &top graph")},
+        {Command::RescaleMiddle, "rescaleMiddleAction", tr("Rescale &middle graph")},
+        {Command::RescaleBottom, "rescaleBottomAction", tr("Rescale &bottom graph")},
+        {Command::Restart, "restartAction", tr("&Restart")},
+        {Command::ZoomIn, "zoomInAction", tr("Zoom &in")},
+        {Command::ZoomOut, "zoomOutAction", tr("Zoom &out")},
+        {Command::ActualSize, "actualSizeAction", tr("&Actual size")},
+        {Command::FullScreen, "fullScreenAction", tr("&Full screen")},
+        {Command::Contents, "contentsAction", tr("Contents")},
+        {Command::About, "aboutAction", tr("&About...")},
+    };
+    for (const Item& item : items) {
+        auto* action = new QAction(item.text, this);
+        action->setObjectName(QString::fromLatin1(item.name));
+        actions_[static_cast<int>(item.command)] = action;
+    }
+    Action(Command::Contents)->setShortcut(QKeySequence(Qt::Key_F1));
+    Action(Command::Contents)->setShortcutContext(Qt::ApplicationShortcut);
+    // Ctrl and + or = (the same key on many keyboards), Ctrl and -, Ctrl and 0, F11.
+    Action(Command::ZoomIn)->setShortcuts(
+        {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    Action(Command::ZoomOut)->setShortcuts(
+        {QKeySequence(QKeySequence::ZoomOut), QKeySequence(Qt::CTRL | Qt::Key_Underscore)});
+    Action(Command::ActualSize)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    Action(Command::FullScreen)->setShortcut(QKeySequence(Qt::Key_F11));
+    Action(Command::FullScreen)->setCheckable(true);
+}
+
+void MainWindow::CreateMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+
+    fileMenu_ = Named(bar->addMenu(tr("&File")), "fileMenu");
+    fileMenu_->addAction(Action(Command::Exit));
+
+    editMenu_ = Named(bar->addMenu(tr("&Edit")), "editMenu");
+    editMenu_->addAction(Action(Command::CopyData));
+
+    optionsMenu_ = Named(bar->addMenu(tr("&Options")), "optionsMenu");
+    optionsMenu_->addAction(Action(Command::RescaleTop));
+    optionsMenu_->addAction(Action(Command::RescaleMiddle));
+    optionsMenu_->addAction(Action(Command::RescaleBottom));
+    optionsMenu_->addSeparator();
+    optionsMenu_->addAction(Action(Command::Restart));
+
+    // Alt+W: the tabs already take I, R, V and Z.
+    viewMenu_ = Named(bar->addMenu(tr("Vie&w")), "viewMenu");
+    viewMenu_->addAction(Action(Command::ZoomIn));
+    viewMenu_->addAction(Action(Command::ZoomOut));
+    viewMenu_->addAction(Action(Command::ActualSize));
+    viewMenu_->addSeparator();
+    viewMenu_->addAction(Action(Command::FullScreen));
+
+    helpMenu_ = Named(bar->addMenu(tr("&Help")), "helpMenu");
+    helpMenu_->addAction(Action(Command::Contents));
+    helpMenu_->addSeparator();
+    helpMenu_->addAction(Action(Command::About));
+}
+
+void MainWindow::UpdateZoomCommands() {
+    Action(Command::ZoomIn)->setEnabled(zoom_.StepUp() != zoom_.Zoom());
+    Action(Command::ZoomOut)->setEnabled(zoom_.StepDown() != zoom_.Zoom());
+}
+
+void MainWindow::ToggleFullScreen(bool on) {
+    if (!on) {
+        SetZoom(zoomBeforeFullScreen_);
+        return;
+    }
+    zoomBeforeFullScreen_ = zoom_.Zoom();
+    const QRect room = screen()->availableGeometry();
+    // The window at 100 %, its frame and menu bar included, scaled as a whole.
+    const QSize whole = frameGeometry().size() / zoom_.Zoom();
+    SetZoom(WindowZoom::LargestFitting(whole, room.size()));
+    adjustSize();
+    QRect frame = frameGeometry();
+    frame.moveCenter(room.center());
+    move(frame.topLeft());
+}
+
+void MainWindow::Exit() {
+    // Ends the program at once: no question, no closing sequence of the window.
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::ShowAbout() {
+    platform::Modal().Message(
+        this, platform::MessageKind::Information,
+        platform::DefaultCaption(platform::MessageKind::Information),
+        tr("Ray tracing and zoom lens simulation\n\n"
+           "An interactive optical bench for learning how lenses form images "
+           "and how varifocal and zoom lenses work.\n\n"
+           "Licensed under the MIT licence."),
+        platform::MessageButtons::Ok);
+}
+
+void MainWindow::ShowHelp() {
+    QString name = qApp->property("HelpFile").toString();
+    if (name.isEmpty()) {
+        name = QStringLiteral("quolt.hlp");
+    }
+    const QString path = platform::FindHelpFile(name);
+    if (path.isEmpty()) {
+        platform::Modal().Message(this, platform::MessageKind::Warning,
+                                  platform::DefaultCaption(platform::MessageKind::Warning),
+                                  tr("The help file %1 cannot be found.").arg(name),
+                                  platform::MessageButtons::Ok);
+        return;
+    }
+    platform::Modal().ShowHelp(this, path);
+}

@@ -1,0 +1,7 @@
+// The texts the pictures show, in the user's language: the bench view's, whose translations
+// keep the context "BenchView".
+#pragma once
+
+#include "pictures/benchview.h"
+
+BenchView::Texts BenchTexts();
