@@ -10,7 +10,7 @@ BUILD="${BUILD_DIR:-$ROOT/build}"
 RUN_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  fonts-liberation
+  fonts-liberation2
 )
 # What the tests add: GoogleTest, the virtual X display and what drives and reads the real
 # window, the fuzzers' clang, the desktop-file and AppStream validators and man (the checks
@@ -21,6 +21,7 @@ TEST_PACKAGES=(
   dbus at-spi2-core python3-pyatspi python3
   clang libclang-rt-14-dev
   desktop-file-utils appstream man-db
+  fonts-liberation
 )
 # What the benchmarks add.
 BENCH_PACKAGES=(libbenchmark-dev python3)

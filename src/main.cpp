@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         QCoreApplication::translate("main", "Ray tracing and zoom lens simulation"));
     QApplication::setDesktopFileName(QStringLiteral("zoomlens"));
     app.setProperty("HelpFile", QStringLiteral("quolt.hlp"));
-    platform::InstallFontSubstitutes();
+    platform::InstallFonts();
 
     MainWindow window;
     window.show();

@@ -4,22 +4,22 @@
 # bench; then a varifocal run and a zoom run, each read back through Edit > Copy data from
 # the X clipboard and checked against a paraxial trace done here in python3; then File > Exit.
 # Usage: endtoend_test.sh path/to/zoomlens
-# Needs xvfb-run, xdotool, xclip and python3; exits 77 (skipped) without them.
+# Needs Xvfb, xdotool, xclip and python3; exits 77 (skipped) without them.
 set -euo pipefail
 
 program="${1:?usage: $0 path/to/zoomlens}"
 
 if [ "${2:-}" != "--on-display" ]; then
-  for tool in xvfb-run xdotool xclip python3; do
+  for tool in Xvfb xdotool xclip python3; do
     if ! command -v "$tool" >/dev/null; then
       echo "SKIP: $tool is not installed" >&2
       exit 77
     fi
   done
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" --on-display
+  exec "$(dirname "$0")/on_display.sh" -screen 1024x768x24 "$0" "$program" --on-display
 fi
 
-# From here on we run inside xvfb-run, on its display, with no window manager.
+# From here on we run on a display of our own, with no window manager.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 # A full stop as the decimal separator in the exported numbers.

@@ -5,7 +5,7 @@
 # the German help. It finds its help and catalogues beside itself in the scratch root
 # (root/usr/bin/zoomlens -> root/usr/share/zoomlens): no build tree is involved.
 # Usage: package_test.sh path/to/zoomlens_VERSION_ARCH.deb
-# Needs dpkg-deb, xvfb-run, xdotool, dbus-run-session, the AT-SPI bus and python3-pyatspi.
+# Needs dpkg-deb, Xvfb, xdotool, dbus-run-session, the AT-SPI bus and python3-pyatspi.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,7 +18,7 @@ fail() {
 if [ "${2:-}" != "--on-display" ]; then
   deb="${1:?usage: $0 path/to/zoomlens.deb}"
   [ -f "$deb" ] || fail "no package $deb"
-  for tool in dpkg-deb xvfb-run xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+  for tool in dpkg-deb Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
   done
   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
@@ -45,13 +45,13 @@ if [ "${2:-}" != "--on-display" ]; then
   echo "package contents: every file in its place"
   # From a folder that is neither the source nor the build tree.
   status=0
-  (cd "$root" && dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
+  (cd "$root" && dbus-run-session -- "$here/on_display.sh" -screen 1024x768x24 \
     "$here/package_test.sh" "$root" --on-display) || status=$?
   [ "$status" -eq 0 ] && echo "PASS"
   exit "$status"
 fi
 
-# From here on we run inside xvfb-run, on its display, with no window manager.
+# From here on we run on a display of our own, with no window manager.
 root="$1"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY LC_ALL LC_MESSAGES LANGUAGE
 export QT_QPA_PLATFORM=xcb LANG=C.UTF-8

@@ -8,14 +8,14 @@
 # texts checked are the translated ones given in TEST_TITLE, TEST_INTRODUCTION, TEST_STATUS,
 # TEST_LENS1 (the accessible name of lens 1's position), TEST_STATUS_DESCRIPTION (the status
 # line's accessible description) and TEST_EXIT_KEY (Exit's letter).
-# Needs xvfb-run, xdotool, ImageMagick's import, dbus-run-session, the AT-SPI bus and
+# Needs Xvfb, xdotool, ImageMagick's import, dbus-run-session, the AT-SPI bus and
 # python3-pyatspi; exits 77 (skipped) without them.
 set -euo pipefail
 
 program="${1:?usage: $0 path/to/zoomlens}"
 
 if [ "${2:-}" != "--on-display" ]; then
-  for tool in xvfb-run xdotool import dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+  for tool in Xvfb xdotool import dbus-run-session /usr/libexec/at-spi-bus-launcher; do
     if ! command -v "$tool" >/dev/null; then
       echo "SKIP: $tool is not installed" >&2
       exit 77
@@ -25,10 +25,10 @@ if [ "${2:-}" != "--on-display" ]; then
     echo "SKIP: python3-pyatspi is not installed" >&2
     exit 77
   fi
-  exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" --on-display
+  exec dbus-run-session -- "$(dirname "$0")/on_display.sh" -screen 1024x768x24 "$0" "$program" --on-display
 fi
 
-# From here on we run inside xvfb-run, on its display, with no window manager.
+# From here on we run on a display of our own, with no window manager.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 

@@ -6,19 +6,19 @@
 #  - on a 100 % screen, View > Zoom in twice from the keyboard (Ctrl++): the window grows to
 #    150 %, and Ctrl+0 brings it back to its own size.
 # Usage: zoomwindow_test.sh path/to/zoomlens
-# Needs xvfb-run, xdotool and ImageMagick's import; exits 77 (skipped) without them.
+# Needs Xvfb, xdotool and ImageMagick's import; exits 77 (skipped) without them.
 set -euo pipefail
 
 program="${1:?usage: $0 path/to/zoomlens}"
 
 if [ "${2:-}" != "--on-display" ]; then
-  for tool in xvfb-run xdotool import; do
+  for tool in Xvfb xdotool import; do
     if ! command -v "$tool" >/dev/null; then
       echo "SKIP: $tool is not installed" >&2
       exit 77
     fi
   done
-  exec xvfb-run -a -s "-screen 0 1920x1200x24" "$0" "$program" --on-display
+  exec "$(dirname "$0")/on_display.sh" -screen 1920x1200x24 "$0" "$program" --on-display
 fi
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY

@@ -1,5 +1,5 @@
 // Entry point of the widget tests: one QApplication (offscreen) for all of them, with the
-// font substitutes the program itself installs.
+// fonts the program itself installs.
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 
@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                    : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    platform::InstallFontSubstitutes();
+    platform::InstallFonts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
