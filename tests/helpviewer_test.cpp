@@ -1,8 +1,14 @@
-// The help: where the program finds its document, and the viewer that shows it and follows
-// only the links within it.
+// The help: where the program finds its document, and the viewer that shows it in a type
+// that grows with the zoom, goes back, forward and to the contents, prints, and follows only
+// the links within it.
 #include "platform/helpviewer.h"
+#include "showactive.h"
 
 #include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextTable>
 #include <QDesktopServices>
 #include <QFile>
 #include <QRegularExpression>
@@ -15,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -139,6 +146,172 @@ TEST(Help, TheViewerOpensAtTheTopFollowsInDocumentLinksOnlyAndIsReused) {
     EXPECT_EQ(ViewerCount(), 1);
     EXPECT_EQ(FindViewer(), viewer.get());
     EXPECT_EQ(bar->value(), 0);
+}
+
+// A help document of many screens in a temporary folder, with a heading, a table and a
+// link to its far end.
+class LongDocument {
+public:
+    LongDocument() {
+        QString html = QStringLiteral(
+            "<html><body><h1><a name=\"contents\">Title</a></h1>"
+            "<p>Body text <a href=\"#far\">Far section</a> <a href=\"#table\">Table</a></p>");
+        for (int i = 0; i < 150; ++i)
+            html += QStringLiteral("<p>Filler line %1</p>").arg(i);
+        html += QStringLiteral(
+            "<h2><a name=\"table\">Run data</a></h2><table><tr><th>P2</th><th>M</th></tr>"
+            "<tr><td>800</td><td>1</td></tr></table>");
+        for (int i = 0; i < 150; ++i)
+            html += QStringLiteral("<p>More filler %1</p>").arg(i);
+        html += QStringLiteral("<h2><a name=\"far\">Far</a></h2><p>end</p></body></html>");
+        path = dir.filePath(QStringLiteral("long.hlp"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(html.toUtf8());
+    }
+    QTemporaryDir dir;
+    QString path;
+};
+
+// The viewer the program opened, owned by the test.
+std::unique_ptr<platform::HelpViewer> OpenViewer(const QString& path) {
+    EXPECT_TRUE(platform::ShowHelpViewer(nullptr, path));
+    std::unique_ptr<platform::HelpViewer> viewer(qobject_cast<platform::HelpViewer*>(FindViewer()));
+    if (viewer)
+        ShowActive(*viewer); // the keys are the help window's
+    return viewer;
+}
+
+// The character format where the document shows `text`.
+QTextCharFormat FormatOf(QTextBrowser* browser, const QString& text) {
+    const QTextCursor found = browser->document()->find(text);
+    EXPECT_FALSE(found.isNull()) << text.toStdString();
+    return found.charFormat();
+}
+
+int PixelsOf(QTextBrowser* browser, const QString& text) {
+    const QFont font = FormatOf(browser, text).font();
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+}
+
+TEST(Help, TheTypeIsLargeWithMarginsAndStandingOutHeadingsAndGrowsWithTheZoom) {
+    LongDocument document;
+    auto viewer = OpenViewer(document.path);
+    ASSERT_NE(viewer, nullptr);
+    QTextBrowser* browser = viewer->Browser();
+    const int body = PixelsOf(browser, QStringLiteral("Body text"));
+    EXPECT_GE(body, 14);
+    EXPECT_EQ(body, viewer->BodyPixelSize());
+    EXPECT_GE(browser->document()->documentMargin(), 16);
+    for (const char* heading : {"Title", "Run data"}) {
+        const QTextCharFormat format = FormatOf(browser, QString::fromLatin1(heading));
+        EXPECT_GE(PixelsOf(browser, QString::fromLatin1(heading)), body * 1.4) << heading;
+        EXPECT_GE(format.fontWeight(), QFont::Bold) << heading;
+        EXPECT_NE(format.foreground().color(), QColor(Qt::black)) << heading;
+    }
+    const QTextCursor cell = browser->document()->find(QStringLiteral("800"));
+    ASSERT_NE(cell.currentTable(), nullptr) << "run data sit in a table";
+    EXPECT_EQ(cell.currentTable()->rows(), 2);
+
+    // The View menu's zoom, then the help's own keys on top of it; never below 14 px.
+    struct Case { const char* what; double windowZoom; int plus, minus; int pixels; };
+    const std::vector<Case> cases = {
+        {"200 %", 2.0, 0, 0, 2 * body},
+        {"150 %", 1.5, 0, 0, 24},
+        {"100 %, Ctrl++ twice", 1.0, 2, 0, 24},
+        {"then Ctrl+- twice", 1.0, 0, 2, body},
+        {"Ctrl+- many times", 1.0, 0, 6, 14},
+        {"300 % and Ctrl++ once", 3.0, 1, 0, 48},
+    };
+    for (const Case& c : cases) {
+        platform::SetHelpViewerZoom(c.windowZoom);
+        for (int i = 0; i < c.plus; ++i)
+            QTest::keyClick(browser, Qt::Key_Plus, Qt::ControlModifier);
+        for (int i = 0; i < c.minus; ++i)
+            QTest::keyClick(browser, Qt::Key_Minus, Qt::ControlModifier);
+        EXPECT_EQ(PixelsOf(browser, QStringLiteral("Body text")), c.pixels) << c.what;
+        EXPECT_EQ(viewer->BodyPixelSize(), c.pixels) << c.what;
+    }
+    platform::SetHelpViewerZoom(1);
+}
+
+TEST(Help, BackForwardAndContentsRetraceTheLinksFollowed) {
+    LongDocument document;
+    auto viewer = OpenViewer(document.path);
+    ASSERT_NE(viewer, nullptr);
+    QTextBrowser* browser = viewer->Browser();
+    QScrollBar* bar = browser->verticalScrollBar();
+    auto* back = viewer->findChild<QPushButton*>(QStringLiteral("helpBack"));
+    auto* forward = viewer->findChild<QPushButton*>(QStringLiteral("helpForward"));
+    auto* contents = viewer->findChild<QPushButton*>(QStringLiteral("helpContents"));
+    ASSERT_TRUE(back && forward && contents);
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+
+    ClickLink(browser, QStringLiteral("#table"));
+    const int table = bar->value();
+    EXPECT_GT(table, 0);
+    EXPECT_TRUE(back->isEnabled());
+    // A zoom keeps the place at the top of the view.
+    QTest::keyClick(browser, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(browser->cursorForPosition(QPoint(0, 0)).block().text(), QStringLiteral("Run data"));
+    QTest::keyClick(browser, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), table);
+
+    QTest::mouseClick(contents, Qt::LeftButton);
+    EXPECT_EQ(bar->value(), 0);
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(bar->value(), table);
+    EXPECT_TRUE(forward->isEnabled());
+    QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_FALSE(back->isEnabled());
+    QTest::keyClick(browser, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(bar->value(), table);
+    QTest::mouseClick(forward, Qt::LeftButton);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_FALSE(forward->isEnabled());
+
+    // A new link forgets the way forward.
+    QTest::mouseClick(back, Qt::LeftButton);
+    ClickLink(browser, QStringLiteral("#far"));
+    EXPECT_GT(bar->value(), table);
+    EXPECT_FALSE(forward->isEnabled());
+}
+
+TEST(Help, PrintsTheWholeDocumentAndPreviewsFromCtrlPAndThePrintButton) {
+    LongDocument document;
+    auto viewer = OpenViewer(document.path);
+    ASSERT_NE(viewer, nullptr);
+    platform::SetHelpViewerZoom(3); // paper keeps its own size
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = document.dir.filePath(QStringLiteral("help.pdf"));
+    printer.setOutputFileName(pdf);
+    viewer->Print(&printer);
+    platform::SetHelpViewerZoom(1);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const int pages = int(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                          bytes.count("/Type /Page/") + bytes.count("/Type /Page "));
+    // 300 short paragraphs at 11 pt fill several pages, not dozens (nor one of tiny type).
+    EXPECT_GE(pages, 4);
+    EXPECT_LE(pages, 20);
+
+    auto* print = viewer->findChild<QPushButton*>(QStringLiteral("helpPrint"));
+    ASSERT_NE(print, nullptr);
+    for (const char* how : {"Ctrl+P", "Print button"}) {
+        if (std::string(how) == "Ctrl+P")
+            QTest::keyClick(viewer->Browser(), Qt::Key_P, Qt::ControlModifier);
+        else
+            QTest::mouseClick(print, Qt::LeftButton);
+        auto* preview = viewer->findChild<QPrintPreviewDialog*>();
+        ASSERT_NE(preview, nullptr) << how;
+        EXPECT_TRUE(preview->isVisible()) << how;
+        preview->close();
+        delete preview;
+    }
 }
 
 } // namespace

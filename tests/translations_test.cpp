@@ -1,9 +1,10 @@
 // The window in German, French and Spanish: every caption, menu, accessible name and message
 // of the English window has a translation, none is cut off by the fixed layout, the numbers
-// read as in English, and the help is found in the same language.
+// are written with the language's decimal comma, and the help is found in the same language.
 #include "platform/helpviewer.h"
 #include "platform/notebook.h"
 #include "platform/translations.h"
+#include "graph/graph.h"
 #include "rangedialog/rangedialog.h"
 #include "scriptedmodal.h"
 #include "window/benchcontroller.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,22 +162,47 @@ TEST_P(Translation, EveryTextIsTranslatedAndFits) {
     EXPECT_LE(window.Pages()->TabBar()->sizeHint().width(), window.Pages()->width());
     for (QWidget* w : window.Ranges()->findChildren<QWidget*>())
         EXPECT_EQ(CutOff(w), "") << "range dialog";
+
+    // The graphs' titles, centred over the middle of the x range, stay inside their pictures.
+    window.Experiments().Start();
+    ASSERT_TRUE(window.Experiments().Running());
+    const char* titles[] = {"Image Mag. (M) vs. Position of lens 2 (P2)",
+                            "Image position (PI) vs. Position of lens 2 (P2)",
+                            "Position of lens 3 (P3) vs. Position of lens 2 (P2)"};
+    for (int n = 1; n <= 3; ++n) {
+        const Graph& graph = window.Experiments().GraphAt(n);
+        const QString title = QCoreApplication::translate("Experiment", titles[n - 1]);
+        const int width = graph.Image->Canvas().TextWidth(title);
+        const int centre = graph.ScaleX((graph.XMin + graph.XMax) / 2);
+        EXPECT_GE(centre - width / 2, 0) << "graph " << n << " \"" << title.toStdString() << "\"";
+        EXPECT_LE(centre - width / 2 + width, graph.Image->DrawingWidth())
+            << "graph " << n << " \"" << title.toStdString() << "\"";
+    }
 }
 
-TEST_P(Translation, TheStatusLineKeepsItsNumbersAndTheHelpItsLanguage) {
+TEST_P(Translation, TheStatusLineWritesDecimalCommasAndTheHelpIsInItsLanguage) {
+    // English keeps the full stop even where the desktop's locale writes a comma.
+    const QLocale before;
+    QLocale::setDefault(QLocale(GetParam()));
     QString englishStatus;
     {
         MainWindow window;
         window.Pages()->SetPageIndex(static_cast<int>(Page::RayTracing));
         englishStatus = window.StatusLine()->text();
     }
+    EXPECT_EQ(englishStatus, QStringLiteral("Upright image at 1575.0 mm with magnification 1.125"));
+    EXPECT_EQ(platform::TranslatedDecimals(QStringLiteral("1600.0")), QStringLiteral("1600.0"));
+    QLocale::setDefault(before);
+
     platform::InstallTranslations(QStringLiteral("zoomlens"), QLocale(GetParam()));
     MainWindow window;
     window.Pages()->SetPageIndex(static_cast<int>(Page::RayTracing));
     const QString status = window.StatusLine()->text();
     EXPECT_NE(status, englishStatus);
-    EXPECT_TRUE(status.contains(QStringLiteral("1575.0"))) << status.toStdString();
-    EXPECT_TRUE(status.contains(QStringLiteral("1.125"))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("1575,0 mm"))) << status.toStdString();
+    EXPECT_TRUE(status.endsWith(QStringLiteral(" 1,125"))) << status.toStdString();
+    // The required image position on the zoom page's scale is written the same way.
+    EXPECT_EQ(platform::TranslatedDecimals(QStringLiteral("1600.0")), QStringLiteral("1600,0"));
 
     const QString help = platform::FindHelpFile(QStringLiteral("quolt.hlp"));
     EXPECT_TRUE(help.endsWith(QStringLiteral("/%1/quolt.hlp").arg(QString::fromLatin1(GetParam()))))

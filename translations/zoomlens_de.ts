@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>BenchController</name>
@@ -8,11 +9,11 @@
     </message>
     <message>
         <source>Upright image at %1 mm with magnification %2</source>
-        <translation>Aufrechtes Bild bei %1 mm mit Vergrößerung %2</translation>
+        <translation>Aufrechtes Bild bei %1 mm, Abbildungsmaßstab %2</translation>
     </message>
     <message>
         <source>Inverted image at %1 mm with magnification %2</source>
-        <translation>Umgekehrtes Bild bei %1 mm mit Vergrößerung %2</translation>
+        <translation>Umgekehrtes Bild bei %1 mm, Abbildungsmaßstab %2</translation>
     </message>
 </context>
 <context>
@@ -38,15 +39,15 @@
     <name>Experiment</name>
     <message>
         <source>Image Mag. (M) vs. Position of lens 2 (P2)</source>
-        <translation>Vergrößerung (M) über Position von Linse 2 (P2)</translation>
+        <translation>Abbildungsmaßstab (M) über P2</translation>
     </message>
     <message>
         <source>Image position (PI) vs. Position of lens 2 (P2)</source>
-        <translation>Bildposition (PI) über Position von Linse 2 (P2)</translation>
+        <translation>Bildposition (PI) über P2</translation>
     </message>
     <message>
         <source>Position of lens 3 (P3) vs. Position of lens 2 (P2)</source>
-        <translation>Position Linse 3 (P3) über Position Linse 2 (P2)</translation>
+        <translation>Position von Linse 3 (P3) über P2</translation>
     </message>
     <message>
         <source>Cannot do these experiments with a lens missing!!</source>
@@ -85,7 +86,7 @@
     </message>
     <message>
         <source>The varifocal lens works by varying the position of the middle of three lenses. You can investigate the effect that the movement of the central lens has on the image position and magnification.</source>
-        <translation>Beim Varifokalobjektiv wird die Position der mittleren von drei Linsen verändert. Du kannst untersuchen, wie sich das Verschieben der mittleren Linse auf Bildposition und Vergrößerung auswirkt.</translation>
+        <translation>Beim Varifokalobjektiv wird die Position der mittleren von drei Linsen verändert. Du kannst untersuchen, wie sich das Verschieben der mittleren Linse auf Bildposition und Abbildungsmaßstab auswirkt.</translation>
     </message>
     <message>
         <source>Zoom lens</source>
@@ -97,7 +98,7 @@
     </message>
     <message>
         <source>magnification and the position of lens three changes as lens 2 is moved, while the object to image distance is kept constant.</source>
-        <translation>Untersuche, wie sich die Vergrößerung und die Position von Linse 3 ändern, wenn Linse 2 verschoben wird und der Abstand zwischen Gegenstand und Bild konstant bleibt.</translation>
+        <translation>Untersuche, wie sich der Abbildungsmaßstab und die Position von Linse 3 ändern, wenn Linse 2 verschoben wird und der Abstand zwischen Gegenstand und Bild konstant bleibt.</translation>
     </message>
     <message>
         <source>You are currently on the Introduction page. To move to any of the other sections of the program simply click on the appropriate tab.</source>
@@ -332,8 +333,8 @@ Lizenziert unter der MIT-Lizenz.</translation>
 <context>
     <name>StartPanel</name>
     <message>
-        <source>To make the computer print graphs of image position and magnification versus the position of lens 2, press the "Start" button and vary the position of lens 2 using the buttons.</source>
-        <translation>Damit der Computer Bildposition und Vergrößerung über der Position von Linse 2 aufträgt, klicke auf „Start“ und verschiebe Linse 2 mit den Pfeilknöpfen.</translation>
+        <source>To make the computer print graphs of image position and magnification versus the position of lens 2, press the &quot;Start&quot; button and vary the position of lens 2 using the buttons.</source>
+        <translation>Damit der Computer Bildposition und Abbildungsmaßstab über der Position von Linse 2 aufträgt, klicke auf „Start“ und verschiebe Linse 2 mit den Pfeilknöpfen.</translation>
     </message>
     <message>
         <source>In a zoom lens system, you vary the position of lens 2. Lens 3 moves to compensate and bring the image back to its original position.</source>
@@ -374,8 +375,8 @@ Lizenziert unter der MIT-Lizenz.</translation>
 <context>
     <name>optics</name>
     <message>
-        <source>Cannot move lens 2 to a make the final image appear in the required position.<byte value="xd" /> It may be that the lens system chosen is ineffective as a zoom lens.<byte value="xd" /> Do you wish to continue with this system?<byte value="xd" /></source>
-        <translation>Linse 3 lässt sich nicht so verschieben, dass das Endbild an der geforderten Position entsteht.<byte value="xd" /> Vielleicht eignet sich das gewählte Linsensystem nicht als Zoomobjektiv.<byte value="xd" /> Möchtest du mit diesem System weitermachen?<byte value="xd" /></translation>
+        <source>Cannot move lens 2 to a make the final image appear in the required position.<byte value="xd"/> It may be that the lens system chosen is ineffective as a zoom lens.<byte value="xd"/> Do you wish to continue with this system?<byte value="xd"/></source>
+        <translation>Linse 3 lässt sich nicht so verschieben, dass das Endbild an der geforderten Position entsteht.<byte value="xd"/> Vielleicht eignet sich das gewählte Linsensystem nicht als Zoomobjektiv.<byte value="xd"/> Möchtest du mit diesem System weitermachen?<byte value="xd"/></translation>
     </message>
     <message>
         <source>Really change your lens system? Your data is about to be lost for ever!</source>
@@ -387,6 +388,26 @@ Lizenziert unter der MIT-Lizenz.</translation>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print the help</source>
+        <translation>Hilfe drucken</translation>
     </message>
 </context>
 <context>
@@ -402,6 +423,14 @@ Lizenziert unter der MIT-Lizenz.</translation>
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>platform::Numbers</name>
+    <message>
+        <source>.</source>
+        <comment>decimal separator in the status line and the required image position</comment>
+        <translation>,</translation>
     </message>
 </context>
 </TS>

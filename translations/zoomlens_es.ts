@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>BenchController</name>
@@ -116,7 +117,7 @@
     </message>
     <message>
         <source>Lens %1 in ?</source>
-        <translation>¿Lente %1?</translation>
+        <translation>¿Con L%1?</translation>
     </message>
     <message>
         <source>Lens %1 in the system</source>
@@ -332,12 +333,12 @@ Distribuido bajo la licencia MIT.</translation>
 <context>
     <name>StartPanel</name>
     <message>
-        <source>To make the computer print graphs of image position and magnification versus the position of lens 2, press the "Start" button and vary the position of lens 2 using the buttons.</source>
+        <source>To make the computer print graphs of image position and magnification versus the position of lens 2, press the &quot;Start&quot; button and vary the position of lens 2 using the buttons.</source>
         <translation>Para que el ordenador dibuje la posición de la imagen y el aumento frente a la posición de la lente 2, pulsa «Iniciar» y varía la posición de la lente 2 con los botones.</translation>
     </message>
     <message>
         <source>In a zoom lens system, you vary the position of lens 2. Lens 3 moves to compensate and bring the image back to its original position.</source>
-        <translation>En un objetivo zoom, tú varías la posición de la lente 2. La lente 3 se mueve para compensar y devolver la imagen a su posición original.</translation>
+        <translation>En un objetivo zoom se varía la posición de la lente 2. La lente 3 se mueve para compensar y devolver la imagen a su posición original.</translation>
     </message>
     <message>
         <source>You should first set the positions and focal lengths of the lens system to your required values, pay particular attention to the position of the image at these initial values.</source>
@@ -374,8 +375,8 @@ Distribuido bajo la licencia MIT.</translation>
 <context>
     <name>optics</name>
     <message>
-        <source>Cannot move lens 2 to a make the final image appear in the required position.<byte value="xd" /> It may be that the lens system chosen is ineffective as a zoom lens.<byte value="xd" /> Do you wish to continue with this system?<byte value="xd" /></source>
-        <translation>No se puede mover la lente 3 de modo que la imagen final aparezca en la posición requerida.<byte value="xd" /> Puede que el sistema de lentes elegido no sirva como objetivo zoom.<byte value="xd" /> ¿Quieres continuar con este sistema?<byte value="xd" /></translation>
+        <source>Cannot move lens 2 to a make the final image appear in the required position.<byte value="xd"/> It may be that the lens system chosen is ineffective as a zoom lens.<byte value="xd"/> Do you wish to continue with this system?<byte value="xd"/></source>
+        <translation>No se puede mover la lente 3 de modo que la imagen final aparezca en la posición requerida.<byte value="xd"/> Puede que el sistema de lentes elegido no sirva como objetivo zoom.<byte value="xd"/> ¿Quieres continuar con este sistema?<byte value="xd"/></translation>
     </message>
     <message>
         <source>Really change your lens system? Your data is about to be lost for ever!</source>
@@ -387,6 +388,26 @@ Distribuido bajo la licencia MIT.</translation>
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print the help</source>
+        <translation>Imprimir la ayuda</translation>
     </message>
 </context>
 <context>
@@ -402,6 +423,14 @@ Distribuido bajo la licencia MIT.</translation>
     <message>
         <source>Information</source>
         <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>platform::Numbers</name>
+    <message>
+        <source>.</source>
+        <comment>decimal separator in the status line and the required image position</comment>
+        <translation>,</translation>
     </message>
 </context>
 </TS>

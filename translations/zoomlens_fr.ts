@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>BenchController</name>
@@ -31,45 +32,45 @@
     </message>
     <message>
         <source>Required image position = </source>
-        <translation>Position requise de l'image = </translation>
+        <translation>Position requise de l&apos;image = </translation>
     </message>
 </context>
 <context>
     <name>Experiment</name>
     <message>
         <source>Image Mag. (M) vs. Position of lens 2 (P2)</source>
-        <translation>Grandissement (M) selon la position de L2 (P2)</translation>
+        <translation>Grandissement (M) en fonction de P2</translation>
     </message>
     <message>
         <source>Image position (PI) vs. Position of lens 2 (P2)</source>
-        <translation>Position de l'image (PI) selon celle de L2 (P2)</translation>
+        <translation>Position de l&apos;image (PI) en fonction de P2</translation>
     </message>
     <message>
         <source>Position of lens 3 (P3) vs. Position of lens 2 (P2)</source>
-        <translation>Position de L3 (P3) selon celle de L2 (P2)</translation>
+        <translation>Position de L3 (P3) en fonction de P2</translation>
     </message>
     <message>
         <source>Cannot do these experiments with a lens missing!!</source>
-        <translation>Impossible de réaliser ces expériences s'il manque une lentille !!</translation>
+        <translation>Impossible de réaliser ces expériences s&apos;il manque une lentille&#xa0;!!</translation>
     </message>
     <message>
         <source>Cannot do these experiments while the final image is not real!!</source>
-        <translation>Impossible de réaliser ces expériences tant que l'image finale n'est pas réelle !!</translation>
+        <translation>Impossible de réaliser ces expériences tant que l&apos;image finale n&apos;est pas réelle&#xa0;!!</translation>
     </message>
     <message>
         <source>Cannot do these experiments without room for lens 2 to move in 25 mm steps!!</source>
-        <translation>Impossible de réaliser ces expériences si la lentille 2 n'a pas la place de se déplacer par pas de 25 mm !!</translation>
+        <translation>Impossible de réaliser ces expériences si la lentille 2 n&apos;a pas la place de se déplacer par pas de 25 mm&#xa0;!!</translation>
     </message>
 </context>
 <context>
     <name>IntroductionPage</name>
     <message>
         <source>This program has been designed to allow you to familiarise yourself with how a zoom lens works. The program is broken down into four parts each accessible via the tabs at the top of this panel.</source>
-        <translation>Ce programme a été conçu pour vous familiariser avec le fonctionnement d'un objectif zoom. Il se compose de quatre parties, accessibles par les onglets en haut de ce panneau.</translation>
+        <translation>Ce programme a été conçu pour vous familiariser avec le fonctionnement d&apos;un objectif zoom. Il se compose de quatre parties, accessibles par les onglets en haut de ce panneau.</translation>
     </message>
     <message>
         <source>The three interactive sections of this program allow you to experiment with ray tracing in a system of up to three lenses, and to investigate the operation of varifocal and zoom lens systems.</source>
-        <translation>Les trois parties interactives de ce programme vous permettent d'expérimenter le tracé de rayons dans un système de trois lentilles au plus, et d'étudier le fonctionnement des objectifs varifocaux et zoom.</translation>
+        <translation>Les trois parties interactives de ce programme vous permettent d&apos;expérimenter le tracé de rayons dans un système de trois lentilles au plus, et d&apos;étudier le fonctionnement des objectifs varifocaux et zoom.</translation>
     </message>
     <message>
         <source>Ray tracing</source>
@@ -77,7 +78,7 @@
     </message>
     <message>
         <source>In the ray tracing section you can vary the position and focal length of a set of three lenses in order to investigate the effect on imaging . You can also remove lenses to investigate a one or two lens system.</source>
-        <translation>Dans la partie Tracé de rayons, vous pouvez modifier la position et la distance focale de trois lentilles pour étudier leur effet sur l'image. Vous pouvez aussi en retirer pour étudier un système à une ou deux lentilles.</translation>
+        <translation>Dans la partie Tracé de rayons, vous pouvez modifier la position et la distance focale de trois lentilles pour étudier leur effet sur l&apos;image. Vous pouvez aussi en retirer pour étudier un système à une ou deux lentilles.</translation>
     </message>
     <message>
         <source>Varifocal lens</source>
@@ -85,7 +86,7 @@
     </message>
     <message>
         <source>The varifocal lens works by varying the position of the middle of three lenses. You can investigate the effect that the movement of the central lens has on the image position and magnification.</source>
-        <translation>L'objectif varifocal fonctionne en faisant varier la position de la lentille centrale parmi trois. Vous pouvez étudier l'effet du déplacement de la lentille centrale sur la position de l'image et le grandissement.</translation>
+        <translation>L&apos;objectif varifocal fonctionne en faisant varier la position de la lentille centrale parmi trois. Vous pouvez étudier l&apos;effet du déplacement de la lentille centrale sur la position de l&apos;image et le grandissement.</translation>
     </message>
     <message>
         <source>Zoom lens</source>
@@ -93,15 +94,15 @@
     </message>
     <message>
         <source>The zoom lens also works by varying the position of the central lens. However, the third lens moves to compensate and to maintain a constant distance between the object and the image. Investigate how the image</source>
-        <translation>L'objectif zoom fonctionne lui aussi en faisant varier la position de la lentille centrale. Mais la troisième lentille se déplace pour compenser et garder constante la distance entre l'objet et l'image.</translation>
+        <translation>L&apos;objectif zoom fonctionne lui aussi en faisant varier la position de la lentille centrale. Mais la troisième lentille se déplace pour compenser et garder constante la distance entre l&apos;objet et l&apos;image.</translation>
     </message>
     <message>
         <source>magnification and the position of lens three changes as lens 2 is moved, while the object to image distance is kept constant.</source>
-        <translation>Étudiez comment le grandissement et la position de la lentille 3 varient quand on déplace la lentille 2, la distance entre l'objet et l'image restant constante.</translation>
+        <translation>Étudiez comment le grandissement et la position de la lentille 3 varient quand on déplace la lentille 2, la distance entre l&apos;objet et l&apos;image restant constante.</translation>
     </message>
     <message>
         <source>You are currently on the Introduction page. To move to any of the other sections of the program simply click on the appropriate tab.</source>
-        <translation>Vous êtes actuellement sur la page Introduction. Pour passer à une autre partie du programme, cliquez simplement sur l'onglet correspondant.</translation>
+        <translation>Vous êtes actuellement sur la page Introduction. Pour passer à une autre partie du programme, cliquez simplement sur l&apos;onglet correspondant.</translation>
     </message>
 </context>
 <context>
@@ -116,7 +117,7 @@
     </message>
     <message>
         <source>Lens %1 in ?</source>
-        <translation>Lentille %1 ?</translation>
+        <translation>Avec L%1&#xa0;?</translation>
     </message>
     <message>
         <source>Lens %1 in the system</source>
@@ -139,7 +140,7 @@
     <name>MainWindow</name>
     <message>
         <source>Zoom lens activity</source>
-        <translation>Activité : objectif zoom</translation>
+        <translation>Activité&#xa0;: objectif zoom</translation>
     </message>
     <message>
         <source>&amp;Introduction</source>
@@ -179,7 +180,7 @@
     </message>
     <message>
         <source>Click to change the vertical range</source>
-        <translation>Cliquez pour modifier l'échelle verticale</translation>
+        <translation>Cliquez pour modifier l&apos;échelle verticale</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -191,15 +192,15 @@
     </message>
     <message>
         <source>Rescale &amp;top graph</source>
-        <translation>Changer l'échelle du graphique du &amp;haut</translation>
+        <translation>Changer l&apos;échelle du graphique du &amp;haut</translation>
     </message>
     <message>
         <source>Rescale &amp;middle graph</source>
-        <translation>Changer l'échelle du graphique du &amp;milieu</translation>
+        <translation>Changer l&apos;échelle du graphique du &amp;milieu</translation>
     </message>
     <message>
         <source>Rescale &amp;bottom graph</source>
-        <translation>Changer l'échelle du graphique du &amp;bas</translation>
+        <translation>Changer l&apos;échelle du graphique du &amp;bas</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
@@ -255,7 +256,7 @@
 An interactive optical bench for learning how lenses form images and how varifocal and zoom lenses work.
 
 Licensed under the MIT licence.</source>
-        <translation>Simulation de tracé de rayons et d'objectif zoom
+        <translation>Simulation de tracé de rayons et d&apos;objectif zoom
 
 Un banc optique interactif pour comprendre comment les lentilles forment des images et comment fonctionnent les objectifs varifocaux et zoom.
 
@@ -263,7 +264,7 @@ Distribué sous licence MIT.</translation>
     </message>
     <message>
         <source>The help file %1 cannot be found.</source>
-        <translation>Le fichier d'aide %1 est introuvable.</translation>
+        <translation>Le fichier d&apos;aide %1 est introuvable.</translation>
     </message>
     <message>
         <source>Top graph</source>
@@ -282,11 +283,11 @@ Distribué sous licence MIT.</translation>
     <name>RangeDialog</name>
     <message>
         <source>Maximum y value:</source>
-        <translation>Maximum de y :</translation>
+        <translation>Maximum de y&#xa0;:</translation>
     </message>
     <message>
         <source>Minimum y value:</source>
-        <translation>Minimum de y :</translation>
+        <translation>Minimum de y&#xa0;:</translation>
     </message>
     <message>
         <source>Maximum y value</source>
@@ -318,11 +319,11 @@ Distribué sous licence MIT.</translation>
     </message>
     <message>
         <source>Invalid numbers entered!</source>
-        <translation>Nombres saisis non valides !</translation>
+        <translation>Nombres saisis non valides&#xa0;!</translation>
     </message>
     <message>
         <source>The maximum must be greater than the minimum!</source>
-        <translation>Le maximum doit être supérieur au minimum !</translation>
+        <translation>Le maximum doit être supérieur au minimum&#xa0;!</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -332,16 +333,16 @@ Distribué sous licence MIT.</translation>
 <context>
     <name>StartPanel</name>
     <message>
-        <source>To make the computer print graphs of image position and magnification versus the position of lens 2, press the "Start" button and vary the position of lens 2 using the buttons.</source>
-        <translation>Pour que l'ordinateur trace la position de l'image et le grandissement en fonction de la position de la lentille 2, cliquez sur « Démarrer » puis déplacez la lentille 2 avec les boutons.</translation>
+        <source>To make the computer print graphs of image position and magnification versus the position of lens 2, press the &quot;Start&quot; button and vary the position of lens 2 using the buttons.</source>
+        <translation>Pour que l&apos;ordinateur trace la position de l&apos;image et le grandissement en fonction de la position de la lentille 2, cliquez sur «&#xa0;Démarrer&#xa0;» puis déplacez la lentille 2 avec les boutons.</translation>
     </message>
     <message>
         <source>In a zoom lens system, you vary the position of lens 2. Lens 3 moves to compensate and bring the image back to its original position.</source>
-        <translation>Dans un objectif zoom, vous faites varier la position de la lentille 2. La lentille 3 se déplace pour compenser et ramener l'image à sa position initiale.</translation>
+        <translation>Dans un objectif zoom, vous faites varier la position de la lentille 2. La lentille 3 se déplace pour compenser et ramener l&apos;image à sa position initiale.</translation>
     </message>
     <message>
         <source>You should first set the positions and focal lengths of the lens system to your required values, pay particular attention to the position of the image at these initial values.</source>
-        <translation>Réglez d'abord les positions et les distances focales du système de lentilles aux valeurs souhaitées, en notant bien la position de l'image pour ces valeurs initiales.</translation>
+        <translation>Réglez d&apos;abord les positions et les distances focales du système de lentilles aux valeurs souhaitées, en notant bien la position de l&apos;image pour ces valeurs initiales.</translation>
     </message>
     <message>
         <source>In a varifocal lens only the position of lens 2 can be varied. </source>
@@ -349,7 +350,7 @@ Distribué sous licence MIT.</translation>
     </message>
     <message>
         <source>Firstly, set the positions and focal lengths of the lens system to your required values. Having done this you should vary the position of lens 2 from near lens 1 to near lens 3. </source>
-        <translation>Réglez d'abord les positions et les distances focales des lentilles aux valeurs souhaitées. Déplacez ensuite la lentille 2 de tout près de la lentille 1 à tout près de la lentille 3. </translation>
+        <translation>Réglez d&apos;abord les positions et les distances focales des lentilles aux valeurs souhaitées. Déplacez ensuite la lentille 2 de tout près de la lentille 1 à tout près de la lentille 3. </translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -357,29 +358,29 @@ Distribué sous licence MIT.</translation>
     </message>
     <message>
         <source>Start the zoom experiment</source>
-        <translation>Démarrer l'expérience de l'objectif zoom</translation>
+        <translation>Démarrer l&apos;expérience de l&apos;objectif zoom</translation>
     </message>
     <message>
         <source>Start the varifocal experiment</source>
-        <translation>Démarrer l'expérience de l'objectif varifocal</translation>
+        <translation>Démarrer l&apos;expérience de l&apos;objectif varifocal</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Ray tracing and zoom lens simulation</source>
-        <translation>Simulation de tracé de rayons et d'objectif zoom</translation>
+        <translation>Simulation de tracé de rayons et d&apos;objectif zoom</translation>
     </message>
 </context>
 <context>
     <name>optics</name>
     <message>
-        <source>Cannot move lens 2 to a make the final image appear in the required position.<byte value="xd" /> It may be that the lens system chosen is ineffective as a zoom lens.<byte value="xd" /> Do you wish to continue with this system?<byte value="xd" /></source>
-        <translation>Impossible de déplacer la lentille 3 pour que l'image finale se forme à la position requise.<byte value="xd" /> Le système de lentilles choisi ne convient peut-être pas comme objectif zoom.<byte value="xd" /> Voulez-vous continuer avec ce système ?<byte value="xd" /></translation>
+        <source>Cannot move lens 2 to a make the final image appear in the required position.<byte value="xd"/> It may be that the lens system chosen is ineffective as a zoom lens.<byte value="xd"/> Do you wish to continue with this system?<byte value="xd"/></source>
+        <translation>Impossible de déplacer la lentille 3 pour que l&apos;image finale se forme à la position requise.<byte value="xd"/> Le système de lentilles choisi ne convient peut-être pas comme objectif zoom.<byte value="xd"/> Voulez-vous continuer avec ce système&#xa0;?<byte value="xd"/></translation>
     </message>
     <message>
         <source>Really change your lens system? Your data is about to be lost for ever!</source>
-        <translation>Vraiment changer de système de lentilles ? Vos données seront définitivement perdues !</translation>
+        <translation>Vraiment changer de système de lentilles&#xa0;? Vos données seront définitivement perdues&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -387,6 +388,26 @@ Distribué sous licence MIT.</translation>
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Print the help</source>
+        <translation>Imprimer l&apos;aide</translation>
     </message>
 </context>
 <context>
@@ -402,6 +423,14 @@ Distribué sous licence MIT.</translation>
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>platform::Numbers</name>
+    <message>
+        <source>.</source>
+        <comment>decimal separator in the status line and the required image position</comment>
+        <translation>,</translation>
     </message>
 </context>
 </TS>

@@ -73,4 +73,14 @@ QStringList DataLanguages() {
     return {InstalledLanguage()};
 }
 
+QString TranslatedDecimals(const QString& number) {
+    // The translator writes the separator their language's pupils write; without a
+    // catalogue the text is the full stop itself.
+    const QString separator = QCoreApplication::translate(
+        "platform::Numbers", ".",
+        "decimal separator in the status line and the required image position");
+    QString text = number;
+    return separator == QStringLiteral(".") ? text : text.replace(QLatin1Char('.'), separator);
+}
+
 } // namespace platform

@@ -25,4 +25,10 @@ void RemoveTranslations();
 // program's catalogue once one is installed, else the system's.
 QStringList DataLanguages();
 
+// A number written with a full stop ("1575.0"), with the decimal separator of the program's
+// language instead: the catalogue decides (German, French and Spanish write a comma), and
+// English keeps the full stop in every locale. The status line and the required image
+// position show their numbers through this.
+QString TranslatedDecimals(const QString& number);
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "window/benchcontroller.h"
 
 #include "numbers/numbers.h"
+#include "platform/translations.h"
 #include "window/benchrules.h"
 #include "window/lenspanel.h"
 
@@ -99,15 +100,16 @@ void BenchController::TraceRays() {
     bench_.TraceRays(lenses_->Position(1)->Value(), lenses_->Position(2)->Value(),
                      lenses_->Position(3)->Value(), *this);
     // The status line in the user's language, from the trace's result; the numbers keep
-    // their one format in every language.
+    // their one format, with the language's decimal separator.
     if (!bench_.HasFinalImage()) {
         status_->setText(tr("Final image not real."));
         return;
     }
     const optics::TImageState& image = bench_.Images[bench_.FinalImage];
-    const QString position = QString::fromStdString(numbers::FormatFixed(image.Position, 1));
-    const QString size =
-        QString::fromStdString(numbers::FormatFixed(std::fabs(image.Magnification), 3));
+    const QString position = platform::TranslatedDecimals(
+        QString::fromStdString(numbers::FormatFixed(image.Position, 1)));
+    const QString size = platform::TranslatedDecimals(
+        QString::fromStdString(numbers::FormatFixed(std::fabs(image.Magnification), 3)));
     status_->setText(image.Magnification >= 0
                          ? tr("Upright image at %1 mm with magnification %2").arg(position, size)
                          : tr("Inverted image at %1 mm with magnification %2").arg(position, size));

@@ -2,6 +2,7 @@
 
 #include "numbers/numbers.h"
 #include "platform/fonts.h"
+#include "platform/translations.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -92,7 +93,8 @@ void BenchView::DrawScale(bool zoom, double requiredImagePos) {
 
     if (zoom) {
         const QString label = tr("Required image position = ") +
-                              QString::fromStdString(numbers::FormatFixed(requiredImagePos, 1));
+                              platform::TranslatedDecimals(QString::fromStdString(
+                                  numbers::FormatFixed(requiredImagePos, 1)));
         const int32_t column = BenchX(requiredImagePos);
         s.SetFontColor(Blue);
         s.SetPenColor(Blue);

@@ -347,6 +347,7 @@ void MainWindow::SetZoom(double zoom) {
         return;
     }
     zoom_.Apply(zoom);
+    platform::SetHelpViewerZoom(zoom); // the help's type grows with the window
     layout()->activate(); // the window takes the client's new fixed size
     RedrawPictures();
     UpdateZoomCommands();
