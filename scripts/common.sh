@@ -1,25 +1,40 @@
-# Shared by scripts/run, scripts/test and scripts/bench: install what is missing, configure, build.
+# Shared by scripts/run, scripts/test, scripts/bench and scripts/package: install what is
+# missing, configure, build.
 # shellcheck shell=bash
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BUILD_DIR:-$ROOT/build}"
 
-# Every package the program, its tests and its benchmarks need, all from Debian 12.
-PACKAGES=(
+# What building and running the program needs, all from Debian 12: the compiler, CMake, Qt
+# with its Linguist tools and its own catalogues, and the fonts.
+RUN_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fonts-liberation
-  xvfb xauth xdotool xclip imagemagick
-  dbus at-spi2-core python3-pyatspi
-  clang libclang-rt-14-dev
-  desktop-file-utils appstream python3
+  fonts-liberation2 libfontconfig-dev
 )
+# What the tests add: GoogleTest, the virtual X display and what drives and reads the real
+# window, the fuzzers' clang, the desktop-file and AppStream validators and man (the checks
+# of the installed tree). scripts/test also builds and tests the Debian package.
+TEST_PACKAGES=(
+  libgtest-dev libgmock-dev
+  xvfb xauth xdotool xclip imagemagick
+  dbus at-spi2-core python3-pyatspi python3
+  clang libclang-rt-14-dev
+  desktop-file-utils appstream man-db
+  fonts-liberation
+)
+# What the benchmarks add.
+BENCH_PACKAGES=(libbenchmark-dev python3)
+# What building the Debian package adds: Debian's build tools, the rest of its Build-Depends
+# (debian/control) and lintian.
+PACKAGE_PACKAGES=(build-essential dpkg-dev debhelper fakeroot lintian fonts-liberation2)
 
+# ensure_packages PACKAGE...: installs those of the packages that are missing (as root), or
+# prints the apt-get line that does.
 ensure_packages() {
   local missing=()
   local p
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$p")
     fi

@@ -7,6 +7,8 @@ would, so tests of the real window can check its texts.
   accessible_text.py showing PREFIX      exits 0 if a shown label starts with PREFIX
   accessible_text.py value NAME          prints "value minimum maximum step" of the control
                                          called NAME, read through the Value interface
+  accessible_text.py text NAME           prints the text of the shown text view called NAME
+                                         (the help), read through the Text interface
 """
 import sys
 
@@ -63,6 +65,18 @@ def main(argv):
                 print(" ".join("%g" % n for n in numbers))
                 return 0
             except Exception:
+                continue
+        return 1
+    if len(argv) >= 3 and argv[1] == "text":
+        for node in nodes():
+            try:
+                if node.name != argv[2] or not node.getState().contains(pyatspi.STATE_SHOWING):
+                    continue
+                text = node.queryText()
+                if text.characterCount > 0:
+                    print(text.getText(0, text.characterCount))
+                    return 0
+            except Exception:  # no Text interface: a menu of the same name
                 continue
         return 1
     print(__doc__, file=sys.stderr)

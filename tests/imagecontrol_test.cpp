@@ -202,7 +202,13 @@ TEST(ImageControl, NewBitmapIsWhiteWithCanvasDefaults) {
     image.Canvas().LineTo(30, 5);
     image.setFixedSize(40, 25);
     image.NewBitmap();
-    EXPECT_EQ(image.Picture().size(), QSize(40, 25));
+    // The new size in drawing units, pictured at the screen's ratio as a control made at
+    // that size is.
+    EXPECT_EQ(image.DrawingSize(), QSize(40, 25));
+    EXPECT_EQ(image.Picture().size(), platform::ImageControl(nullptr, 40, 25).Picture().size());
+    if (image.devicePixelRatioF() == 1) {
+        EXPECT_EQ(image.Picture().size(), QSize(40, 25));
+    }
     EXPECT_EQ(image.Picture().format(), QImage::Format_RGB32);
     EXPECT_TRUE(AllWhite(image.Picture()));
     EXPECT_EQ(image.Canvas().PenMode(), platform::PenMode::Copy);

@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix and checks the installed tree: every file in its
-# place, the help document found by the program's own lookup from bin/, and the desktop entry
-# and AppStream file valid where Debian's validators are installed.
+# place, the help document found by the program's own lookup from bin/, the desktop entry
+# and AppStream file valid where Debian's validators are installed, and the manual page
+# without groff warnings where man is installed.
 # Run with -DBUILD_DIR=... -DPREFIX=... -DPROBE=<install_probe> -P install_test.cmake.
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -21,7 +22,8 @@ foreach(file
     share/zoomlens/translations/zoomlens_es.qm
     share/applications/zoomlens.desktop
     share/icons/hicolor/scalable/apps/zoomlens.svg
-    share/metainfo/zoomlens.metainfo.xml)
+    share/metainfo/zoomlens.metainfo.xml
+    share/man/man1/zoomlens.1)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()
@@ -61,4 +63,17 @@ if(APPSTREAMCLI)
   endif()
 else()
   message(STATUS "appstreamcli not installed: metainfo not validated")
+endif()
+
+find_program(MAN man)
+if(MAN)
+  # As lintian checks a manual page: every warning of groff is an error.
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8 MANROFFSEQ= MANWIDTH=80
+    "${MAN}" --warnings -E UTF-8 -l -Tutf8 -Z "${PREFIX}/share/man/man1/zoomlens.1"
+    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE warnings)
+  if(NOT rc EQUAL 0 OR NOT warnings STREQUAL "")
+    message(FATAL_ERROR "man reports on zoomlens.1 (${rc}): ${warnings}")
+  endif()
+else()
+  message(STATUS "man not installed: manual page not checked")
 endif()

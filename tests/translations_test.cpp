@@ -219,7 +219,7 @@ TEST(Translation, AnyOtherLanguageIsEnglish) {
               QString());
     MainWindow window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Zoom lens activity"));
-    EXPECT_TRUE(platform::FindHelpFile(QStringLiteral("quolt.hlp")).endsWith(QStringLiteral("help/quolt.hlp")));
+    EXPECT_TRUE(platform::FindHelpFile(QStringLiteral("quolt.hlp")).endsWith(QStringLiteral("/zoomlens/quolt.hlp")));
     platform::RemoveTranslations();
 }
 

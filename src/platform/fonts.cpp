@@ -10,9 +10,41 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef ZOOMLENS_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace platform {
 
 namespace {
+
+// Where the desktop's fonts come from fontconfig, an installed Liberation Sans or Serif of
+// another release would otherwise stand beside the program's own under the same family name,
+// and for some styles win. The program's font configuration leaves them out; every other
+// installed font stays.
+void HideInstalledLiberation() {
+#ifdef ZOOMLENS_HAVE_FONTCONFIG
+    static const bool hidden = [] {
+        static const char rules[] =
+            "<?xml version=\"1.0\"?><fontconfig><selectfont><rejectfont>"
+            "<pattern><patelt name=\"family\"><string>Liberation Sans</string></patelt></pattern>"
+            "<pattern><patelt name=\"family\"><string>Liberation Serif</string></patelt></pattern>"
+            "</rejectfont></selectfont></fontconfig>";
+        FcConfig* config = FcInitLoadConfig();
+        if (!config)
+            return false;
+        if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules),
+                                            FcTrue) ||
+            !FcConfigBuildFonts(config) || !FcConfigSetCurrent(config)) {
+            FcConfigDestroy(config);
+            return false;
+        }
+        FcConfigDestroy(config); // the current configuration keeps its own reference
+        return true;
+    }();
+    (void)hidden;
+#endif
+}
 
 // The embedded font files, registered once; their families replace any installed font of the
 // same name for this program.
@@ -32,6 +64,7 @@ bool RegisterEmbeddedFonts() {
 } // namespace
 
 bool InstallFonts() {
+    HideInstalledLiberation();
     const bool embedded = RegisterEmbeddedFonts();
     QFont::insertSubstitution(SerifFace, QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(SansFace, QStringLiteral("Liberation Sans"));

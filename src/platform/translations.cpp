@@ -28,10 +28,7 @@ QStringList DataFolders() {
     const QString programDir = QCoreApplication::applicationDirPath();
     return {
         programDir,
-        programDir + QStringLiteral("/../share/zoomlens"),
-#ifdef ZOOMLENS_SOURCE_HELP_DIR
-        QStringLiteral(ZOOMLENS_SOURCE_HELP_DIR),
-#endif
+        QDir::cleanPath(programDir + QLatin1Char('/') + QStringLiteral(ZOOMLENS_DATA_FROM_BIN)),
     };
 }
 
@@ -47,9 +44,6 @@ QString InstallTranslations(const QString& name, const QLocale& locale) {
     for (const QString& folder : DataFolders()) {
         folders << folder + QStringLiteral("/translations");
     }
-#ifdef ZOOMLENS_BUILD_TRANSLATIONS_DIR
-    folders << QStringLiteral(ZOOMLENS_BUILD_TRANSLATIONS_DIR);
-#endif
     for (const QString& folder : folders) {
         auto own = std::make_unique<QTranslator>();
         if (own->load(locale, name, QStringLiteral("_"), folder)) {

@@ -9,8 +9,8 @@
 namespace platform {
 
 // The folders the program's data (help documents, translations) is looked for in: beside the
-// program, the installed data folder (../share/zoomlens beside the program's folder) and the
-// source or build tree.
+// program, then the data folder at its place relative to the program's folder
+// (../share/zoomlens from bin/), in an installed tree and in the build tree alike.
 QStringList DataFolders();
 
 // Installs on the application the translators for `locale`'s languages (from the user's
