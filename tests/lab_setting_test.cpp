@@ -92,24 +92,4 @@ TEST(Setting, LimitsMoveNoValue) {
     EXPECT_FALSE(s.Settle()) << "crossed strict limits leave the value where it is";
 }
 
-TEST(ReadWholeNumber, TakesSignAndDigitsOnly) {
-    const struct {
-        const char* text;
-        bool read;
-        int32_t value;
-    } cases[] = {
-        {"0", true, 0},          {"-2147483648", true, std::numeric_limits<int32_t>::min()},
-        {"2147483647", true, std::numeric_limits<int32_t>::max()},
-        {"2147483648", false, 0}, {"+", false, 0}, {" 1", false, 0}, {"1e3", false, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        int32_t value = 0;
-        EXPECT_EQ(lab::ReadWholeNumber(c.text, value), c.read);
-        if (c.read) {
-            EXPECT_EQ(value, c.value);
-        }
-    }
-}
-
 } // namespace

@@ -193,3 +193,23 @@ TEST(ReadNumber, ReadsBackTheFourDigitTextToFourDigits) {
         }
     }
 }
+
+TEST(ReadWholeNumber, TakesSignAndDigitsOnly) {
+    const struct {
+        const char* text;
+        bool read;
+        int32_t value;
+    } cases[] = {
+        {"0", true, 0},          {"-2147483648", true, std::numeric_limits<int32_t>::min()},
+        {"2147483647", true, std::numeric_limits<int32_t>::max()},
+        {"2147483648", false, 0}, {"+", false, 0}, {" 1", false, 0}, {"1e3", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        int32_t value = 0;
+        EXPECT_EQ(ReadWholeNumber(c.text, value), c.read);
+        if (c.read) {
+            EXPECT_EQ(value, c.value);
+        }
+    }
+}

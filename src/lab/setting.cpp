@@ -1,5 +1,7 @@
 #include "lab/setting.h"
 
+#include "numbers/numbers.h"
+
 #include <limits>
 
 namespace lab {
@@ -16,36 +18,13 @@ int32_t ToInt32(int64_t v) {
 
 } // namespace
 
-bool ReadWholeNumber(std::string_view text, int32_t& value) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    if (i == text.size())
-        return false;
-    const int64_t limit = negative ? -int64_t(std::numeric_limits<int32_t>::min())
-                                   : int64_t(std::numeric_limits<int32_t>::max());
-    int64_t magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9')
-            return false;
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > limit)
-            return false;
-    }
-    value = static_cast<int32_t>(negative ? -magnitude : magnitude);
-    return true;
-}
 
 Setting::Setting(int32_t value, int32_t min, int32_t max, int32_t step, bool strict)
     : text_(std::to_string(value)), min_(min), max_(max), step_(step), strict_(strict) {}
 
 int32_t Setting::Value() const {
     int32_t value = 0;
-    return ReadWholeNumber(text_, value) ? value : min_;
+    return numbers::ReadWholeNumber(text_, value) ? value : min_;
 }
 
 int32_t Setting::Clamped(int32_t value) const {

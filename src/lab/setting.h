@@ -9,8 +9,6 @@
 
 namespace lab {
 
-// "[+|-]digits" and nothing else, within the 32-bit range; otherwise false.
-bool ReadWholeNumber(std::string_view text, int32_t& value);
 
 class Setting {
 public:

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 
 namespace numbers {
@@ -265,6 +266,30 @@ std::optional<double> ReadNumber(std::string_view text, char separator) {
     if (std::fabs(value) > static_cast<long double>(DBL_MAX))
         return std::nullopt;           // would turn into an infinite graph range
     return static_cast<double>(value); // underflow reads as the nearest double, down to 0
+}
+
+bool ReadWholeNumber(std::string_view text, int32_t& value) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size())
+        return false;
+    const int64_t limit = negative ? -int64_t(std::numeric_limits<int32_t>::min())
+                                   : int64_t(std::numeric_limits<int32_t>::max());
+    int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            return false;
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit)
+            return false;
+    }
+    value = static_cast<int32_t>(negative ? -magnitude : magnitude);
+    return true;
 }
 
 } // namespace numbers

@@ -43,4 +43,8 @@ std::string FormatGeneral4(double value, char separator);
 // for extended precision, gives no value.
 std::optional<double> ReadNumber(std::string_view text, char separator);
 
+// Reads a whole text as a 32-bit integer: an optional sign and digits, nothing else (no
+// spaces, no exponent), within the 32-bit range; otherwise false and `value` unchanged.
+bool ReadWholeNumber(std::string_view text, int32_t& value);
+
 } // namespace numbers

@@ -1,5 +1,7 @@
 #include "platform/spinedit.h"
 
+#include "numbers/numbers.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,31 +13,6 @@
 namespace platform {
 
 namespace {
-
-// "[+|-]digits" and nothing else, within the 32-bit range.
-bool ParseWholeNumber(const QString& text, int32_t& value) {
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    if (i == text.size())
-        return false;
-    const int64_t limit = negative ? -int64_t(std::numeric_limits<int32_t>::min())
-                                   : int64_t(std::numeric_limits<int32_t>::max());
-    int64_t magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
-            return false;
-        magnitude = magnitude * 10 + (c - u'0');
-        if (magnitude > limit)
-            return false;
-    }
-    value = int32_t(negative ? -magnitude : magnitude);
-    return true;
-}
 
 int32_t ToInt32(int64_t v) {
     if (v < std::numeric_limits<int32_t>::min())
@@ -91,7 +68,7 @@ int32_t SpinEdit::Clamped(int32_t value) const {
 
 int32_t SpinEdit::Value() const {
     int32_t value = 0;
-    return ParseWholeNumber(lineEdit()->text(), value) ? value : min_;
+    return numbers::ReadWholeNumber(lineEdit()->text().toStdString(), value) ? value : min_;
 }
 
 void SpinEdit::SetValue(int32_t value) {
