@@ -270,7 +270,8 @@ void ZoomLine(Expected& e) {
     LabSession zoom(ZoomExample);
     EXPECT_TRUE(zoom.Start(true));
     zoom.StepUntilStopped(-1);
-    for (const auto& [p2, point] : zoom.Points()) {
+    const std::map<int32_t, RecordedPoint> points = zoom.Points();
+    for (const auto& [p2, point] : points) {
         EXPECT_NEAR(1 / std::fabs(point.m), a + (point.p3 - p2) / b, 1e-9) << p2;
         // And the copied four-digit rows fit it to their rounding.
         const double m4 = std::stod(G4(point.m));
@@ -281,7 +282,7 @@ void ZoomLine(Expected& e) {
     t["v-line-slope"] = G4(1 / b);
     t["v-an-sum"] = G4(f2 + f3);
     t["v-an-product"] = std::to_string(int(f2 * f3));
-    const auto& first = *zoom.Points().rbegin();
+    const auto& first = *points.rbegin();
     t["v-zoom-first-p2"] = G4(first.first);
     t["v-zoom-first-m"] = G4(first.second.m);
 
@@ -289,9 +290,9 @@ void ZoomLine(Expected& e) {
     LabSession start(ZoomExample);
     EXPECT_TRUE(start.Start(true));
     const double mStart = std::fabs(start.Final().Magnification);
-    const auto reach = std::find_if(zoom.Points().rbegin(), zoom.Points().rend(),
+    const auto reach = std::find_if(points.rbegin(), points.rend(),
         [&](const auto& p) { return mStart / std::fabs(p.second.m) >= 3; });
-    ASSERT_TRUE(reach != zoom.Points().rend());
+    ASSERT_TRUE(reach != points.rend());
     t["v-design-p2"] = G4(reach->first);
     t["v-design-m"] = G4(reach->second.m);
     t["v-design-ratio"] = FormatFixed(mStart / std::fabs(reach->second.m), 1);
