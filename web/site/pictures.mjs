@@ -1,0 +1,70 @@
+// The page's canvases showing the module's pictures: picture 0 is the bench (#bench), 1 the
+// scale strip (#scale), 2 to 4 the graphs (#graph1 to #graph3). Each canvas has the picture's
+// device pixels and is laid out at its drawing size times the page's zoom, so one canvas
+// pixel is one device pixel: crisp at any screen ratio and browser zoom.
+const Ids = ['bench', 'scale', 'graph1', 'graph2', 'graph3'];
+
+export class Pictures {
+  constructor(view) {
+    this.view = view;
+    this.canvases = Ids.map((id) => document.getElementById(id));
+    this.contexts = this.canvases.map((c) => c.getContext('2d', { alpha: false }));
+    this.copied = Ids.map(() => -1);
+    this.zoom = 1;
+  }
+
+  // The screen's ratio times the zoom: device pixels per drawing unit.
+  static ScreenRatio() {
+    return window.devicePixelRatio > 0 ? window.devicePixelRatio : 1;
+  }
+
+  // A new zoom or screen ratio: the pictures are drawn again at the new ratio.
+  SetZoom(zoom) {
+    this.zoom = zoom;
+    const ratio = Pictures.ScreenRatio() * zoom;
+    if (ratio !== this.view.ratio())
+      this.view.setRatio(ratio);
+  }
+
+  // Copies to its canvas every picture that changed since it was last copied.
+  Copy() {
+    for (let n = 0; n < Ids.length; ++n) {
+      const info = this.view.picture(n);
+      if (info.changes === this.copied[n])
+        continue;
+      this.copied[n] = info.changes;
+      const canvas = this.canvases[n];
+      if (canvas.width !== info.pixelWidth || canvas.height !== info.pixelHeight) {
+        canvas.width = info.pixelWidth;
+        canvas.height = info.pixelHeight;
+      }
+      // The layout size that gives one canvas pixel per device pixel.
+      const ratio = this.view.ratio() / this.zoom;
+      const cssWidth = `${info.pixelWidth / ratio}px`, cssHeight = `${info.pixelHeight / ratio}px`;
+      if (canvas.style.width !== cssWidth)
+        canvas.style.width = cssWidth;
+      if (canvas.style.height !== cssHeight)
+        canvas.style.height = cssHeight;
+      if (info.pixelWidth === 0 || info.pixelHeight === 0)
+        continue;
+      const bytes = this.view.rgba(n);
+      const data = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length),
+                                 info.pixelWidth, info.pixelHeight);
+      this.contexts[n].putImageData(data, 0, 0);
+    }
+  }
+
+  // Every picture copied again (after a new ratio or language).
+  CopyAll() {
+    this.copied.fill(-1);
+    this.Copy();
+  }
+
+  // The drawing column under a pointer on the bench, as the desktop maps a mouse position.
+  BenchColumn(event) {
+    const canvas = this.canvases[0];
+    const rect = canvas.getBoundingClientRect();
+    const cssPerUnit = rect.width / Math.max(1, this.view.picture(0).width);
+    return Math.floor((event.clientX - rect.left) / cssPerUnit);
+  }
+}

@@ -1,0 +1,66 @@
+// The browser's drawing surface: a raster surface whose 32-bit pixels live in the module's
+// memory, so that the page copies them to a canvas in one go. Figures are rasterised exactly
+// as on every raster surface (pixel for pixel the desktop's at the same ratio); text is
+// measured and drawn by the browser in the program's fonts, through the page's text engine
+// (Module.zlText, see site/textengine.mjs), and blended into the same pixels, so that figures
+// drawn later in not-xor mode meet the text as they do on the desktop.
+#pragma once
+
+#include "draw/rastersurface.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace web {
+
+class WebSurface final : public draw::RasterSurface {
+public:
+    // An all-white picture of width x height drawing units at `ratio` device pixels per unit.
+    WebSurface(int width, int height, double ratio = 1);
+
+    int DrawingWidth() const override { return width_; }
+    int DrawingHeight() const override { return height_; }
+    // A new drawing size: a fresh white picture of that size.
+    void Resize(int width, int height);
+    void NewPicture() override;
+    // Marks the picture as changed; the page copies it to its canvas when it next shows.
+    void Update() override { ++changes_; }
+    // Counts Update calls and fresh pictures: the page copies the pixels when it changed.
+    int Changes() const { return changes_; }
+
+    using Surface::SetFont;
+    void SetFont(std::string_view face, int pixelSize, bool bold) override;
+    void TextOut(int x, int y, std::string_view text) override;
+    int TextWidth(std::string_view text) const override;
+    int TextHeight(std::string_view text) const override;
+
+    int PixelWidth() const { return pixelWidth_; }
+    int PixelHeight() const { return pixelHeight_; }
+    // The pixels as 0xffRRGGBB, row after row.
+    const std::vector<std::uint32_t>& Bits() const { return bits_; }
+    // The pixels as the bytes R, G, B, A of a canvas's image data, row after row (refreshed
+    // by each call; valid until the next).
+    const std::vector<std::uint8_t>& Rgba();
+
+protected:
+    bool Pixels(draw::raster::Pixels& pixels) override;
+    void RatioChanged() override;
+
+private:
+    void Allocate();
+
+    int width_;
+    int height_;
+    int pixelWidth_ = 0;
+    int pixelHeight_ = 0;
+    int changes_ = 0;
+    std::vector<std::uint32_t> bits_;
+    std::vector<std::uint8_t> rgba_;
+    std::string face_;
+    int pixelSize_ = 11;
+    bool bold_ = false;
+};
+
+} // namespace web
