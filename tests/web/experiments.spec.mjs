@@ -2,7 +2,7 @@
 // the desktop's text (tests/shared); the zoom search failing at Start with each answer to its
 // warnings; and the range dialog refusing what it cannot take.
 import { readFile } from 'node:fs/promises';
-import { test, expect, open, tab, status, position, command, dialog, typeInto, copied,
+import { test, expect, open, tab, status, position, command, dialog, step, copied,
          experimentRuns } from './fixture.mjs';
 
 const startName = { varifocal: 'Start the varifocal experiment', zoom: 'Start the zoom experiment' };
@@ -45,8 +45,7 @@ for (const answer of answers) {
   test(`a failing zoom search: ${answer.name}`, async ({ page }) => {
     await open(page);
     await tab(page, 'Ray tracing').click();
-    await typeInto(position(page, 3), '1000');
-    await position(page, 1).focus();
+    await step(position(page, 3), -200);
     await tab(page, 'Zoom lens').click();
     await page.getByRole('button', { name: startName.zoom, exact: true }).click();
     for (let i = 0; i < answer.replies.length; ++i) {

@@ -7,6 +7,7 @@ const tabs = ['Einführung', 'Strahlengang', 'Varifokalobjektiv', 'Zoomobjektiv'
 async function expectGerman(page) {
   await expect(page).toHaveTitle('Lernprogramm Zoomobjektiv');
   await expect(page.getByRole('tablist').getByRole('tab')).toHaveText(tabs);
+  await tab(page, 'Strahlengang').click();
   await expect(status(page)).toHaveText('Aufrechtes Bild bei 1575,0 mm, Abbildungsmaßstab 1,125');
   await expect(page.getByRole('spinbutton', { name: 'Position von Linse 1', exact: true })).toHaveCount(1);
   await expect(page.getByRole('checkbox', { name: 'Linse 2 im System', exact: true })).toHaveCount(1);

@@ -1,24 +1,28 @@
 // On a screen of device ratio 2 the bench is drawn at the device's pixels, not a 1x picture
-// doubled: its canvas has twice the pixels, the lens glyphs' lines are twice as many whole
-// device pixels wide as at ratio 1, their pixels pure colours, and a ray's steps are finer
+// doubled: its canvas has twice the pixels, the lens glyph's line is twice as many whole device
+// pixels wide as at ratio 1, their pixels pure colours, and a ray's steps are finer
 // than the 2 x 2 blocks a doubled picture would be made of.
 import { test, expect, open, tab, canvasPixels } from './fixture.mjs';
 
 const red = 0xff0000, white = 0xffffff;
 const lens1Column = 108; // 400 mm on the bench picture, in drawing units
 
-// Widths of the runs of lens 1's red along each row of a band around its glyph.
+// How often each width of a run of lens 1's red occurs along the rows of a band around its
+// glyph.
 function redRuns(pixels, ratio) {
-  const runs = new Set();
+  const runs = new Map();
   for (let y = 0; y < pixels.height; ++y) {
     let run = 0;
     for (let x = (lens1Column - 12) * ratio; x < (lens1Column + 12) * ratio; ++x) {
       if (pixels.rgb(x, y) === red) ++run;
-      else if (run) { runs.add(run); run = 0; }
+      else if (run) { runs.set(run, (runs.get(run) ?? 0) + 1); run = 0; }
     }
   }
-  return [...runs].sort((a, b) => a - b);
+  return runs;
 }
+
+// The most common width: the glyph's vertical line, which most rows cross.
+const commonest = (runs) => [...runs].sort((a, b) => b[1] - a[1])[0][0];
 
 async function benchAt(browser, ratio) {
   const context = await browser.newContext({ deviceScaleFactor: ratio, viewport: { width: 1280, height: 800 },
@@ -43,8 +47,8 @@ test('the bench at device ratio 2', async ({ browser }) => {
   expect(one.pixels.width).toBe(Math.round(one.css));
 
   const runs1 = redRuns(one.pixels, 1), runs2 = redRuns(two.pixels, 2);
-  expect(runs1.length).toBeGreaterThan(0);
-  expect(Math.min(...runs2)).toBe(2 * Math.min(...runs1));
+  expect(runs1.size).toBeGreaterThan(0);
+  expect(commonest(runs2)).toBe(2 * commonest(runs1));
 
   // Around the glyph every pixel is a colour of the picture: no blended edges.
   const palette = new Set([white, red, 0x000000, 0x008000, 0x0000ff, 0x000080, 0x800080, 0x00ffff, 0xff00ff]);

@@ -25,8 +25,9 @@ test('title, tabs and the status line at start', async ({ page }) => {
   await expect(page).toHaveTitle('Zoom lens activity');
   await expect(page.getByRole('tablist').getByRole('tab')).toHaveText(tabs);
   await expect(tab(page, 'Introduction')).toHaveAttribute('aria-selected', 'true');
+  await tab(page, 'Ray tracing').click();
   await expect(status(page)).toHaveText('Upright image at 1575.0 mm with magnification 1.125');
-  for (const name of ['About', 'Help']) await expect(command(page, name)).toHaveCount(1);
+  for (const name of ['About...', 'Help']) await expect(command(page, name)).toHaveCount(1);
 });
 
 for (const [name, words] of pages) {
