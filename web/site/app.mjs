@@ -250,6 +250,26 @@ async function Rescale(n) {
   });
 }
 
+// The page's zoom, in the desktop's steps: the whole page grows, the pictures are drawn
+// afresh at the new ratio.
+const ZoomSteps = [1.0, 1.25, 1.5, 2.0, 2.5, 3.0];
+
+function SetZoom(zoom) {
+  if (zoom === pictures.zoom)
+    return;
+  pictures.SetZoom(zoom);
+  pictures.CopyAll();
+  ShowZoomCommands();
+}
+
+function ShowZoomCommands() {
+  $('zoomIn').disabled = pictures.zoom >= ZoomSteps[ZoomSteps.length - 1];
+  $('zoomOut').disabled = pictures.zoom <= ZoomSteps[0];
+  $('actualSize').disabled = pictures.zoom === 1;
+  $('fullScreen').setAttribute('aria-pressed', String(document.fullscreenElement != null));
+  $('fullScreen').hidden = !document.fullscreenEnabled;
+}
+
 function About() {
   return MessageBox('Information', Tr('MainWindow', 'Ray tracing and zoom lens simulation\n\n' +
     'An interactive optical bench for learning how lenses form images ' +
@@ -335,6 +355,14 @@ function WireCommands() {
     if (activity.available().options)
       void Drive((a) => a.restart());
   });
+  $('zoomIn').addEventListener('click', () => SetZoom(ZoomSteps.find((z) => z > pictures.zoom) ?? pictures.zoom));
+  $('zoomOut').addEventListener('click', () => SetZoom([...ZoomSteps].reverse().find((z) => z < pictures.zoom) ?? pictures.zoom));
+  $('actualSize').addEventListener('click', () => SetZoom(1));
+  $('fullScreen').addEventListener('click', () => {
+    const done = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
+    done.catch(() => {}).finally(ShowZoomCommands);
+  });
+  document.addEventListener('fullscreenchange', ShowZoomCommands);
   $('aboutButton').addEventListener('click', () => void About());
   $('helpButton').addEventListener('click', () => void help.Open());
   $('language').addEventListener('change', (e) => void ChangeLanguage(e.target.value));
@@ -383,6 +411,7 @@ async function Main() {
   WireBench();
   WireCommands();
   WatchRatio();
+  ShowZoomCommands();
   Show();
   window.zoomlens = {
     ready,
