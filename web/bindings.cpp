@@ -4,12 +4,12 @@
 // what these report; it holds no rule of its own.
 #include "numbers/numbers.h"
 #include "pictures/colours.h"
+#include "pictures/statusline.h"
 #include "webview.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cmath>
 #include <string>
 
 using emscripten::val;
@@ -73,19 +73,15 @@ val PendingOf(const lab::Activity& a) {
     return out;
 }
 
-// What the status line says about the final image: its kind (0 not real, 1 upright,
-// 2 inverted) and its position and size in the program's one format (full stop decimals).
+// What the status line says about the final image (pictures::StatusOf): its kind (0 not
+// real, 1 upright, 2 inverted) and its position and size in the program's one format (full
+// stop decimals), for the page to put into words.
 val StatusOf(const lab::Activity& a) {
-    const optics::BenchState& bench = a.Bench();
+    const pictures::StatusLine line = pictures::StatusOf(a.Bench());
     val out = val::object();
-    if (!bench.HasFinalImage()) {
-        out.set("kind", 0);
-        return out;
-    }
-    const optics::TImageState& image = bench.Images[bench.FinalImage];
-    out.set("kind", image.Magnification >= 0 ? 1 : 2);
-    out.set("position", numbers::FormatFixed(image.Position, 1));
-    out.set("magnification", numbers::FormatFixed(std::fabs(image.Magnification), 3));
+    out.set("kind", int(line.kind));
+    out.set("position", line.position);
+    out.set("magnification", line.magnification);
     return out;
 }
 
@@ -182,7 +178,7 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
                   }));
 
     class_<web::WebView>("WebView")
-        .constructor<lab::Activity&>()
+        .constructor<const lab::Activity&>()
         .function("setTexts", optional_override([](web::WebView& v, val texts) { SetTexts(v, texts); }))
         .function("setRatio", &web::WebView::SetRatio)
         .function("ratio", &web::WebView::Ratio)

@@ -78,6 +78,7 @@ void WebSurface::NewPicture() {
 bool WebSurface::Pixels(draw::raster::Pixels& pixels) {
     if (bits_.empty())
         return false;
+    ++changes_; // a figure is drawn into them
     pixels.bits = bits_.data();
     pixels.stride = pixelWidth_;
     pixels.width = pixelWidth_;
@@ -103,6 +104,7 @@ int WebSurface::TextHeight(std::string_view) const {
 void WebSurface::TextOut(int x, int y, std::string_view text) {
     if (bits_.empty())
         return;
+    ++changes_;
     const std::string s(text);
     // The text box in drawing units, then in device pixels, as the desktop's canvas places it.
     const int width = TextWidth(text), height = TextHeight(text);

@@ -25,9 +25,9 @@ public:
     // A new drawing size: a fresh white picture of that size.
     void Resize(int width, int height);
     void NewPicture() override;
-    // Marks the picture as changed; the page copies it to its canvas when it next shows.
     void Update() override { ++changes_; }
-    // Counts Update calls and fresh pictures: the page copies the pixels when it changed.
+    // Changes with every figure, text and fresh picture drawn: the page copies the pixels to
+    // its canvas when it changed.
     int Changes() const { return changes_; }
 
     using Surface::SetFont;
