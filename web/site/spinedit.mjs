@@ -58,6 +58,7 @@ export class SpinEdit {
     button.type = 'button';
     button.className = name;
     button.tabIndex = -1;
+    button.addEventListener('contextmenu', (e) => e.preventDefault()); // a held finger repeats
     parent.append(button);
     let timer = 0;
     const stop = () => {
