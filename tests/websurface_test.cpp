@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -16,7 +17,8 @@ constexpr draw::Rgb White = 0xffffffffu;
 constexpr draw::Rgb Navy = draw::MakeRgb(0, 0, 128);
 
 std::uint64_t Digest(const web::WebSurface& s) {
-    return PictureDigest(s.PixelWidth(), s.PixelHeight(), s.Bits().data(), s.PixelWidth());
+    const std::vector<std::uint32_t> rgb = s.Rgb();
+    return PictureDigest(s.PixelWidth(), s.PixelHeight(), rgb.data(), s.PixelWidth());
 }
 
 TEST(WebSurface, SizeAtTheDrawingRatioAndResized) {
@@ -71,14 +73,15 @@ TEST(WebSurface, TextBoxFilledWithASolidBrush) {
         for (int y = 0; y < s.PixelHeight(); ++y) {
             for (int x = 0; x < s.PixelWidth(); ++x) {
                 const bool inBox = x >= 10 * r && x < 30 * r && y >= 5 * r && y < 15 * r;
-                ASSERT_EQ(s.Bits()[std::size_t(y) * s.PixelWidth() + x], inBox ? Navy : White)
+                ASSERT_EQ(s.Rgb()[std::size_t(y) * s.PixelWidth() + x], inBox ? Navy : White)
                     << x << "," << y << " at " << ratio;
             }
         }
     }
 }
 
-// Every figure and fresh picture counts as a change; the bytes are R, G, B, A as a canvas's.
+// Every figure and fresh picture counts as a change; the pixels are held as a canvas's bytes
+// R, G, B, A.
 TEST(WebSurface, ChangesAndCanvasBytes) {
     web::WebSurface s(4, 2);
     int seen = s.Changes();
@@ -89,8 +92,8 @@ TEST(WebSurface, ChangesAndCanvasBytes) {
     seen = s.Changes();
     s.SetPenColor(Navy); // a setting alone draws nothing
     EXPECT_EQ(s.Changes(), seen);
-    const auto& bytes = s.Rgba();
-    ASSERT_EQ(bytes.size(), 4u * 4 * 2);
+    std::vector<std::uint8_t> bytes(s.Bits().size() * 4);
+    std::memcpy(bytes.data(), s.Bits().data(), bytes.size());
     const std::vector<std::uint8_t> first{0x12, 0x34, 0x56, 0xff, 0x12, 0x34, 0x56, 0xff,
                                           0xff, 0xff, 0xff, 0xff};
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 12), first);

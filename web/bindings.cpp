@@ -85,10 +85,12 @@ val StatusOf(const lab::Activity& a) {
     return out;
 }
 
-// The RGBA bytes of picture n, as a view into the module's memory (valid until the next call).
+// The RGBA bytes of picture n, as a view into the module's memory (valid until the picture
+// is next drawn afresh or the memory grows).
 val RgbaOf(web::WebView& view, int n) {
-    const auto& bytes = view.Picture(n).Rgba();
-    return val(emscripten::typed_memory_view(bytes.size(), bytes.data()));
+    const auto& bits = view.Picture(n).Bits();
+    return val(emscripten::typed_memory_view(bits.size() * 4,
+                                             reinterpret_cast<const std::uint8_t*>(bits.data())));
 }
 
 val PictureInfo(web::WebView& view, int n) {

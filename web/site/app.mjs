@@ -109,18 +109,26 @@ function ShowPageEntry(page) {
   $('benchPage').setAttribute('aria-labelledby', `tab${page}`);
 }
 
+// Sets a property of an element only when it changes.
+function Put(element, property, value) {
+  if (element[property] !== value)
+    element[property] = value;
+}
+
 function ShowExperiment() {
   const available = activity.available();
-  $('copyData').disabled = !available.edit;
-  $('download').disabled = !available.edit;
+  Put($('copyData'), 'disabled', !available.edit);
+  Put($('download'), 'disabled', !available.edit);
   for (let n = 1; n <= 3; ++n)
-    $(`rescale${n}`).disabled = !(available.options && available.rescale[n - 1]);
-  $('restart').disabled = !available.options;
-  $('varifocalStart').hidden = !available.start[0];
-  $('zoomStart').hidden = !available.start[1];
+    Put($(`rescale${n}`), 'disabled', !(available.options && available.rescale[n - 1]));
+  Put($('restart'), 'disabled', !available.options);
+  Put($('varifocalStart'), 'hidden', !available.start[0]);
+  Put($('zoomStart'), 'hidden', !available.start[1]);
   for (let n = 1; n <= 3; ++n)
-    $(`graph${n}`).hidden = !available.graphs[n - 1];
-  $('bench').classList.toggle('disabled', !available.bench);
+    Put($(`graph${n}`), 'hidden', !available.graphs[n - 1]);
+  const bench = $('bench');
+  if (bench.classList.contains('disabled') === available.bench)
+    bench.classList.toggle('disabled', !available.bench);
 }
 
 // The status line, from the final image, worded only when it changes.
