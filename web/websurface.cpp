@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -128,6 +129,13 @@ void WebSurface::TextOut(int x, int y, std::string_view text) {
     }
     zl_text_draw(face_.c_str(), deviceSize, bold_, FontColor(), s.c_str(), bits_.data(),
                  pixelWidth_, pixelHeight_, int(left), int(top));
+}
+
+const std::vector<std::uint8_t>& WebSurface::Rgba() {
+    rgba_.resize(bits_.size() * 4);
+    if (!bits_.empty())
+        std::memcpy(rgba_.data(), bits_.data(), rgba_.size());
+    return rgba_;
 }
 
 std::vector<std::uint32_t> WebSurface::Rgb() const {

@@ -45,6 +45,8 @@ public:
     const std::vector<std::uint32_t>& Bits() const { return bits_; }
     // The pixels as 0xffRRGGBB, the desktop's layout, row after row.
     std::vector<std::uint32_t> Rgb() const;
+    // A copy of the pixels as the bytes R, G, B, A, row after row (valid until the next call).
+    const std::vector<std::uint8_t>& Rgba();
 
     // A colour 0xffRRGGBB as the pixels hold it, and back (the same swap of red and blue).
     static std::uint32_t Swapped(std::uint32_t colour) {
@@ -65,6 +67,7 @@ private:
     int pixelHeight_ = 0;
     int changes_ = 0;
     std::vector<std::uint32_t> bits_;
+    std::vector<std::uint8_t> rgba_;
     std::string face_;
     int pixelSize_ = 11;
     bool bold_ = false;
