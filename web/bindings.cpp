@@ -4,12 +4,12 @@
 // what these report; it holds no rule of its own.
 #include "numbers/numbers.h"
 #include "pictures/colours.h"
+#include "pictures/statusline.h"
 #include "webview.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cmath>
 #include <string>
 
 using emscripten::val;
@@ -73,26 +73,24 @@ val PendingOf(const lab::Activity& a) {
     return out;
 }
 
-// What the status line says about the final image: its kind (0 not real, 1 upright,
-// 2 inverted) and its position and size in the program's one format (full stop decimals).
+// What the status line says about the final image (pictures::StatusOf): its kind (0 not
+// real, 1 upright, 2 inverted) and its position and size in the program's one format (full
+// stop decimals), for the page to put into words.
 val StatusOf(const lab::Activity& a) {
-    const optics::BenchState& bench = a.Bench();
+    const pictures::StatusLine line = pictures::StatusOf(a.Bench());
     val out = val::object();
-    if (!bench.HasFinalImage()) {
-        out.set("kind", 0);
-        return out;
-    }
-    const optics::TImageState& image = bench.Images[bench.FinalImage];
-    out.set("kind", image.Magnification >= 0 ? 1 : 2);
-    out.set("position", numbers::FormatFixed(image.Position, 1));
-    out.set("magnification", numbers::FormatFixed(std::fabs(image.Magnification), 3));
+    out.set("kind", int(line.kind));
+    out.set("position", line.position);
+    out.set("magnification", line.magnification);
     return out;
 }
 
-// The RGBA bytes of picture n, as a view into the module's memory (valid until the next call).
+// The RGBA bytes of picture n, as a view into the module's memory (valid until the picture
+// is next drawn afresh or the memory grows).
 val RgbaOf(web::WebView& view, int n) {
-    const auto& bytes = view.Picture(n).Rgba();
-    return val(emscripten::typed_memory_view(bytes.size(), bytes.data()));
+    const auto& bits = view.Picture(n).Bits();
+    return val(emscripten::typed_memory_view(bits.size() * 4,
+                                             reinterpret_cast<const std::uint8_t*>(bits.data())));
 }
 
 val PictureInfo(web::WebView& view, int n) {
@@ -182,7 +180,7 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
                   }));
 
     class_<web::WebView>("WebView")
-        .constructor<lab::Activity&>()
+        .constructor<const lab::Activity&>()
         .function("setTexts", optional_override([](web::WebView& v, val texts) { SetTexts(v, texts); }))
         .function("setRatio", &web::WebView::SetRatio)
         .function("ratio", &web::WebView::Ratio)

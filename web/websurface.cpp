@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
 // The page's text engine measures and draws text in the browser's font engine. Drawing
-// blends the glyphs' coverage in the font colour into the pixels at `bits` (0xffRRGGBB).
+// blends the glyphs' coverage in the font colour (0xffRRGGBB) into the pixels at `bits`
+// (canvas order: words 0xffBBGGRR).
 EM_JS(int, zl_text_width, (const char* face, int size, int bold, const char* text), {
     return Module.zlText.width(UTF8ToString(face), size, bold, UTF8ToString(text));
 });
@@ -78,6 +80,7 @@ void WebSurface::NewPicture() {
 bool WebSurface::Pixels(draw::raster::Pixels& pixels) {
     if (bits_.empty())
         return false;
+    ++changes_; // a figure is drawn into them
     pixels.bits = bits_.data();
     pixels.stride = pixelWidth_;
     pixels.width = pixelWidth_;
@@ -103,6 +106,7 @@ int WebSurface::TextHeight(std::string_view) const {
 void WebSurface::TextOut(int x, int y, std::string_view text) {
     if (bits_.empty())
         return;
+    ++changes_;
     const std::string s(text);
     // The text box in drawing units, then in device pixels, as the desktop's canvas places it.
     const int width = TextWidth(text), height = TextHeight(text);
@@ -112,6 +116,7 @@ void WebSurface::TextOut(int x, int y, std::string_view text) {
     // The font at the ratio: the size in device pixels.
     const int deviceSize = std::max(1, int(std::lround(pixelSize_ * DrawingRatio())));
     if (BrushStyle() == draw::BrushStyle::Solid) {
+        const std::uint32_t brush = Swapped(BrushColor());
         const int deviceHeight = zl_text_height(face_.c_str(), deviceSize, bold_);
         const int deviceWidth = zl_text_width(face_.c_str(), deviceSize, bold_, s.c_str());
         const auto boxRight = std::min<draw::raster::i64>(
@@ -120,7 +125,7 @@ void WebSurface::TextOut(int x, int y, std::string_view text) {
             pixelHeight_, std::max<draw::raster::i64>(bottom, top + deviceHeight));
         for (auto row = std::max<draw::raster::i64>(0, top); row < boxBottom; ++row)
             for (auto column = std::max<draw::raster::i64>(0, left); column < boxRight; ++column)
-                bits_[std::size_t(row) * pixelWidth_ + std::size_t(column)] = BrushColor();
+                bits_[std::size_t(row) * pixelWidth_ + std::size_t(column)] = brush;
     }
     zl_text_draw(face_.c_str(), deviceSize, bold_, FontColor(), s.c_str(), bits_.data(),
                  pixelWidth_, pixelHeight_, int(left), int(top));
@@ -128,14 +133,16 @@ void WebSurface::TextOut(int x, int y, std::string_view text) {
 
 const std::vector<std::uint8_t>& WebSurface::Rgba() {
     rgba_.resize(bits_.size() * 4);
-    std::uint8_t* out = rgba_.data();
-    for (const std::uint32_t pixel : bits_) {
-        *out++ = std::uint8_t(pixel >> 16);
-        *out++ = std::uint8_t(pixel >> 8);
-        *out++ = std::uint8_t(pixel);
-        *out++ = 0xff;
-    }
+    if (!bits_.empty())
+        std::memcpy(rgba_.data(), bits_.data(), rgba_.size());
     return rgba_;
+}
+
+std::vector<std::uint32_t> WebSurface::Rgb() const {
+    std::vector<std::uint32_t> rgb(bits_.size());
+    for (std::size_t i = 0; i < bits_.size(); ++i)
+        rgb[i] = Swapped(bits_[i]);
+    return rgb;
 }
 
 } // namespace web

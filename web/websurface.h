@@ -3,7 +3,8 @@
 // as on every raster surface (pixel for pixel the desktop's at the same ratio); text is
 // measured and drawn by the browser in the program's fonts, through the page's text engine
 // (Module.zlText, see site/textengine.mjs), and blended into the same pixels, so that figures
-// drawn later in not-xor mode meet the text as they do on the desktop.
+// drawn later in not-xor mode meet the text as they do on the desktop. The pixels are kept in
+// the canvas's channel order, so that showing them needs no conversion.
 #pragma once
 
 #include "draw/rastersurface.h"
@@ -25,9 +26,9 @@ public:
     // A new drawing size: a fresh white picture of that size.
     void Resize(int width, int height);
     void NewPicture() override;
-    // Marks the picture as changed; the page copies it to its canvas when it next shows.
     void Update() override { ++changes_; }
-    // Counts Update calls and fresh pictures: the page copies the pixels when it changed.
+    // Changes with every figure, text and fresh picture drawn: the page copies the pixels to
+    // its canvas when it changed.
     int Changes() const { return changes_; }
 
     using Surface::SetFont;
@@ -38,15 +39,24 @@ public:
 
     int PixelWidth() const { return pixelWidth_; }
     int PixelHeight() const { return pixelHeight_; }
-    // The pixels as 0xffRRGGBB, row after row.
+    // The pixels as a canvas's image data holds them: the bytes R, G, B, A, row after row
+    // (each a word 0xffBBGGRR, memory being little-endian), so that the page copies them to
+    // its canvas as they are.
     const std::vector<std::uint32_t>& Bits() const { return bits_; }
-    // The pixels as the bytes R, G, B, A of a canvas's image data, row after row (refreshed
-    // by each call; valid until the next).
+    // The pixels as 0xffRRGGBB, the desktop's layout, row after row.
+    std::vector<std::uint32_t> Rgb() const;
+    // A copy of the pixels as the bytes R, G, B, A, row after row (valid until the next call).
     const std::vector<std::uint8_t>& Rgba();
+
+    // A colour 0xffRRGGBB as the pixels hold it, and back (the same swap of red and blue).
+    static std::uint32_t Swapped(std::uint32_t colour) {
+        return 0xff000000u | ((colour & 0xffu) << 16) | (colour & 0xff00u) | ((colour >> 16) & 0xffu);
+    }
 
 protected:
     bool Pixels(draw::raster::Pixels& pixels) override;
     void RatioChanged() override;
+    draw::Rgb PixelColour(draw::Rgb colour) const override { return Swapped(colour); }
 
 private:
     void Allocate();

@@ -1,7 +1,7 @@
 #include "window/benchcontroller.h"
 
 #include "lab/activity.h"
-#include "numbers/numbers.h"
+#include "pictures/statusline.h"
 #include "platform/imagecontrol.h"
 #include "platform/translations.h"
 #include "window/activitydriver.h"
@@ -11,69 +11,18 @@
 #include <QApplication>
 #include <QLabel>
 
-#include <cmath>
-
-namespace {
-
-bool SameTrace(const optics::OneBased<optics::TRay, 3>& a, const optics::OneBased<optics::TRay, 3>& b,
-               const optics::OneBased<optics::TImageState, 3>& c,
-               const optics::OneBased<optics::TImageState, 3>& d) {
-    for (int i = 1; i <= 3; ++i) {
-        for (int k = 1; k <= 5; ++k) {
-            if (a[i][k].X != b[i][k].X || a[i][k].Y != b[i][k].Y)
-                return false;
-        }
-        const optics::TImageState &x = c[i], &y = d[i];
-        if (x.Exists != y.Exists ||
-            (x.Exists && (x.Solid != y.Solid || x.Position != y.Position ||
-                          x.Magnification != y.Magnification)))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 BenchController::BenchController(ActivityDriver& driver, platform::ImageControl* bench,
                                  platform::ImageControl* scale, QLabel* status, QObject* parent)
     : QObject(parent), driver_(driver), status_(status),
-      view_(&bench->Canvas(), &scale->Canvas(), BenchTexts()) {}
+      picture_(&bench->Canvas(), &scale->Canvas(), BenchTexts()) {}
 
 void BenchController::FreshBench() {
-    view_.NewPictures();
-    traced_ = false;
-    requiredDrawn_ = false;
-    view_.DrawBench();
+    picture_.Fresh();
 }
 
 void BenchController::Show(const lab::Activity& activity) {
-    bool drawn = false;
-    for (int n = 1; n <= 3; ++n) {
-        const lab::Glyph want = activity.GlyphOf(n);
-        const auto& shown = view_.LensGlyph(n);
-        const draw::PenStyle style = want.dotted ? draw::PenStyle::Dotted : draw::PenStyle::Solid;
-        if (shown && shown->position == want.position && shown->focal == want.focal &&
-            shown->style == style)
-            continue;
-        view_.ShowLens(n, want.position, want.focal, !want.dotted);
-        drawn = true;
-    }
-    const optics::BenchState& bench = activity.Bench();
-    if (!traced_ || !SameTrace(rays_, bench.Ray, images_, bench.Images)) {
-        view_.ShowTrace(bench.Ray, bench.Images);
-        rays_ = bench.Ray;
-        images_ = bench.Images;
-        traced_ = true;
-        drawn = true;
-    }
-    if (activity.RequiredShown() && !requiredDrawn_) {
-        view_.DrawScale(true, bench.RequiredImagePos);
-        requiredDrawn_ = true;
-        drawn = true;
-    }
-    if (drawn)
-        view_.Bench()->Update();
-    ShowStatus(bench);
+    picture_.Show(activity);
+    ShowStatus(activity.Bench());
 }
 
 void BenchController::ShowStatus(const optics::BenchState& bench) {
@@ -88,18 +37,20 @@ void BenchController::ShowStatus(const optics::BenchState& bench) {
         return;
     statusShown_ = true;
     statusImage_ = shown;
+    const pictures::StatusLine line = pictures::StatusOf(bench);
+    const QString position = platform::TranslatedDecimals(QString::fromStdString(line.position));
+    const QString size = platform::TranslatedDecimals(QString::fromStdString(line.magnification));
     QString text;
-    if (!bench.HasFinalImage()) {
+    switch (line.kind) {
+    case pictures::StatusLine::Kind::NotReal:
         text = tr("Final image not real.");
-    } else {
-        const optics::TImageState& image = bench.Images[bench.FinalImage];
-        const QString position = platform::TranslatedDecimals(
-            QString::fromStdString(numbers::FormatFixed(image.Position, 1)));
-        const QString size = platform::TranslatedDecimals(
-            QString::fromStdString(numbers::FormatFixed(std::fabs(image.Magnification), 3)));
-        text = image.Magnification >= 0
-                   ? tr("Upright image at %1 mm with magnification %2").arg(position, size)
-                   : tr("Inverted image at %1 mm with magnification %2").arg(position, size);
+        break;
+    case pictures::StatusLine::Kind::Upright:
+        text = tr("Upright image at %1 mm with magnification %2").arg(position, size);
+        break;
+    case pictures::StatusLine::Kind::Inverted:
+        text = tr("Inverted image at %1 mm with magnification %2").arg(position, size);
+        break;
     }
     if (status_->text() != text)
         status_->setText(text);
@@ -111,11 +62,7 @@ int BenchController::DraggedLens() const {
 
 void BenchController::MouseDown(int x) {
     // Which lenses the mouse is over; the activity decides which of them moves.
-    std::array<bool, 3> under{};
-    for (int n = 1; n <= 3; ++n) {
-        const int64_t column = view_.BenchX(driver_.Activity().Lens().Position(n).Value());
-        under[n - 1] = column - 5 <= x && x <= column + 5;
-    }
+    const std::array<bool, 3> under = picture_.LensesUnder(driver_.Activity(), x);
     int grabbed = 0;
     driver_.Do([&](lab::Activity& a) { grabbed = a.Grab(under); });
     if (grabbed != 0) {
@@ -130,7 +77,7 @@ void BenchController::MouseDown(int x) {
 void BenchController::MouseMove(int x) {
     if (driver_.Activity().Dragged() == 0)
         return;
-    const int32_t millimetre = view_.BenchMM(x);
+    const int32_t millimetre = picture_.View().BenchMM(x);
     driver_.Do([&](lab::Activity& a) { a.DragTo(millimetre); });
 }
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "optics/bench.h"
-#include "pictures/benchview.h"
+#include "pictures/benchpicture.h"
 
 #include <QObject>
 
@@ -42,20 +42,15 @@ public:
     // The lens a drag holds, 0 for none.
     int DraggedLens() const;
 
-    const BenchView& View() const { return view_; }
-    BenchView& View() { return view_; }
+    const BenchView& View() const { return picture_.View(); }
+    BenchView& View() { return picture_.View(); }
 
 private:
     void ShowStatus(const optics::BenchState& bench);
 
     ActivityDriver& driver_;
     QLabel* status_;
-    BenchView view_;
-    // The trace the bench picture shows (the view erases it before it shows another).
-    bool traced_ = false;
-    optics::OneBased<optics::TRay, 3> rays_;
-    optics::OneBased<optics::TImageState, 3> images_;
-    bool requiredDrawn_ = false;
+    pictures::BenchPicture picture_;
     // The final image the status line words (Exists false: none).
     bool statusShown_ = false;
     optics::TImageState statusImage_;

@@ -13,6 +13,4 @@ using lab::GridStep;
 using lab::Lens3FarthestPosition;
 using lab::LensSpacing;
 
-// Pixels between each edge of a graph picture and its plot area.
-constexpr int32_t GraphMargin = 35;
 // The lenses' colours in their controls and on the bench are LensColours (pictures/colours.h).

@@ -48,14 +48,13 @@ lab::Reply ReplyOf(platform::MessageResult result) {
 } // namespace
 
 Experiment::Experiment(ActivityDriver& driver, const Widgets& widgets, QObject* parent)
-    : QObject(parent), driver_(driver), widgets_(widgets) {
-    graphs_[0] = {&top_, widgets.graphs[0], QStringLiteral("M"),
-                  tr("Image Mag. (M) vs. Position of lens 2 (P2)"), qRgb(255, 0, 0)};
-    graphs_[1] = {&middle_, widgets.graphs[1], QStringLiteral("PI"),
-                  tr("Image position (PI) vs. Position of lens 2 (P2)"), qRgb(0, 0, 255)};
-    graphs_[2] = {&bottom_, widgets.graphs[2], QStringLiteral("P3"),
-                  tr("Position of lens 3 (P3) vs. Position of lens 2 (P2)"), qRgb(128, 0, 128)};
-}
+    : QObject(parent), driver_(driver), widgets_(widgets),
+      graphs_({&widgets.graphs[0]->Canvas(), &widgets.graphs[1]->Canvas(),
+               &widgets.graphs[2]->Canvas()},
+              {pictures::GraphPictures::Titles{
+                   "M", tr("Image Mag. (M) vs. Position of lens 2 (P2)").toStdString()},
+               {"PI", tr("Image position (PI) vs. Position of lens 2 (P2)").toStdString()},
+               {"P3", tr("Position of lens 3 (P3) vs. Position of lens 2 (P2)").toStdString()}}) {}
 
 bool Experiment::Running() const {
     return driver_.Activity().Running();
@@ -101,40 +100,7 @@ void Experiment::Show(const lab::Activity& activity) {
     widgets_.varifocalStart->setVisible(available.start[0]);
     widgets_.zoomStart->setVisible(available.start[1]);
     widgets_.bench->setEnabled(available.bench);
-    for (int n = 1; n <= 3; ++n) {
-        ShowGraph(n, activity);
+    graphs_.Show(activity);
+    for (int n = 1; n <= 3; ++n)
         widgets_.graphs[n - 1]->setVisible(available.graphs[n - 1]);
-    }
-}
-
-void Experiment::ShowGraph(int n, const lab::Activity& activity) {
-    const GraphInfo& info = Info(n);
-    const int i = n < 1 ? 0 : n > 3 ? 2 : n - 1;
-    if (rangeSettings_[i] != activity.RangeSettings(n)) {
-        // Set up afresh: drawn with the points the table already holds.
-        rangeSettings_[i] = activity.RangeSettings(n);
-        const lab::GraphRange& range = activity.Range(n);
-        info.graph->Init(range.xMin, range.xMax, range.yMin, range.yMax, &info.image->Canvas(), GraphMargin,
-                         GraphMargin, GraphMargin, GraphMargin);
-        ReplotGraph(n);
-        return;
-    }
-    if (!activity.Available().graphs[i])
-        return; // drawn again when next set up
-    const lab::Table& table = activity.Data();
-    lab::Table& plotted = plotted_[i];
-    bool replot = false;
-    for (int k = 0; k < lab::DataSize && !replot; ++k)
-        replot = plotted[k].Recorded && !(table[k] == plotted[k]);
-    if (replot) {
-        // A point recorded again where the search left lens 3 a little elsewhere replaces
-        // the old one: the graph shows exactly the table.
-        ReplotGraph(n);
-        return;
-    }
-    for (int k = 0; k < lab::DataSize; ++k) {
-        if (table[k].Recorded && !plotted[k].Recorded)
-            info.graph->PlotPoint(table[k].P2, lab::GraphValue(table[k], n), info.colour);
-    }
-    plotted = table;
 }

@@ -3,7 +3,7 @@
 // the zoom search in message boxes, rescaling a graph through the range dialog, and Copy data.
 #pragma once
 
-#include "pictures/graph.h"
+#include "pictures/graphpictures.h"
 #include "platform/imagecontrol.h"
 #include "lab/activity.h"
 #include "window/benchrules.h"
@@ -51,7 +51,7 @@ public:
     lab::Reply Ask(const lab::Question& question);
 
     // Graph 1 (top), 2 (middle) or 3 (bottom).
-    const Graph& GraphAt(int n) const { return *Info(n).graph; }
+    const Graph& GraphAt(int n) const { return graphs_.At(n); }
     // Graph n drawn afresh in its present ranges, with every recorded point.
     void ReplotGraph(int n);
     // Asks for a new vertical range of graph n and replots it.
@@ -63,23 +63,7 @@ public:
     void CopyData();
 
 private:
-    struct GraphInfo {
-        Graph* graph;
-        platform::ImageControl* image;
-        QString yTitle;
-        QString title;
-        QRgb colour;
-    };
-    const GraphInfo& Info(int n) const { return graphs_[n < 1 ? 0 : (n > 3 ? 2 : n - 1)]; }
-    // Graph n as the activity has it: set up afresh when its ranges were set, and the markers
-    // of points recorded since it was drawn.
-    void ShowGraph(int n, const lab::Activity& activity);
-
     ActivityDriver& driver_;
     Widgets widgets_;
-    Graph top_, middle_, bottom_;
-    std::array<GraphInfo, 3> graphs_;
-    // What each graph shows: the setting of its ranges, and the table its markers show.
-    std::array<int, 3> rangeSettings_{};
-    std::array<lab::Table, 3> plotted_{};
+    pictures::GraphPictures graphs_;
 };

@@ -5,22 +5,13 @@
 #include "platform/systemlocale.h"
 #include "rangedialog/rangedialog.h"
 #include "window/activitydriver.h"
-#include "pictures/benchview.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 
 void Experiment::ReplotGraph(int n) {
-    const GraphInfo& info = Info(n);
-    Graph& graph = *info.graph;
-    if (!graph.Active)
-        return;
-    BenchView::NewBitmap(graph.Image);
-    graph.DrawAxes("P2", info.yTitle.toStdString(), info.title.toStdString());
-    for (const lab::Marker& marker : driver_.Activity().Markers(n))
-        graph.PlotPoint(marker.x, marker.y, info.colour);
-    plotted_[n < 1 ? 0 : n > 3 ? 2 : n - 1] = driver_.Activity().Data();
+    graphs_.Replot(n, driver_.Activity());
 }
 
 void Experiment::Rescale(int n) {

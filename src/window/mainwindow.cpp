@@ -164,11 +164,12 @@ void MainWindow::Wire() {
                                 rangeDialog_};
     experiment_ = new Experiment(driver_, widgets, this);
     driver_.Show = [this] { Show(); };
-    // A move of the search changes lens 3, lens 2's top limit and the trace, nothing else.
+    // A move of the search changes lens 3, lens 2's top limit, the trace and the status line,
+    // nothing else: those are shown and painted at once.
     driver_.ShowMove = [this] {
         lenses_->Show(activity_);
         bench_->Show(activity_);
-        RepaintNow();
+        PaintSearchMove();
     };
     driver_.Ask = [this](const lab::Question& question) { return experiment_->Ask(question); };
 
@@ -311,6 +312,9 @@ void MainWindow::Restart() {
     EnterPage(activity_.CurrentPage());
 }
 
-void MainWindow::RepaintNow() {
-    repaint();
+void MainWindow::PaintSearchMove() {
+    // Only what a move changes is painted: the whole window would cost more than the move.
+    benchPicture_->repaint();
+    lenses_->Position(3)->repaint();
+    statusLine_->repaint();
 }

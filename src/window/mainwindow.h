@@ -112,7 +112,8 @@ private:
     void Exit();
     void ShowAbout();
     void ShowHelp();
-    void RepaintNow();
+    // Paints at once what one move of the zoom search changed.
+    void PaintSearchMove();
 
     lab::Activity activity_;
     ActivityDriver driver_{activity_};

@@ -109,18 +109,26 @@ function ShowPageEntry(page) {
   $('benchPage').setAttribute('aria-labelledby', `tab${page}`);
 }
 
+// Sets a property of an element only when it changes.
+function Put(element, property, value) {
+  if (element[property] !== value)
+    element[property] = value;
+}
+
 function ShowExperiment() {
   const available = activity.available();
-  $('copyData').disabled = !available.edit;
-  $('download').disabled = !available.edit;
+  Put($('copyData'), 'disabled', !available.edit);
+  Put($('download'), 'disabled', !available.edit);
   for (let n = 1; n <= 3; ++n)
-    $(`rescale${n}`).disabled = !(available.options && available.rescale[n - 1]);
-  $('restart').disabled = !available.options;
-  $('varifocalStart').hidden = !available.start[0];
-  $('zoomStart').hidden = !available.start[1];
+    Put($(`rescale${n}`), 'disabled', !(available.options && available.rescale[n - 1]));
+  Put($('restart'), 'disabled', !available.options);
+  Put($('varifocalStart'), 'hidden', !available.start[0]);
+  Put($('zoomStart'), 'hidden', !available.start[1]);
   for (let n = 1; n <= 3; ++n)
-    $(`graph${n}`).hidden = !available.graphs[n - 1];
-  $('bench').classList.toggle('disabled', !available.bench);
+    Put($(`graph${n}`), 'hidden', !available.graphs[n - 1]);
+  const bench = $('bench');
+  if (bench.classList.contains('disabled') === available.bench)
+    bench.classList.toggle('disabled', !available.bench);
 }
 
 // The status line, from the final image, worded only when it changes.
@@ -250,6 +258,26 @@ async function Rescale(n) {
   });
 }
 
+// The page's zoom, in the desktop's steps: the whole page grows, the pictures are drawn
+// afresh at the new ratio.
+const ZoomSteps = [1.0, 1.25, 1.5, 2.0, 2.5, 3.0];
+
+function SetZoom(zoom) {
+  if (zoom === pictures.zoom)
+    return;
+  pictures.SetZoom(zoom);
+  pictures.CopyAll();
+  ShowZoomCommands();
+}
+
+function ShowZoomCommands() {
+  $('zoomIn').disabled = pictures.zoom >= ZoomSteps[ZoomSteps.length - 1];
+  $('zoomOut').disabled = pictures.zoom <= ZoomSteps[0];
+  $('actualSize').disabled = pictures.zoom === 1;
+  $('fullScreen').setAttribute('aria-pressed', String(document.fullscreenElement != null));
+  $('fullScreen').hidden = !document.fullscreenEnabled;
+}
+
 function About() {
   return MessageBox('Information', Tr('MainWindow', 'Ray tracing and zoom lens simulation\n\n' +
     'An interactive optical bench for learning how lenses form images ' +
@@ -335,6 +363,14 @@ function WireCommands() {
     if (activity.available().options)
       void Drive((a) => a.restart());
   });
+  $('zoomIn').addEventListener('click', () => SetZoom(ZoomSteps.find((z) => z > pictures.zoom) ?? pictures.zoom));
+  $('zoomOut').addEventListener('click', () => SetZoom([...ZoomSteps].reverse().find((z) => z < pictures.zoom) ?? pictures.zoom));
+  $('actualSize').addEventListener('click', () => SetZoom(1));
+  $('fullScreen').addEventListener('click', () => {
+    const done = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
+    done.catch(() => {}).finally(ShowZoomCommands);
+  });
+  document.addEventListener('fullscreenchange', ShowZoomCommands);
   $('aboutButton').addEventListener('click', () => void About());
   $('helpButton').addEventListener('click', () => void help.Open());
   $('language').addEventListener('change', (e) => void ChangeLanguage(e.target.value));
@@ -383,6 +419,7 @@ async function Main() {
   WireBench();
   WireCommands();
   WatchRatio();
+  ShowZoomCommands();
   Show();
   window.zoomlens = {
     ready,

@@ -75,8 +75,11 @@ export class LensPanel {
       const n = lens.n;
       lens.focal.Present(activity.setting(n, Field.Focal));
       lens.position.Present(activity.setting(n, Field.Position));
-      lens.box.checked = activity.inSystem(n);
-      lens.box.disabled = !activity.setting(n, Field.InSystem).enabled;
+      const checked = activity.inSystem(n), disabled = !activity.setting(n, Field.InSystem).enabled;
+      if (lens.box.checked !== checked)
+        lens.box.checked = checked;
+      if (lens.box.disabled !== disabled)
+        lens.box.disabled = disabled;
     }
   }
 }

@@ -1,7 +1,7 @@
 // The page's canvases showing the module's pictures: picture 0 is the bench (#bench), 1 the
 // scale strip (#scale), 2 to 4 the graphs (#graph1 to #graph3). Each canvas has the picture's
 // device pixels and is laid out at its drawing size times the page's zoom, so one canvas
-// pixel is one device pixel: crisp at any screen ratio and browser zoom.
+// pixel is one device pixel: crisp at any screen ratio, browser zoom and page zoom.
 const Ids = ['bench', 'scale', 'graph1', 'graph2', 'graph3'];
 
 export class Pictures {
@@ -18,9 +18,11 @@ export class Pictures {
     return window.devicePixelRatio > 0 ? window.devicePixelRatio : 1;
   }
 
-  // A new zoom or screen ratio: the pictures are drawn again at the new ratio.
+  // A new page zoom or screen ratio: the page is laid out at the zoom and the pictures are
+  // drawn again at the new ratio.
   SetZoom(zoom) {
     this.zoom = zoom;
+    document.getElementById('app').style.zoom = zoom === 1 ? '' : String(zoom);
     const ratio = Pictures.ScreenRatio() * zoom;
     if (ratio !== this.view.ratio())
       this.view.setRatio(ratio);
@@ -38,8 +40,9 @@ export class Pictures {
         canvas.width = info.pixelWidth;
         canvas.height = info.pixelHeight;
       }
-      // The layout size that gives one canvas pixel per device pixel.
-      const ratio = this.view.ratio() / this.zoom;
+      // The layout size that gives one canvas pixel per device pixel: the page is zoomed
+      // (CSS zoom) by this.zoom, so a layout pixel covers ratio device pixels.
+      const ratio = this.view.ratio();
       const cssWidth = `${info.pixelWidth / ratio}px`, cssHeight = `${info.pixelHeight / ratio}px`;
       if (canvas.style.width !== cssWidth)
         canvas.style.width = cssWidth;

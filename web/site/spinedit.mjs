@@ -58,6 +58,7 @@ export class SpinEdit {
     button.type = 'button';
     button.className = name;
     button.tabIndex = -1;
+    button.addEventListener('contextmenu', (e) => e.preventDefault()); // a held finger repeats
     parent.append(button);
     let timer = 0;
     const stop = () => {
@@ -116,11 +117,16 @@ export class SpinEdit {
     const input = this.input;
     if (input.value !== setting.text)
       input.value = setting.text;
-    input.setAttribute('aria-valuenow', String(setting.value));
-    input.setAttribute('aria-valuemin', String(setting.min));
-    input.setAttribute('aria-valuemax', String(setting.max));
-    input.setAttribute('aria-valuetext', setting.text);
-    input.disabled = !setting.enabled;
-    this.root.classList.toggle('disabled', !setting.enabled);
+    // Only what changed is written: the page shows the activity after every drag step.
+    const attributes = [['aria-valuenow', String(setting.value)], ['aria-valuemin', String(setting.min)],
+                        ['aria-valuemax', String(setting.max)], ['aria-valuetext', setting.text]];
+    for (const [name, value] of attributes) {
+      if (input.getAttribute(name) !== value)
+        input.setAttribute(name, value);
+    }
+    if (input.disabled !== !setting.enabled) {
+      input.disabled = !setting.enabled;
+      this.root.classList.toggle('disabled', !setting.enabled);
+    }
   }
 }

@@ -74,11 +74,12 @@ export class TextEngine {
         const a = coverage[(y * boxWidth + x) * 4 + 3];
         if (a === 0)
           continue;
+        // The pixel's word is 0xffBBGGRR (a canvas's bytes R, G, B, A).
         const i = offset + row * width + column;
         const pixel = heap[i];
         const mix = (under, over) => Math.round(under + ((over - under) * a) / 255);
-        heap[i] = (0xff000000 | (mix((pixel >>> 16) & 255, red) << 16) |
-                   (mix((pixel >>> 8) & 255, green) << 8) | mix(pixel & 255, blue)) >>> 0;
+        heap[i] = (0xff000000 | (mix((pixel >>> 16) & 255, blue) << 16) |
+                   (mix((pixel >>> 8) & 255, green) << 8) | mix(pixel & 255, red)) >>> 0;
       }
     }
   }

@@ -1,0 +1,79 @@
+#include "pictures/benchpicture.h"
+
+#include "lab/activity.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace pictures {
+namespace {
+
+bool SameTrace(const optics::OneBased<optics::TRay, 3>& a, const optics::OneBased<optics::TRay, 3>& b,
+               const optics::OneBased<optics::TImageState, 3>& c,
+               const optics::OneBased<optics::TImageState, 3>& d) {
+    for (int i = 1; i <= 3; ++i) {
+        for (int k = 1; k <= 5; ++k) {
+            if (a[i][k].X != b[i][k].X || a[i][k].Y != b[i][k].Y)
+                return false;
+        }
+        const optics::TImageState &x = c[i], &y = d[i];
+        if (x.Exists != y.Exists ||
+            (x.Exists && (x.Solid != y.Solid || x.Position != y.Position ||
+                          x.Magnification != y.Magnification)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+BenchPicture::BenchPicture(draw::Surface* bench, draw::Surface* scale, BenchView::Texts texts)
+    : view_(bench, scale, std::move(texts)) {}
+
+void BenchPicture::Fresh() {
+    view_.NewPictures();
+    traced_ = false;
+    requiredDrawn_ = false;
+    view_.DrawBench();
+}
+
+bool BenchPicture::Show(const lab::Activity& activity) {
+    bool drawn = false;
+    for (int n = 1; n <= 3; ++n) {
+        const lab::Glyph want = activity.GlyphOf(n);
+        const auto& shown = view_.LensGlyph(n);
+        const draw::PenStyle style = want.dotted ? draw::PenStyle::Dotted : draw::PenStyle::Solid;
+        if (shown && shown->position == want.position && shown->focal == want.focal &&
+            shown->style == style)
+            continue;
+        view_.ShowLens(n, want.position, want.focal, !want.dotted);
+        drawn = true;
+    }
+    const optics::BenchState& bench = activity.Bench();
+    if (!traced_ || !SameTrace(rays_, bench.Ray, images_, bench.Images)) {
+        view_.ShowTrace(bench.Ray, bench.Images);
+        rays_ = bench.Ray;
+        images_ = bench.Images;
+        traced_ = true;
+        drawn = true;
+    }
+    if (activity.RequiredShown() && !requiredDrawn_) {
+        view_.DrawScale(true, bench.RequiredImagePos);
+        requiredDrawn_ = true;
+        drawn = true;
+    }
+    if (drawn)
+        view_.Bench()->Update();
+    return drawn;
+}
+
+std::array<bool, 3> BenchPicture::LensesUnder(const lab::Activity& activity, int x, int reach) const {
+    std::array<bool, 3> under{};
+    for (int n = 1; n <= 3; ++n) {
+        const int64_t column = view_.BenchX(activity.Lens().Position(n).Value());
+        under[n - 1] = column - reach <= x && x <= column + reach;
+    }
+    return under;
+}
+
+} // namespace pictures
