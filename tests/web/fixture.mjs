@@ -61,10 +61,11 @@ export async function typeInto(control, text) {
   else await control.pressSequentially(text);
 }
 
-// Presses Up (count > 0) or Down on a control, one key at a time.
+// Presses Up (count > 0) or Down on a control, one key at a time, the focus kept on it.
 export async function step(control, count) {
   await control.focus();
-  for (let k = 0; k < Math.abs(count); ++k) await control.press(count > 0 ? 'ArrowUp' : 'ArrowDown');
+  const keyboard = control.page().keyboard;
+  for (let k = 0; k < Math.abs(count); ++k) await keyboard.press(count > 0 ? 'ArrowUp' : 'ArrowDown');
 }
 
 // The texts the page last copied to the clipboard.
