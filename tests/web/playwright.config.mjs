@@ -9,7 +9,7 @@ export const chromiumArgs = [
 
 export default defineConfig({
   testDir: '.',
-  testMatch: /.*\.spec\.mjs$/,
+  testMatch: /.*\.test\.mjs$/,
   globalSetup: './global-setup.mjs',
   // Two cores are shared with builds: one worker keeps timings and focus predictable.
   workers: 1,
