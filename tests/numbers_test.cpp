@@ -57,6 +57,19 @@ TEST(Rounding, ConversionToInt32ClampsAndTruncates) {
     }
 }
 
+TEST(Rounding, WholeNumbersClampExactlyAtTheEdges) {
+    const struct {
+        int64_t in;
+        int32_t out;
+    } cases[] = {
+        {INT32_MAX, INT32_MAX}, {int64_t(INT32_MAX) + 1, INT32_MAX}, {INT64_MAX, INT32_MAX},
+        {INT32_MIN, INT32_MIN}, {int64_t(INT32_MIN) - 1, INT32_MIN}, {INT64_MIN, INT32_MIN},
+        {-2000, -2000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClampWhole(c.in), c.out) << c.in;
+}
+
 TEST(Rounding, IntegerDivisionTruncatesTowardZero) {
     const struct {
         int32_t a, b, q;

@@ -10,6 +10,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 using emscripten::val;
@@ -58,6 +60,43 @@ val SettingOf(const lab::Activity& a, int lens, int field) {
     out.set("step", setting.Step());
     out.set("enabled", a.Usable(control));
     return out;
+}
+
+// Everything the lens controls show, packed for the page to read at every drag step without
+// building objects: for lens n (1 to 3), from word 10 * (n - 1): the focal length's value,
+// minimum, maximum and whether it can be used, the same four for the position, whether the
+// lens is in the system and whether its box can be used. A view into the module's memory,
+// valid until the next call.
+val LensNumbers(const lab::Activity& a) {
+    static std::array<std::int32_t, 30> words;
+    for (int n = 1; n <= 3; ++n) {
+        std::int32_t* w = &words[10 * (n - 1)];
+        const lab::Setting& focal = a.Lens().Focal(n);
+        const lab::Setting& position = a.Lens().Position(n);
+        w[0] = focal.Value();
+        w[1] = focal.Min();
+        w[2] = focal.Max();
+        w[3] = a.Usable({n, lab::Field::Focal});
+        w[4] = position.Value();
+        w[5] = position.Min();
+        w[6] = position.Max();
+        w[7] = a.Usable({n, lab::Field::Position});
+        w[8] = a.Lens().InSystem(n);
+        w[9] = a.Usable({n, lab::Field::InSystem});
+    }
+    return val(emscripten::typed_memory_view(words.size(), words.data()));
+}
+
+// The six lens edits' texts, lens 1 to 3, focal length before position, one per line.
+std::string LensTexts(const lab::Activity& a) {
+    std::string texts;
+    for (int n = 1; n <= 3; ++n) {
+        texts += a.Lens().Focal(n).Text();
+        texts += '\n';
+        texts += a.Lens().Position(n).Text();
+        texts += '\n';
+    }
+    return texts;
 }
 
 // The pending question, or null: its text id, kind and buttons as numbers (see question.h).
@@ -134,6 +173,8 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
         .function("setting", optional_override([](const lab::Activity& a, int lens, int field) {
                       return SettingOf(a, lens, field);
                   }))
+        .function("lensNumbers", optional_override([](const lab::Activity& a) { return LensNumbers(a); }))
+        .function("lensTexts", optional_override([](const lab::Activity& a) { return LensTexts(a); }))
         .function("inSystem", optional_override([](const lab::Activity& a, int lens) { return a.Lens().InSystem(lens); }))
         .function("status", optional_override([](const lab::Activity& a) { return StatusOf(a); }))
         .function("pending", optional_override([](const lab::Activity& a) { return PendingOf(a); }))

@@ -2,22 +2,7 @@
 
 #include "numbers/numbers.h"
 
-#include <limits>
-
 namespace lab {
-
-namespace {
-
-int32_t ToInt32(int64_t v) {
-    if (v < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    if (v > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(v);
-}
-
-} // namespace
-
 
 Setting::Setting(int32_t value, int32_t min, int32_t max, int32_t step, bool strict)
     : text_(std::to_string(value)), min_(min), max_(max), step_(step), strict_(strict) {}
@@ -45,7 +30,7 @@ bool Setting::Write(int32_t value) {
 
 bool Setting::StepBy(int steps) {
     const int32_t now = Value();
-    const int32_t next = Clamped(ToInt32(int64_t(now) + int64_t(steps) * step_));
+    const int32_t next = Clamped(numbers::ClampWhole(int64_t(now) + int64_t(steps) * step_));
     if ((steps > 0 && next < now) || (steps < 0 && next > now))
         return false;
     return Write(next);

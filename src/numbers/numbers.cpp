@@ -28,6 +28,10 @@ int32_t ClampToInt32(long double x) {
     return static_cast<int32_t>(x); // in range now, so the truncating cast is defined
 }
 
+int32_t ClampWhole(int64_t x) {
+    return x > INT32_MAX ? INT32_MAX : x < INT32_MIN ? INT32_MIN : static_cast<int32_t>(x);
+}
+
 int32_t RoundToInt(long double x) {
     const long double whole = RoundHalfEven(x);
     if (!(whole > -2147483648.0L && whole < 2147483647.0L))

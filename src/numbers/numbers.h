@@ -16,6 +16,8 @@ long double RoundHalfEven(long double x);
 // The one way a real becomes a 32-bit integer: a value beyond the range clamps to
 // INT32_MIN or INT32_MAX, NaN gives 0. The fraction is dropped (toward zero).
 int32_t ClampToInt32(long double x);
+// The same for a 64-bit whole number, exactly.
+int32_t ClampWhole(int64_t x);
 
 // RoundHalfEven followed by ClampToInt32: the pixel, range and position conversions.
 int32_t RoundToInt(long double x);

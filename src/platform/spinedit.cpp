@@ -8,21 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 
-#include <limits>
-
 namespace platform {
-
-namespace {
-
-int32_t ToInt32(int64_t v) {
-    if (v < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    if (v > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    return int32_t(v);
-}
-
-} // namespace
 
 SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
     // The base class keeps no value of its own here (we never hand it a type), so its
@@ -113,7 +99,7 @@ void SpinEdit::stepBy(int steps) {
     // A step never goes against its direction: Up on a value above a shrunken maximum
     // leaves it where it is instead of pulling it down.
     const int32_t now = Value();
-    const int32_t next = Clamped(ToInt32(int64_t(now) + int64_t(steps) * increment_));
+    const int32_t next = Clamped(numbers::ClampWhole(int64_t(now) + int64_t(steps) * increment_));
     if ((steps > 0 && next < now) || (steps < 0 && next > now))
         return;
     SetValue(next);

@@ -29,7 +29,8 @@ const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => res
 
 // Runs `operation` on the activity, then the search move by move and the questions, then
 // shows the activity. An operation while one is being run is shown by the run in progress.
-async function Drive(operation) {
+// `soon`: the pictures reach their canvases with the next frame (a drag's moves).
+async function Drive(operation, soon = false) {
   operation?.(activity);
   if (driving) {
     again = true;
@@ -59,7 +60,7 @@ async function Drive(operation) {
           activity.answer(await Ask(question));
         }
       }
-      Show();
+      Show(soon);
     } while (again);
   } finally {
     driving = false;
@@ -84,7 +85,7 @@ function Ask(question) {
 
 // --- Showing the activity ---
 
-function Show() {
+function Show(soon = false) {
   const page = activity.currentPage();
   if (pageEntriesShown !== activity.pageEntries()) {
     pageEntriesShown = activity.pageEntries();
@@ -93,7 +94,10 @@ function Show() {
   lenses.Show(activity);
   ShowExperiment();
   view.show();
-  pictures.Copy();
+  if (soon)
+    pictures.CopySoon();
+  else
+    pictures.Copy();
   ShowStatus();
 }
 
@@ -115,8 +119,13 @@ function Put(element, property, value) {
     element[property] = value;
 }
 
+let experimentShown = null;
 function ShowExperiment() {
   const available = activity.available();
+  const key = JSON.stringify(available);
+  if (key === experimentShown)
+    return;
+  experimentShown = key;
   Put($('copyData'), 'disabled', !available.edit);
   Put($('download'), 'disabled', !available.edit);
   for (let n = 1; n <= 3; ++n)
@@ -126,16 +135,19 @@ function ShowExperiment() {
   Put($('zoomStart'), 'hidden', !available.start[1]);
   for (let n = 1; n <= 3; ++n)
     Put($(`graph${n}`), 'hidden', !available.graphs[n - 1]);
-  const bench = $('bench');
-  if (bench.classList.contains('disabled') === available.bench)
-    bench.classList.toggle('disabled', !available.bench);
+  $('bench').classList.toggle('disabled', !available.bench);
 }
 
 // The status line, from the final image, worded only when it changes.
+let statusShown = null;
 function ShowStatus() {
   if (activity.currentPage() === Page.Introduction)
     return;
   const status = activity.status();
+  const key = `${status.kind} ${status.position} ${status.magnification}`;
+  if (key === statusShown && $('status').textContent !== '')
+    return;
+  statusShown = key;
   let text;
   if (status.kind === 0) {
     text = Tr('BenchController', 'Final image not real.');
@@ -309,14 +321,15 @@ function WireTabs() {
 
 function WireBench() {
   const bench = $('bench');
-  let pointer = null;
+  let pointer = null, place = null;
   bench.addEventListener('pointerdown', (e) => {
     if (!activity.available().bench || activity.busy() || pointer !== null)
       return;
     e.preventDefault();
     // A finger covers more than a mouse pointer: a wider reach picks a lens on a phone.
     const reach = e.pointerType === 'touch' ? 15 : 5;
-    const column = pictures.BenchColumn(e);
+    place = pictures.BenchPlace();
+    const column = Pictures.Column(place, e);
     let grabbed = 0;
     void Drive((a) => (grabbed = a.grab(view, column, reach)));
     if (grabbed !== 0) {
@@ -328,8 +341,8 @@ function WireBench() {
   bench.addEventListener('pointermove', (e) => {
     if (e.pointerId !== pointer || activity.dragged() === 0)
       return;
-    const millimetre = view.benchMM(pictures.BenchColumn(e));
-    void Drive((a) => a.dragTo(millimetre));
+    const millimetre = view.benchMM(Pictures.Column(place, e));
+    void Drive((a) => a.dragTo(millimetre), true);
   });
   const end = (e) => {
     if (e.pointerId !== pointer)

@@ -71,11 +71,13 @@ export class LensPanel {
   }
 
   Show(activity) {
+    const words = activity.lensNumbers();
+    const texts = activity.lensTexts().split('\n');
     for (const lens of this.lenses) {
-      const n = lens.n;
-      lens.focal.Present(activity.setting(n, Field.Focal));
-      lens.position.Present(activity.setting(n, Field.Position));
-      const checked = activity.inSystem(n), disabled = !activity.setting(n, Field.InSystem).enabled;
+      const w = 10 * (lens.n - 1), t = 2 * (lens.n - 1);
+      lens.focal.Present({ text: texts[t], value: words[w], min: words[w + 1], max: words[w + 2], enabled: words[w + 3] !== 0 });
+      lens.position.Present({ text: texts[t + 1], value: words[w + 4], min: words[w + 5], max: words[w + 6], enabled: words[w + 7] !== 0 });
+      const checked = words[w + 8] !== 0, disabled = words[w + 9] === 0;
       if (lens.box.checked !== checked)
         lens.box.checked = checked;
       if (lens.box.disabled !== disabled)

@@ -11,6 +11,7 @@ export class Pictures {
     this.contexts = this.canvases.map((c) => c.getContext('2d', { alpha: false }));
     this.copied = Ids.map(() => -1);
     this.zoom = 1;
+    this.pending = false;
   }
 
   // The screen's ratio times the zoom: device pixels per drawing unit.
@@ -57,17 +58,33 @@ export class Pictures {
     }
   }
 
+  // The pictures copied when the screen next shows a frame: a drag's moves, many of which may
+  // come within one frame, draw at once and show together.
+  CopySoon() {
+    if (this.pending)
+      return;
+    this.pending = true;
+    requestAnimationFrame(() => {
+      this.pending = false;
+      this.Copy();
+    });
+  }
+
   // Every picture copied again (after a new ratio or language).
   CopyAll() {
     this.copied.fill(-1);
     this.Copy();
   }
 
+  // Where the bench lies on the screen and how many layout pixels a drawing unit takes; a
+  // drag takes it once, when it begins (reading it lays the page out).
+  BenchPlace() {
+    const rect = this.canvases[0].getBoundingClientRect();
+    return { left: rect.left, perUnit: rect.width / Math.max(1, this.view.picture(0).width) };
+  }
+
   // The drawing column under a pointer on the bench, as the desktop maps a mouse position.
-  BenchColumn(event) {
-    const canvas = this.canvases[0];
-    const rect = canvas.getBoundingClientRect();
-    const cssPerUnit = rect.width / Math.max(1, this.view.picture(0).width);
-    return Math.floor((event.clientX - rect.left) / cssPerUnit);
+  static Column(place, event) {
+    return Math.floor((event.clientX - place.left) / place.perUnit);
   }
 }

@@ -112,19 +112,22 @@ export class SpinEdit {
       e.preventDefault();
   }
 
-  // Shows the activity's setting: its text, value, limits and whether it can be used.
+  // Shows the activity's setting: its text, value, limits and whether it can be used. Only
+  // what changed is written (the page shows the activity after every drag step).
   Present(setting) {
-    const input = this.input;
+    const input = this.input, shown = (this.shown ??= {});
     if (input.value !== setting.text)
       input.value = setting.text;
-    // Only what changed is written: the page shows the activity after every drag step.
-    const attributes = [['aria-valuenow', String(setting.value)], ['aria-valuemin', String(setting.min)],
-                        ['aria-valuemax', String(setting.max)], ['aria-valuetext', setting.text]];
-    for (const [name, value] of attributes) {
-      if (input.getAttribute(name) !== value)
-        input.setAttribute(name, value);
-    }
-    if (input.disabled !== !setting.enabled) {
+    if (shown.text !== setting.text)
+      input.setAttribute('aria-valuetext', (shown.text = setting.text));
+    if (shown.value !== setting.value)
+      input.setAttribute('aria-valuenow', String((shown.value = setting.value)));
+    if (shown.min !== setting.min)
+      input.setAttribute('aria-valuemin', String((shown.min = setting.min)));
+    if (shown.max !== setting.max)
+      input.setAttribute('aria-valuemax', String((shown.max = setting.max)));
+    if (shown.enabled !== setting.enabled) {
+      shown.enabled = setting.enabled;
       input.disabled = !setting.enabled;
       this.root.classList.toggle('disabled', !setting.enabled);
     }

@@ -1,0 +1,148 @@
+// The activity as any front end shows it, without Qt: the bench picture brought up to date
+// piece by piece ends exactly as a picture drawn afresh for the same state, the graphs gain
+// their markers as a fresh plot has them, a press picks the lenses within reach, and the
+// status line's terms come from the final image.
+#include "pictures/benchpicture.h"
+#include "pictures/graphpictures.h"
+#include "pictures/statusline.h"
+
+#include "draw/buffersurface.h"
+#include "lab/activity.h"
+
+#include "figurescenes.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+
+namespace {
+
+using lab::Control;
+using lab::Field;
+using lab::Page;
+
+// The bench picture and scale strip of one front end.
+struct BenchPictures {
+    BenchPictures()
+        : bench(kBenchWidth, kBenchHeight), scale(kBenchWidth, kScaleHeight),
+          picture(&bench, &scale, EnglishBenchTexts()) {
+        picture.Fresh();
+    }
+    draw::BufferSurface bench;
+    draw::BufferSurface scale;
+    pictures::BenchPicture picture;
+};
+
+// The three graphs of one front end.
+struct GraphSet {
+    GraphSet()
+        : top(kGraphWidth, kGraphHeight), middle(kGraphWidth, kGraphHeight),
+          bottom(kGraphWidth, kGraphHeight),
+          graphs({&top, &middle, &bottom}, {pictures::GraphPictures::Titles{"M", "top"},
+                                            {"PI", "middle"},
+                                            {"P3", "bottom"}}) {}
+    draw::BufferSurface top, middle, bottom;
+    pictures::GraphPictures graphs;
+    const draw::BufferSurface& At(int n) const { return n == 1 ? top : n == 2 ? middle : bottom; }
+};
+
+// Runs the zoom search and answers every question with Yes, as a front end does.
+void Do(lab::Activity& a, const std::function<void(lab::Activity&)>& operation) {
+    operation(a);
+    while (a.Busy()) {
+        if (a.Searching())
+            a.ContinueSearch();
+        else
+            a.Answer(lab::Reply::Yes);
+    }
+}
+
+TEST(ActivityPictures, TheBenchKeptUpToDateEqualsOneDrawnAfresh) {
+    lab::Activity a;
+    Do(a, [](lab::Activity& x) { x.EnterPage(Page::RayTracing); });
+    BenchPictures shown;
+    EXPECT_TRUE(shown.picture.Show(a));
+    const std::vector<std::uint32_t> before = shown.bench.Bits();
+    EXPECT_FALSE(shown.picture.Show(a)) << "nothing changed, nothing drawn";
+    EXPECT_EQ(shown.bench.Bits(), before);
+
+    const std::function<void(lab::Activity&)> changes[] = {
+        [](lab::Activity& x) { x.Step({2, Field::Position}, 3); },
+        [](lab::Activity& x) { x.Step({1, Field::Focal}, -9); },
+        [](lab::Activity& x) { x.SetInSystem(3, false); },
+        [](lab::Activity& x) { x.SetValue({1, Field::Position}, 75); },
+    };
+    for (const auto& change : changes) {
+        Do(a, change);
+        EXPECT_TRUE(shown.picture.Show(a));
+        BenchPictures fresh;
+        fresh.picture.Show(a);
+        EXPECT_EQ(shown.bench.Bits(), fresh.bench.Bits());
+    }
+}
+
+TEST(ActivityPictures, TheZoomExperimentsGraphsAndRequiredMarkEqualAFreshDrawing) {
+    lab::Activity a;
+    Do(a, [](lab::Activity& x) { x.EnterPage(Page::Zoom); });
+    BenchPictures shown;
+    GraphSet graphs;
+    Do(a, [](lab::Activity& x) { x.Start(); });
+    // 925, 950, back to 925 and 900 (recorded again), and 875, where the search fails.
+    for (int step : {1, 1, -1, -1, -1}) {
+        Do(a, [step](lab::Activity& x) { x.Step({2, Field::Position}, step); });
+        shown.picture.Show(a);
+        graphs.graphs.Show(a);
+    }
+    ASSERT_TRUE(a.RequiredShown());
+    BenchPictures fresh;
+    fresh.picture.Show(a);
+    EXPECT_EQ(shown.bench.Bits(), fresh.bench.Bits());
+    EXPECT_EQ(shown.scale.Bits(), fresh.scale.Bits());
+
+    GraphSet replotted;
+    replotted.graphs.Show(a);
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(graphs.graphs.At(n).Active);
+        EXPECT_EQ(a.Markers(n).size(), 3u);
+        EXPECT_EQ(graphs.At(n).Bits(), replotted.At(n).Bits());
+    }
+}
+
+TEST(ActivityPictures, APressPicksTheLensesWithinReach) {
+    lab::Activity a;
+    Do(a, [](lab::Activity& x) { x.EnterPage(Page::RayTracing); });
+    BenchPictures b;
+    const int lens2 = b.picture.View().BenchX(900);
+    const struct {
+        int x;
+        int reach;
+        std::array<bool, 3> under;
+    } cases[] = {
+        {lens2, 5, {false, true, false}},
+        {lens2 + 5, 5, {false, true, false}},
+        {lens2 - 6, 5, {false, false, false}},
+        {lens2 - 6, 12, {false, true, false}},
+        {b.picture.View().BenchX(400), 5, {true, false, false}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(b.picture.LensesUnder(a, c.x, c.reach), c.under) << c.x << " " << c.reach;
+}
+
+TEST(ActivityPictures, TheStatusLinesTermsComeFromTheFinalImage) {
+    lab::Activity a;
+    Do(a, [](lab::Activity& x) { x.EnterPage(Page::RayTracing); });
+    EXPECT_EQ(pictures::StatusOf(a.Bench()),
+              (pictures::StatusLine{pictures::StatusLine::Kind::Upright, "1575.0", "1.125"}));
+    // Lens 3 alone, with the object inside its focal length: no real image.
+    Do(a, [](lab::Activity& x) {
+        x.SetInSystem(1, false);
+        x.SetInSystem(2, false);
+        x.SetValue({3, Field::Focal}, 2000);
+    });
+    EXPECT_EQ(pictures::StatusOf(a.Bench()).kind, pictures::StatusLine::Kind::NotReal);
+    EXPECT_EQ(pictures::StatusOf(a.Bench()).position, "");
+}
+
+} // namespace
