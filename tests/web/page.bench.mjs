@@ -93,33 +93,43 @@ test('a drag step in the page at device ratio 2', async ({ browser }) => {
   await page.getByRole('tab', { name: 'Ray tracing', exact: true }).click();
   // The mouse presses lens 2 (900 mm) with a real click; the moves are then dispatched in the
   // page, back and forth between 800 and 1000 mm, each one moving the lens, drawing the
-  // pictures and writing the status line before the next.
+  // pictures and writing the status line. The page copies the pictures to the canvases when the
+  // screen next shows a frame: each move here gets a frame of its own, and the copy, timed
+  // between a frame callback registered before the move and one registered after it, counts
+  // as part of its step.
   const box = await page.locator('#bench').boundingBox();
   const x = (mm) => box.x + (20 + Math.round(mm * 659 / 3000) + 0.5) * box.width / 679;
   const y = box.y + box.height / 2;
   await page.mouse.move(x(900), y);
   await page.mouse.down();
-  const perStep = [];
+  const moves = [], copies = [];
   for (let run = 0; run < 5; ++run) {
-    perStep.push(await page.evaluate(({ xs, y }) => {
+    const { move, copy } = await page.evaluate(async ({ xs, y }) => {
       const bench = document.getElementById('bench');
       const status = document.getElementById('status');
-      const steps = 2000;
-      let changed = 0, last = status.textContent;
-      const start = performance.now();
+      const steps = 200;
+      let move = 0, copy = 0, changed = 0, last = status.textContent;
       for (let k = 0; k < steps; ++k) {
+        let before = 0;
+        requestAnimationFrame(() => { before = performance.now(); });
+        const start = performance.now();
         bench.dispatchEvent(new PointerEvent('pointermove', {
           pointerId: 1, pointerType: 'mouse', isPrimary: true, buttons: 1, bubbles: true,
           clientX: xs[k % 2], clientY: y }));
+        move += performance.now() - start;
         if (status.textContent !== last) { ++changed; last = status.textContent; }
+        copy += await new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now() - before)));
       }
-      const spent = performance.now() - start;
       if (changed !== steps) throw new Error(`${changed} of ${steps} moves changed the status line`);
-      return spent / steps * 1000;
-    }, { xs: [x(800), x(1000)], y }));
+      return { move: move / steps * 1000, copy: copy / steps * 1000 };
+    }, { xs: [x(800), x(1000)], y });
+    moves.push(move);
+    copies.push(copy);
   }
   await page.mouse.up();
   expect(await page.locator('#bench').evaluate((c) => c.width)).toBe(2 * 679);
-  record('WEB_DragStep/ratio:2', median(perStep), 'us');
+  record('WEB_DragStep/ratio:2', median(moves) + median(copies), 'us');
+  record('WEB_DragMove/ratio:2', median(moves), 'us');
+  record('WEB_DragCopy/ratio:2', median(copies), 'us');
   await context.close();
 });
