@@ -41,6 +41,25 @@ RATIOS = [
     ("bench_canvas", r"BM_QPainter$", r"BM_Canvas$", "QPainter / canvas", None, None),
 ]
 
+# Ratios across programs: the browser edition (bench_web, written by the benchmark page that
+# Playwright runs) held to the desktop's and the native figures, and the desktop's drag step
+# on a 200 % screen (bench_mainwindow_ratio2).
+# (numerator program, pattern, denominator program, pattern, what it compares, highest ratio)
+CROSS_RATIOS = [
+    ("bench_web", r"WEB_DragStep/ratio:2$", "bench_mainwindow_ratio2", r"BM_DragStep$",
+     "page drag step / desktop drag step, ratio 2", 3),
+    ("bench_web", r"WEB_TraceRays$", "bench_optics", r"BM_TraceRays$",
+     "trace in WebAssembly / native trace", 3),
+    ("bench_web", r"WEB_StartUp$", "bench_web", r"WEB_BarePage$",
+     "page start-up / bare page start-up", 2),
+]
+
+# (program, benchmark name pattern, what it measures, limit in bytes): sizes from a
+# benchmark's "bytes" field.
+SIZES = [
+    ("bench_web", r"WEB_TransferSize$", "page transfer at start, gzip, without help", 400 * 1024),
+]
+
 # (program, benchmark name pattern, what it measures): the time per pixel written, from the
 # benchmark's "pixels" counter (pixels written per iteration).
 PER_PIXEL = [
@@ -56,6 +75,7 @@ def load(results_dir, program):
 
     Also fills PIXELS[(program, name)] from a benchmark's "pixels" counter."""
     path = os.path.join(results_dir, program + ".json")
+    SIZE_OF.pop(program, None)
     if not os.path.exists(path):
         return None
     try:
@@ -77,10 +97,13 @@ def load(results_dir, program):
         times[name] = (b["real_time"] * scale, b["cpu_time"] * scale)
         if "pixels" in b:
             PIXELS[(program, name)] = b["pixels"]
+        if "bytes" in b:
+            SIZE_OF.setdefault(program, {})[name] = b["bytes"]
     return times
 
 
 PIXELS = {}
+SIZE_OF = {}
 
 
 def show_time(ns):
@@ -97,10 +120,13 @@ def find(times, pattern):
 def main():
     results_dir, bench_dir = sys.argv[1], sys.argv[2]
     programs = sorted({p for p, *_ in TIMES} | {p for p, *_ in RATIOS} |
+                      {r[0] for r in CROSS_RATIOS} | {r[2] for r in CROSS_RATIOS} |
                       {f[:-5] for f in os.listdir(results_dir) if f.endswith(".json")})
     results = {p: load(results_dir, p) for p in programs}
 
     def state(program):
+        if results[program] is not None:
+            return None  # results of a run without a program of its own (the page, a rerun)
         path = os.path.join(bench_dir, program)
         if not (os.path.isfile(path) and os.access(path, os.X_OK)):
             return "not built"
@@ -135,6 +161,30 @@ def main():
         elif most is not None:
             verdict = "ok" if real <= most else "OVER"
         rows.append((label, f"{real:.2f}x", f"{cpu:.2f}x", target, verdict))
+    for num_program, num, den_program, den, what, most in CROSS_RATIOS:
+        label = what
+        missing = state(num_program) or state(den_program)
+        a = None if missing else find(results[num_program], num)
+        b = None if missing else find(results[den_program], den)
+        target = f"<= {most}"
+        if a is None or b is None or results[den_program][b][0] <= 0:
+            rows.append((label, missing or "not found", "", target, ""))
+            continue
+        real = results[num_program][a][0] / results[den_program][b][0]
+        cpu = results[num_program][a][1] / results[den_program][b][1]
+        rows.append((label, f"{real:.2f}x", f"{cpu:.2f}x", target, "ok" if real <= most else "OVER"))
+    for program, pattern, what, limit in SIZES:
+        label = f"{program} {what}"
+        missing = state(program)
+        sizes = SIZE_OF.get(program, {})
+        name = None if missing else find(sizes, pattern)
+        if name is None:
+            rows.append((label, missing or "not found", "", f"< {limit // 1024} KiB", ""))
+            continue
+        targeted.add((program, name))
+        size = sizes[name]
+        rows.append((label, f"{size / 1024:.1f} KiB", "", f"< {limit // 1024} KiB",
+                     "ok" if size < limit else "OVER"))
     for program, pattern, what in PER_PIXEL:
         label = f"{program} {what}"
         missing = state(program)

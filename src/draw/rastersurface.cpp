@@ -49,7 +49,7 @@ void RasterSurface::ResetState() {
 
 raster::Pen RasterSurface::DevicePen(const raster::Pixels& pixels) const {
     raster::Pen pen;
-    pen.color = penColor_;
+    pen.color = PixelColour(penColor_);
     pen.notXor = penMode_ == draw::PenMode::NotXor;
     pen.dotted = penStyle_ == draw::PenStyle::Dotted;
     pen.runNib = penWidth_ == 1;

@@ -65,6 +65,10 @@ protected:
     virtual bool Pixels(raster::Pixels& pixels) = 0;
     // Runs after the drawing ratio has changed.
     virtual void RatioChanged() {}
+    // A colour (0xffRRGGBB) as the pixels hold it. The same word unless the surface keeps its
+    // pixels in another channel order (a browser canvas's is R, G, B, A in memory); pen figures
+    // come out alike either way, not-xor included, as it treats every channel the same.
+    virtual Rgb PixelColour(Rgb colour) const { return colour; }
     // The pen, brush, font colour and current point of a fresh surface; the ratio stays.
     void ResetState();
     // The device pixel where the logical edge x lies: round(x * r).

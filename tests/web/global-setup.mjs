@@ -1,0 +1,40 @@
+// Serves the built site and the test pages beside it with the repository's own static server
+// on free ports of 127.0.0.1 for the whole run.
+import { spawn } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+
+// Starts web/serve.mjs on `folder`; the server and the address it prints first.
+async function serve(folder) {
+  const server = spawn(process.execPath, [path.join(root, 'web/serve.mjs'), folder, '0'],
+                       { stdio: ['ignore', 'pipe', 'inherit'] });
+  const url = await new Promise((resolve, reject) => {
+    let out = '';
+    server.stdout.on('data', (chunk) => {
+      out += chunk;
+      const lines = out.split('\n');
+      if (lines.length > 1) resolve(lines[0].trim());
+    });
+    server.on('exit', (code) => reject(new Error(`web/serve.mjs ended with ${code}`)));
+  });
+  return { server, url };
+}
+
+// The site in ZOOMLENS_URL; the test pages and module (test-site beside it) in
+// ZOOMLENS_TEST_URL.
+export default async function globalSetup() {
+  const site = process.env.ZOOMLENS_SITE || path.join(root, 'build-web/site');
+  const testSite = path.join(path.dirname(site), 'test-site');
+  for (const folder of [site, testSite]) {
+    if (!existsSync(path.join(folder, folder === site ? 'index.html' : 'figures.html')))
+      throw new Error(`nothing built in ${folder}: build it with scripts/web --no-serve`);
+  }
+  const page = await serve(site);
+  const tests = await serve(testSite);
+  process.env.ZOOMLENS_URL = page.url;
+  process.env.ZOOMLENS_TEST_URL = tests.url;
+  return async () => { page.server.kill(); tests.server.kill(); };
+}

@@ -1,0 +1,135 @@
+// The browser edition's speed beside the desktop's, measured in Debian's chromium: a drag step
+// in the page at device ratio 2, the optics model's trace in WebAssembly, the start-up against
+// a bare page with one canvas and a script, and what the page transfers at start (gzip, the
+// help left out). The figures go to ZOOMLENS_BENCH_OUT as Google Benchmark JSON, so that
+// scripts/bench shows them beside the native benchmarks they are held to.
+import { test, expect } from '@playwright/test';
+import { readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const site = process.env.ZOOMLENS_SITE || path.join(root, 'build-web/site');
+const results = [];
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const record = (name, value, unit, extra = {}) => {
+  results.push({ name, run_name: name, real_time: value, cpu_time: value, time_unit: unit, iterations: 1, ...extra });
+  console.log(`${name}: ${value.toFixed(unit === 'ns' ? 1 : 3)} ${unit}`);
+};
+
+test.afterAll(() => {
+  const out = process.env.ZOOMLENS_BENCH_OUT;
+  if (out) writeFileSync(out, JSON.stringify({ context: { browser: 'chromium' }, benchmarks: results }, null, 1));
+});
+
+// The performance.now() at which the page's window.zoomlens.ready resolves (the page is
+// working: its module loaded, its pictures drawn and its texts written), kept on the window.
+const watchReady = () => {
+  let hook;
+  Object.defineProperty(window, 'zoomlens', {
+    configurable: true,
+    get: () => hook,
+    set: (value) => {
+      hook = value;
+      Promise.resolve(value.ready).then(() => { window.__readyAt = performance.now(); });
+    },
+  });
+};
+
+async function loadTime(browser, url) {
+  const times = [];
+  for (let k = 0; k < 9; ++k) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.addInitScript(watchReady);
+    await page.goto(url);
+    await page.waitForFunction(() => window.__readyAt !== undefined);
+    times.push(await page.evaluate(() => window.__readyAt));
+    await context.close();
+  }
+  return median(times);
+}
+
+test('start-up: the page until it works, and a bare page', async ({ browser }) => {
+  record('WEB_StartUp', await loadTime(browser, `${process.env.ZOOMLENS_URL}?lang=en`), 'ms');
+  record('WEB_BarePage', await loadTime(browser, `${process.env.ZOOMLENS_TEST_URL}bare.html`), 'ms');
+});
+
+test('what the page transfers at start, gzip-compressed, without the help', async ({ browser }) => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const files = new Set();
+  page.on('response', (response) => {
+    const url = new URL(response.url());
+    if (url.origin === new URL(process.env.ZOOMLENS_URL).origin) files.add(url.pathname);
+  });
+  await page.goto(`${process.env.ZOOMLENS_URL}?lang=en`);
+  await page.evaluate(() => window.zoomlens.ready);
+  await page.waitForLoadState('networkidle');
+  await context.close();
+  let bytes = 0;
+  const loaded = [...files].map((file) => (file.endsWith('/') ? `${file}index.html` : file))
+    .filter((file) => !file.startsWith('/help/'));
+  for (const file of loaded) bytes += gzipSync(readFileSync(path.join(site, file)), { level: 9 }).length;
+  console.log(`loaded at start: ${loaded.join(' ')}`);
+  record('WEB_TransferSize', bytes / 1024, 'KiB', { bytes });
+  expect(loaded).toContain('/zoomlens.wasm');
+});
+
+test('the trace in WebAssembly', async ({ page }) => {
+  await page.goto(`${process.env.ZOOMLENS_TEST_URL}figures.html`);
+  await page.waitForFunction(() => window.testsReady === true);
+  const runs = [];
+  for (let k = 0; k < 5; ++k) runs.push(await page.evaluate(() => window.traceNanoseconds(2_000_000)));
+  record('WEB_TraceRays', median(runs), 'ns');
+});
+
+test('a drag step in the page at device ratio 2', async ({ browser }) => {
+  const context = await browser.newContext({ deviceScaleFactor: 2, viewport: { width: 1280, height: 800 } });
+  const page = await context.newPage();
+  await page.goto(`${process.env.ZOOMLENS_URL}?lang=en`);
+  await page.evaluate(() => window.zoomlens.ready);
+  await page.getByRole('tab', { name: 'Ray tracing', exact: true }).click();
+  // The mouse presses lens 2 (900 mm) with a real click; the moves are then dispatched in the
+  // page, back and forth between 800 and 1000 mm, each one moving the lens, drawing the
+  // pictures and writing the status line. The page copies the pictures to the canvases when the
+  // screen next shows a frame: each move here gets a frame of its own, and the copy, timed
+  // between a frame callback registered before the move and one registered after it, counts
+  // as part of its step.
+  const box = await page.locator('#bench').boundingBox();
+  const x = (mm) => box.x + (20 + Math.round(mm * 659 / 3000) + 0.5) * box.width / 679;
+  const y = box.y + box.height / 2;
+  await page.mouse.move(x(900), y);
+  await page.mouse.down();
+  const moves = [], copies = [];
+  for (let run = 0; run < 5; ++run) {
+    const { move, copy } = await page.evaluate(async ({ xs, y }) => {
+      const bench = document.getElementById('bench');
+      const status = document.getElementById('status');
+      const steps = 200;
+      let move = 0, copy = 0, changed = 0, last = status.textContent;
+      for (let k = 0; k < steps; ++k) {
+        let before = 0;
+        requestAnimationFrame(() => { before = performance.now(); });
+        const start = performance.now();
+        bench.dispatchEvent(new PointerEvent('pointermove', {
+          pointerId: 1, pointerType: 'mouse', isPrimary: true, buttons: 1, bubbles: true,
+          clientX: xs[k % 2], clientY: y }));
+        move += performance.now() - start;
+        if (status.textContent !== last) { ++changed; last = status.textContent; }
+        copy += await new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now() - before)));
+      }
+      if (changed !== steps) throw new Error(`${changed} of ${steps} moves changed the status line`);
+      return { move: move / steps * 1000, copy: copy / steps * 1000 };
+    }, { xs: [x(800), x(1000)], y });
+    moves.push(move);
+    copies.push(copy);
+  }
+  await page.mouse.up();
+  expect(await page.locator('#bench').evaluate((c) => c.width)).toBe(2 * 679);
+  record('WEB_DragStep/ratio:2', median(moves) + median(copies), 'us');
+  record('WEB_DragMove/ratio:2', median(moves), 'us');
+  record('WEB_DragCopy/ratio:2', median(copies), 'us');
+  await context.close();
+});

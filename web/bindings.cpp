@@ -1,0 +1,243 @@
+// The module the page imports: the activity (lab::Activity, every rule of the program), the
+// browser's view of it (WebView: the pictures on the browser's surfaces) and the number
+// formats, bound with embind. The page turns input into the activity's operations and shows
+// what these report; it holds no rule of its own.
+#include "numbers/numbers.h"
+#include "pictures/colours.h"
+#include "pictures/statusline.h"
+#include "webview.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+using emscripten::val;
+
+namespace {
+
+lab::Control ControlOf(int lens, int field) {
+    return {lens, field == 0 ? lab::Field::InSystem : field == 1 ? lab::Field::Focal : lab::Field::Position};
+}
+
+val BoolArray(const std::array<bool, 3>& flags) {
+    val list = val::array();
+    for (bool flag : flags)
+        list.call<void>("push", flag);
+    return list;
+}
+
+// What the user can use now (lab::Availability), as a plain object.
+val AvailableOf(const lab::Activity& a) {
+    const lab::Availability& available = a.Available();
+    val out = val::object();
+    out.set("focal", BoolArray(available.focal));
+    out.set("box", BoolArray(available.box));
+    out.set("bench", available.bench);
+    val start = val::array();
+    start.call<void>("push", available.start[0]);
+    start.call<void>("push", available.start[1]);
+    out.set("start", start);
+    out.set("edit", available.edit);
+    out.set("options", available.options);
+    out.set("rescale", BoolArray(available.rescale));
+    out.set("graphs", BoolArray(available.graphs));
+    return out;
+}
+
+// One lens setting (a focal length or a position): its text, limits, step, value and
+// whether it can be used.
+val SettingOf(const lab::Activity& a, int lens, int field) {
+    const lab::Control control = ControlOf(lens, field);
+    const lab::Setting& setting = field == 1 ? a.Lens().Focal(lens) : a.Lens().Position(lens);
+    val out = val::object();
+    out.set("text", setting.Text());
+    out.set("value", setting.Value());
+    out.set("min", setting.Min());
+    out.set("max", setting.Max());
+    out.set("step", setting.Step());
+    out.set("enabled", a.Usable(control));
+    return out;
+}
+
+// Everything the lens controls show, packed for the page to read at every drag step without
+// building objects: for lens n (1 to 3), from word 10 * (n - 1): the focal length's value,
+// minimum, maximum and whether it can be used, the same four for the position, whether the
+// lens is in the system and whether its box can be used. A view into the module's memory,
+// valid until the next call.
+val LensNumbers(const lab::Activity& a) {
+    static std::array<std::int32_t, 30> words;
+    for (int n = 1; n <= 3; ++n) {
+        std::int32_t* w = &words[10 * (n - 1)];
+        const lab::Setting& focal = a.Lens().Focal(n);
+        const lab::Setting& position = a.Lens().Position(n);
+        w[0] = focal.Value();
+        w[1] = focal.Min();
+        w[2] = focal.Max();
+        w[3] = a.Usable({n, lab::Field::Focal});
+        w[4] = position.Value();
+        w[5] = position.Min();
+        w[6] = position.Max();
+        w[7] = a.Usable({n, lab::Field::Position});
+        w[8] = a.Lens().InSystem(n);
+        w[9] = a.Usable({n, lab::Field::InSystem});
+    }
+    return val(emscripten::typed_memory_view(words.size(), words.data()));
+}
+
+// The six lens edits' texts, lens 1 to 3, focal length before position, one per line.
+std::string LensTexts(const lab::Activity& a) {
+    std::string texts;
+    for (int n = 1; n <= 3; ++n) {
+        texts += a.Lens().Focal(n).Text();
+        texts += '\n';
+        texts += a.Lens().Position(n).Text();
+        texts += '\n';
+    }
+    return texts;
+}
+
+// The pending question, or null: its text id, kind and buttons as numbers (see question.h).
+val PendingOf(const lab::Activity& a) {
+    const auto& question = a.Pending();
+    if (!question)
+        return val::null();
+    val out = val::object();
+    out.set("text", int(question->text));
+    out.set("english", std::string(lab::EnglishText(question->text)));
+    out.set("kind", int(question->kind));
+    out.set("buttons", int(question->buttons));
+    return out;
+}
+
+// What the status line says about the final image (pictures::StatusOf): its kind (0 not
+// real, 1 upright, 2 inverted) and its position and size in the program's one format (full
+// stop decimals), for the page to put into words.
+val StatusOf(const lab::Activity& a) {
+    const pictures::StatusLine line = pictures::StatusOf(a.Bench());
+    val out = val::object();
+    out.set("kind", int(line.kind));
+    out.set("position", line.position);
+    out.set("magnification", line.magnification);
+    return out;
+}
+
+// The RGBA bytes of picture n, as a view into the module's memory (valid until the picture
+// is next drawn afresh or the memory grows).
+val RgbaOf(web::WebView& view, int n) {
+    const auto& bits = view.Picture(n).Bits();
+    return val(emscripten::typed_memory_view(bits.size() * 4,
+                                             reinterpret_cast<const std::uint8_t*>(bits.data())));
+}
+
+val PictureInfo(web::WebView& view, int n) {
+    web::WebSurface& surface = view.Picture(n);
+    val out = val::object();
+    out.set("width", surface.DrawingWidth());
+    out.set("height", surface.DrawingHeight());
+    out.set("pixelWidth", surface.PixelWidth());
+    out.set("pixelHeight", surface.PixelHeight());
+    out.set("changes", surface.Changes());
+    return out;
+}
+
+void SetTexts(web::WebView& view, val texts) {
+    web::WebView::Texts t;
+    t.bench.opticAxis = texts["opticAxis"].as<std::string>();
+    t.bench.object = texts["object"].as<std::string>();
+    t.bench.unit = texts["unit"].as<std::string>();
+    t.bench.requiredImagePosition = texts["requiredImagePosition"].as<std::string>();
+    t.bench.decimalSeparator = texts["decimalSeparator"].as<std::string>();
+    for (int n = 0; n < 3; ++n)
+        t.graphTitles[n] = texts["graphTitles"][n].as<std::string>();
+    view.SetTexts(t);
+}
+
+int Grab(lab::Activity& a, web::WebView& view, int column, int reach) {
+    return a.Grab(view.LensesUnder(column, reach));
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(zoomlens) {
+    using namespace emscripten;
+    class_<lab::Activity>("Activity")
+        .constructor<>()
+        .function("currentPage", optional_override([](const lab::Activity& a) { return int(a.CurrentPage()); }))
+        .function("currentPhase", optional_override([](const lab::Activity& a) { return int(a.CurrentPhase()); }))
+        .function("running", &lab::Activity::Running)
+        .function("pageEntries", &lab::Activity::PageEntries)
+        .function("available", optional_override([](const lab::Activity& a) { return AvailableOf(a); }))
+        .function("setting", optional_override([](const lab::Activity& a, int lens, int field) {
+                      return SettingOf(a, lens, field);
+                  }))
+        .function("lensNumbers", optional_override([](const lab::Activity& a) { return LensNumbers(a); }))
+        .function("lensTexts", optional_override([](const lab::Activity& a) { return LensTexts(a); }))
+        .function("inSystem", optional_override([](const lab::Activity& a, int lens) { return a.Lens().InSystem(lens); }))
+        .function("status", optional_override([](const lab::Activity& a) { return StatusOf(a); }))
+        .function("pending", optional_override([](const lab::Activity& a) { return PendingOf(a); }))
+        .function("answer", optional_override([](lab::Activity& a, int reply) { a.Answer(lab::Reply(reply)); }))
+        .function("searching", &lab::Activity::Searching)
+        .function("continueSearch", &lab::Activity::ContinueSearch)
+        .function("busy", &lab::Activity::Busy)
+        .function("dragged", &lab::Activity::Dragged)
+        .function("step", optional_override([](lab::Activity& a, int lens, int field, int steps) {
+                      a.Step(ControlOf(lens, field), steps);
+                  }))
+        .function("typeFocal", optional_override([](lab::Activity& a, int lens, const std::string& text) {
+                      a.TypeFocal(lens, text);
+                  }))
+        .function("leave", optional_override([](lab::Activity& a, int lens, int field) {
+                      a.Leave(ControlOf(lens, field));
+                  }))
+        .function("settleTyped", &lab::Activity::SettleTyped)
+        .function("setValue", optional_override([](lab::Activity& a, int lens, int field, int value) {
+                      a.SetValue(ControlOf(lens, field), value);
+                  }))
+        .function("setInSystem", optional_override([](lab::Activity& a, int lens, bool in) { a.SetInSystem(lens, in); }))
+        .function("grab", optional_override([](lab::Activity& a, web::WebView& view, int column, int reach) {
+                      return Grab(a, view, column, reach);
+                  }))
+        .function("dragTo", &lab::Activity::DragTo)
+        .function("release", &lab::Activity::Release)
+        .function("enterPage", optional_override([](lab::Activity& a, int page) { a.EnterPage(lab::Page(page)); }))
+        .function("restart", &lab::Activity::Restart)
+        .function("start", &lab::Activity::Start)
+        .function("rescale", optional_override([](lab::Activity& a, int graph, const std::string& max,
+                                                  const std::string& min, const std::string& separator) {
+                      return a.Rescale(graph, max, min, separator.empty() ? '.' : separator[0]);
+                  }))
+        .function("range", optional_override([](const lab::Activity& a, int graph) {
+                      const lab::GraphRange& range = a.Range(graph);
+                      val out = val::object();
+                      out.set("yMin", range.yMin);
+                      out.set("yMax", range.yMax);
+                      return out;
+                  }))
+        .function("copyData", optional_override([](const lab::Activity& a, const std::string& separator) {
+                      return a.CopyData(separator.empty() ? '.' : separator[0]);
+                  }));
+
+    class_<web::WebView>("WebView")
+        .constructor<const lab::Activity&>()
+        .function("setTexts", optional_override([](web::WebView& v, val texts) { SetTexts(v, texts); }))
+        .function("setRatio", &web::WebView::SetRatio)
+        .function("ratio", &web::WebView::Ratio)
+        .function("show", &web::WebView::Show)
+        .function("redraw", &web::WebView::Redraw)
+        .function("picture", optional_override([](web::WebView& v, int n) { return PictureInfo(v, n); }))
+        .function("rgba", optional_override([](web::WebView& v, int n) { return RgbaOf(v, n); }))
+        .function("benchX", &web::WebView::BenchX)
+        .function("benchMM", &web::WebView::BenchMM);
+
+    // Lens n's colour (1 to 3) as 0xRRGGBB: the lens controls show each lens in it.
+    function("lensColour", optional_override([](int n) {
+                 return unsigned(LensColours[n < 1 ? 0 : n > 3 ? 2 : n - 1] & 0xffffffu);
+             }));
+    // The number formats of the core, for what the page writes itself (the range dialog).
+    function("formatGeneral4", optional_override([](double value, const std::string& separator) {
+                 return numbers::FormatGeneral4(value, separator.empty() ? '.' : separator[0]);
+             }));
+}

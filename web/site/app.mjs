@@ -1,0 +1,463 @@
+// The page: the browser's front end of the activity. Every input becomes one of the
+// activity's operations (the module's lab::Activity); after each, the page runs the zoom
+// search move by move and asks the pending questions (as the desktop's driver does), then
+// shows the activity's state: the lens controls, what can be used, the pictures (drawn by
+// the module's view on its own pixels) and the status line.
+import createZoomLens from './zoomlens.js';
+import { Caption, ChooseLanguage, Decimals, DecimalSeparator, Language, LoadLanguage, Tr } from './catalogue.mjs';
+import { Buttons, MessageBox, RangeDialog, Reply } from './dialogs.mjs';
+import { Help } from './help.mjs';
+import { LensPanel } from './lenspanel.mjs';
+import { Pictures } from './pictures.mjs';
+import { TextEngine } from './textengine.mjs';
+
+const $ = (id) => document.getElementById(id);
+const Page = { Introduction: 0, RayTracing: 1, Varifocal: 2, Zoom: 3 };
+const GraphTitles = ['Image Mag. (M) vs. Position of lens 2 (P2)',
+                     'Image position (PI) vs. Position of lens 2 (P2)',
+                     'Position of lens 3 (P3) vs. Position of lens 2 (P2)'];
+
+let module, activity, view, pictures, lenses, help;
+let pageEntriesShown = -1;
+let driving = false, again = false;
+let resolveReady;
+const ready = new Promise((resolve) => (resolveReady = resolve));
+
+const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
+
+// --- Running the activity's operations ---
+
+// Runs `operation` on the activity, then the search move by move and the questions, then
+// shows the activity. An operation while one is being run is shown by the run in progress.
+// `soon`: the pictures reach their canvases with the next frame (a drag's moves).
+async function Drive(operation, soon = false) {
+  operation?.(activity);
+  if (driving) {
+    again = true;
+    return;
+  }
+  driving = true;
+  try {
+    do {
+      again = false;
+      for (;;) {
+        if (activity.searching()) {
+          // Every move is drawn; the screen shows the pictures once per frame.
+          const until = performance.now() + 8;
+          do {
+            activity.continueSearch();
+            view.show();
+          } while (activity.searching() && performance.now() < until);
+          lenses.Show(activity);
+          pictures.Copy();
+          ShowStatus();
+          await nextFrame();
+        } else {
+          const question = activity.pending();
+          if (!question)
+            break;
+          Show(); // the page as it stands behind the question
+          activity.answer(await Ask(question));
+        }
+      }
+      Show(soon);
+    } while (again);
+  } finally {
+    driving = false;
+  }
+}
+
+// The words of a question in the user's language.
+function QuestionText(question) {
+  switch (question.text) {
+  case 0: return Tr('Experiment', 'Cannot do these experiments with a lens missing!!');
+  case 1: return Tr('Experiment', 'Cannot do these experiments while the final image is not real!!');
+  case 2: return Tr('Experiment', 'Cannot do these experiments without room for lens 2 to move in 25 mm steps!!');
+  case 5: return Tr('RangeDialog', 'Invalid numbers entered!');
+  case 6: return Tr('RangeDialog', 'The maximum must be greater than the minimum!');
+  default: return Tr('optics', question.english);
+  }
+}
+
+function Ask(question) {
+  return MessageBox(question.kind === 0 ? 'Error' : 'Warning', QuestionText(question), question.buttons);
+}
+
+// --- Showing the activity ---
+
+function Show(soon = false) {
+  const page = activity.currentPage();
+  if (pageEntriesShown !== activity.pageEntries()) {
+    pageEntriesShown = activity.pageEntries();
+    ShowPageEntry(page);
+  }
+  lenses.Show(activity);
+  ShowExperiment();
+  view.show();
+  if (soon)
+    pictures.CopySoon();
+  else
+    pictures.Copy();
+  ShowStatus();
+}
+
+function ShowPageEntry(page) {
+  for (let n = 0; n < 4; ++n) {
+    const tab = $(`tab${n}`);
+    tab.setAttribute('aria-selected', String(n === page));
+    tab.tabIndex = n === page ? 0 : -1;
+  }
+  $('introduction').hidden = page !== Page.Introduction;
+  $('benchPage').hidden = page === Page.Introduction;
+  $('benchPage').dataset.page = ['introduction', 'raytracing', 'varifocal', 'zoom'][page];
+  $('benchPage').setAttribute('aria-labelledby', `tab${page}`);
+}
+
+// Sets a property of an element only when it changes.
+function Put(element, property, value) {
+  if (element[property] !== value)
+    element[property] = value;
+}
+
+let experimentShown = null;
+function ShowExperiment() {
+  const available = activity.available();
+  const key = JSON.stringify(available);
+  if (key === experimentShown)
+    return;
+  experimentShown = key;
+  Put($('copyData'), 'disabled', !available.edit);
+  Put($('download'), 'disabled', !available.edit);
+  for (let n = 1; n <= 3; ++n)
+    Put($(`rescale${n}`), 'disabled', !(available.options && available.rescale[n - 1]));
+  Put($('restart'), 'disabled', !available.options);
+  Put($('varifocalStart'), 'hidden', !available.start[0]);
+  Put($('zoomStart'), 'hidden', !available.start[1]);
+  for (let n = 1; n <= 3; ++n)
+    Put($(`graph${n}`), 'hidden', !available.graphs[n - 1]);
+  $('bench').classList.toggle('disabled', !available.bench);
+}
+
+// The status line, from the final image, worded only when it changes.
+let statusShown = null;
+function ShowStatus() {
+  if (activity.currentPage() === Page.Introduction)
+    return;
+  const status = activity.status();
+  const key = `${status.kind} ${status.position} ${status.magnification}`;
+  if (key === statusShown && $('status').textContent !== '')
+    return;
+  statusShown = key;
+  let text;
+  if (status.kind === 0) {
+    text = Tr('BenchController', 'Final image not real.');
+  } else {
+    const source = status.kind === 1 ? 'Upright image at %1 mm with magnification %2'
+                                     : 'Inverted image at %1 mm with magnification %2';
+    text = Tr('BenchController', source).replace('%1', Decimals(status.position))
+      .replace('%2', Decimals(status.magnification));
+  }
+  const line = $('status');
+  if (line.textContent !== text)
+    line.textContent = text;
+}
+
+// --- Texts and language ---
+
+function ApplyTexts() {
+  document.documentElement.lang = Language();
+  const title = Tr('MainWindow', 'Zoom lens activity');
+  document.title = title;
+  for (const el of document.querySelectorAll('[data-tr]')) {
+    const [context, source] = el.dataset.tr.split(/\|(.*)/s);
+    el.textContent = Caption(Tr(context, source));
+  }
+  for (const el of document.querySelectorAll('[data-tr-label]')) {
+    const [context, source] = el.dataset.trLabel.split(/\|(.*)/s);
+    el.setAttribute('aria-label', Caption(Tr(context, source)));
+  }
+  for (const el of document.querySelectorAll('[data-tr-title]')) {
+    const [context, source] = el.dataset.trTitle.split(/\|(.*)/s);
+    el.title = Tr(context, source);
+  }
+  for (const el of document.querySelectorAll('[data-tr-description]')) {
+    const [context, source] = el.dataset.trDescription.split(/\|(.*)/s);
+    el.setAttribute('aria-description', Tr(context, source));
+  }
+  $('language').setAttribute('aria-label', 'Language');
+  $('language').value = Language();
+  lenses.SetTexts();
+  view.setTexts({
+    opticAxis: Tr('BenchView', 'Optic axis'),
+    object: Tr('BenchView', 'Object'),
+    unit: Tr('BenchView', '(mm)'),
+    requiredImagePosition: Tr('BenchView', 'Required image position = '),
+    decimalSeparator: DecimalSeparator(),
+    graphTitles: GraphTitles.map((t) => Tr('Experiment', t)),
+  });
+  pictures.CopyAll();
+  $('status').textContent = '';
+  ShowStatus();
+}
+
+async function ChangeLanguage(lang) {
+  await LoadLanguage(lang);
+  const url = new URL(location.href);
+  url.searchParams.set('lang', lang);
+  history.replaceState(null, '', url);
+  ApplyTexts();
+  help.LanguageChanged();
+}
+
+// --- Commands ---
+
+function CopyText() {
+  return activity.copyData(DecimalSeparator());
+}
+
+async function CopyData() {
+  if (!activity.available().edit || activity.busy())
+    return;
+  const text = CopyText();
+  try {
+    await navigator.clipboard.writeText(text);
+  } catch {
+    // Without the Clipboard API (an insecure origin, a refused permission) the page copies
+    // through a selection.
+    const area = document.createElement('textarea');
+    area.value = text;
+    area.setAttribute('aria-hidden', 'true');
+    area.style.position = 'fixed';
+    area.style.opacity = '0';
+    document.body.append(area);
+    area.select();
+    document.execCommand('copy');
+    area.remove();
+  }
+}
+
+function Download() {
+  if (!activity.available().edit || activity.busy())
+    return;
+  const blob = new Blob([CopyText()], { type: 'text/tab-separated-values' });
+  const url = URL.createObjectURL(blob);
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = 'zoomlens-data.tsv';
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
+async function Rescale(n) {
+  const available = activity.available();
+  if (driving || activity.busy() || !available.options || !available.rescale[n - 1])
+    return;
+  const separator = DecimalSeparator();
+  const range = activity.range(n);
+  await RangeDialog(n, module.formatGeneral4(range.yMax, separator),
+                    module.formatGeneral4(range.yMin, separator), async (max, min) => {
+    const accepted = activity.rescale(n, max, min, separator);
+    const question = activity.pending();
+    if (question) {
+      // The refusal, shown over the dialog, which then stays.
+      await MessageBox('Warning', QuestionText(question), Buttons.Ok);
+      activity.answer(Reply.Ok);
+    }
+    Show();
+    return accepted;
+  });
+}
+
+// The page's zoom, in the desktop's steps: the whole page grows, the pictures are drawn
+// afresh at the new ratio.
+const ZoomSteps = [1.0, 1.25, 1.5, 2.0, 2.5, 3.0];
+
+function SetZoom(zoom) {
+  if (zoom === pictures.zoom)
+    return;
+  pictures.SetZoom(zoom);
+  pictures.CopyAll();
+  ShowZoomCommands();
+}
+
+function ShowZoomCommands() {
+  $('zoomIn').disabled = pictures.zoom >= ZoomSteps[ZoomSteps.length - 1];
+  $('zoomOut').disabled = pictures.zoom <= ZoomSteps[0];
+  $('actualSize').disabled = pictures.zoom === 1;
+  $('fullScreen').setAttribute('aria-pressed', String(document.fullscreenElement != null));
+  $('fullScreen').hidden = !document.fullscreenEnabled;
+}
+
+function About() {
+  return MessageBox('Information', Tr('MainWindow', 'Ray tracing and zoom lens simulation\n\n' +
+    'An interactive optical bench for learning how lenses form images ' +
+    'and how varifocal and zoom lenses work.\n\n' +
+    'Licensed under the MIT licence.'));
+}
+
+// --- Wiring ---
+
+function WireTabs() {
+  const tabs = [0, 1, 2, 3].map((n) => $(`tab${n}`));
+  const enter = (n) => {
+    if (n !== activity.currentPage())
+      void Drive((a) => a.enterPage(n));
+  };
+  tabs.forEach((tab, n) => {
+    tab.addEventListener('click', () => enter(n));
+    tab.addEventListener('keydown', (e) => {
+      const moves = { ArrowRight: n + 1, ArrowLeft: n - 1, Home: 0, End: 3 };
+      if (!(e.key in moves))
+        return;
+      e.preventDefault();
+      const next = (moves[e.key] + 4) % 4;
+      tabs[next].focus();
+      enter(next);
+    });
+  });
+}
+
+function WireBench() {
+  const bench = $('bench');
+  let pointer = null, place = null;
+  bench.addEventListener('pointerdown', (e) => {
+    if (!activity.available().bench || activity.busy() || pointer !== null)
+      return;
+    e.preventDefault();
+    // A finger covers more than a mouse pointer: a wider reach picks a lens on a phone.
+    const reach = e.pointerType === 'touch' ? 15 : 5;
+    place = pictures.BenchPlace();
+    const column = Pictures.Column(place, e);
+    let grabbed = 0;
+    void Drive((a) => (grabbed = a.grab(view, column, reach)));
+    if (grabbed !== 0) {
+      pointer = e.pointerId;
+      bench.setPointerCapture(e.pointerId);
+      bench.classList.add('dragging');
+    }
+  });
+  bench.addEventListener('pointermove', (e) => {
+    if (e.pointerId !== pointer || activity.dragged() === 0)
+      return;
+    const millimetre = view.benchMM(Pictures.Column(place, e));
+    void Drive((a) => a.dragTo(millimetre), true);
+  });
+  const end = (e) => {
+    if (e.pointerId !== pointer)
+      return;
+    pointer = null;
+    bench.classList.remove('dragging');
+    void Drive((a) => a.release());
+  };
+  bench.addEventListener('pointerup', end);
+  bench.addEventListener('pointercancel', end);
+  bench.addEventListener('lostpointercapture', end);
+}
+
+function WireCommands() {
+  for (const panel of ['varifocalStart', 'zoomStart'])
+    $(panel).querySelector('button.start').addEventListener('click', () => void Drive((a) => a.start()));
+  $('copyData').addEventListener('click', () => void CopyData());
+  $('download').addEventListener('click', Download);
+  for (let n = 1; n <= 3; ++n) {
+    $(`rescale${n}`).addEventListener('click', () => void Rescale(n));
+    const graph = $(`graph${n}`);
+    graph.addEventListener('click', () => void Rescale(n));
+    graph.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter' || e.key === ' ') {
+        e.preventDefault();
+        void Rescale(n);
+      }
+    });
+  }
+  $('restart').addEventListener('click', () => {
+    if (activity.available().options)
+      void Drive((a) => a.restart());
+  });
+  $('zoomIn').addEventListener('click', () => SetZoom(ZoomSteps.find((z) => z > pictures.zoom) ?? pictures.zoom));
+  $('zoomOut').addEventListener('click', () => SetZoom([...ZoomSteps].reverse().find((z) => z < pictures.zoom) ?? pictures.zoom));
+  $('actualSize').addEventListener('click', () => SetZoom(1));
+  $('fullScreen').addEventListener('click', () => {
+    const done = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
+    done.catch(() => {}).finally(ShowZoomCommands);
+  });
+  document.addEventListener('fullscreenchange', ShowZoomCommands);
+  $('aboutButton').addEventListener('click', () => void About());
+  $('helpButton').addEventListener('click', () => void help.Open());
+  $('language').addEventListener('change', (e) => void ChangeLanguage(e.target.value));
+  document.addEventListener('keydown', (e) => {
+    if (e.key === 'F1') {
+      e.preventDefault();
+      void help.Open();
+    }
+  });
+}
+
+// The pictures follow the screen's ratio (another screen, the browser's zoom).
+function WatchRatio() {
+  let query = null;
+  const watch = () => {
+    query?.removeEventListener('change', changed);
+    query = matchMedia(`(resolution: ${Pictures.ScreenRatio()}dppx)`);
+    query.addEventListener('change', changed);
+  };
+  const changed = () => {
+    watch();
+    pictures.SetZoom(pictures.zoom);
+    pictures.CopyAll();
+  };
+  watch();
+  window.addEventListener('resize', () => {
+    if (Pictures.ScreenRatio() * pictures.zoom !== view.ratio())
+      changed();
+  });
+}
+
+async function Main() {
+  const engine = new TextEngine();
+  const fonts = ['Liberation Serif', 'Liberation Sans'].flatMap((family) =>
+    ['', 'bold '].map((weight) => document.fonts.load(`${weight}16px "${family}"`)));
+  const lang = ChooseLanguage();
+  [module] = await Promise.all([createZoomLens({ zlText: engine }), LoadLanguage(lang), ...fonts]);
+  activity = new module.Activity();
+  view = new module.WebView(activity);
+  pictures = new Pictures(view);
+  pictures.SetZoom(1);
+  lenses = new LensPanel($('lenses'), module, Drive);
+  help = new Help($('help'));
+  ApplyTexts();
+  WireTabs();
+  WireBench();
+  WireCommands();
+  WatchRatio();
+  ShowZoomCommands();
+  Show();
+  window.zoomlens = {
+    ready,
+    module,
+    activity,
+    view,
+    // One drag step of lens 1 to `mm`, shown at once (for the benchmark page).
+    dragStep(mm) {
+      if (activity.dragged() === 0)
+        activity.grab(view, view.benchX(activity.setting(1, 2).value), 5);
+      activity.dragTo(mm);
+      Show();
+    },
+  };
+  document.body.classList.add('working');
+  resolveReady();
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+}
+
+Main().catch((error) => {
+  document.body.classList.add('failed');
+  const message = document.createElement('p');
+  message.className = 'failure';
+  message.textContent = `The page could not start: ${error.message}`;
+  document.body.prepend(message);
+  throw error;
+});

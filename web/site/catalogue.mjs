@@ -1,0 +1,65 @@
+// The page's texts in the user's language, from the program's own catalogues (converted at
+// build time from translations/*.ts into lang/xx.json): English is the source text itself.
+export const Languages = ['en', 'de', 'fr', 'es'];
+
+let messages = {};
+let language = 'en';
+
+// The language to start in: ?lang= in the address, else the first of the browser's
+// languages the program speaks, else English.
+export function ChooseLanguage() {
+  const asked = new URLSearchParams(location.search).get('lang');
+  if (asked && Languages.includes(asked.toLowerCase()))
+    return asked.toLowerCase();
+  for (const tag of navigator.languages ?? [navigator.language ?? 'en']) {
+    const primary = String(tag).toLowerCase().split('-')[0];
+    if (Languages.includes(primary))
+      return primary;
+  }
+  return 'en';
+}
+
+export async function LoadLanguage(lang) {
+  if (lang === 'en') {
+    messages = {};
+  } else {
+    const response = await fetch(`lang/${lang}.json`);
+    if (!response.ok)
+      throw new Error(`lang/${lang}.json: ${response.status}`);
+    messages = await response.json();
+  }
+  language = lang;
+}
+
+export function Language() {
+  return language;
+}
+
+// The translation of `source` in `context`, as Qt's translate() finds it; a text the context
+// does not hold is looked up in the others (a text that moved between classes), and English
+// stays when none has it.
+export function Tr(context, source) {
+  const own = messages[context]?.[source];
+  if (own !== undefined)
+    return own;
+  for (const texts of Object.values(messages)) {
+    if (texts[source] !== undefined)
+      return texts[source];
+  }
+  return source;
+}
+
+// A caption without its mnemonic marker: "&Start" reads "Start", "&&" reads "&".
+export function Caption(text) {
+  return text.replace(/&(&?)/g, '$1');
+}
+
+// The decimal separator of the language, as the catalogue gives it.
+export function DecimalSeparator() {
+  return Tr('platform::Numbers', '.');
+}
+
+// A number in the program's one format (full stop) with the language's separator.
+export function Decimals(text) {
+  return text.replace('.', DecimalSeparator());
+}

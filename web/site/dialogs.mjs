@@ -1,0 +1,167 @@
+// In-page dialogs: the message boxes that ask the activity's questions (and show About), and
+// the range dialog. Each is modal over the page: the rest of the page takes no input until it
+// closes, the keyboard stays inside it, Escape closes it as its Cancel or No would.
+import { Caption, Tr } from './catalogue.mjs';
+
+// The activity's replies and button sets (lab::Reply, lab::Buttons).
+export const Reply = { Ok: 0, Cancel: 1, Yes: 2, No: 3 };
+export const Buttons = { Ok: 0, YesNo: 1, YesCancel: 2 };
+
+let open = 0;
+// Whether a dialog is open: focus moving into it does not count as leaving an edit.
+export function ModalOpen() {
+  return open > 0;
+}
+
+function Layer() {
+  return document.getElementById('dialogLayer');
+}
+
+// Shows `box` (a role=dialog element) over the page until `closed` settles.
+async function Modal(box, first, run) {
+  const before = document.activeElement;
+  const backdrop = document.createElement('div');
+  backdrop.className = 'backdrop';
+  backdrop.append(box);
+  ++open;
+  document.getElementById('app').inert = true;
+  document.getElementById('help').inert = true;
+  Layer().append(backdrop);
+  box.addEventListener('keydown', (e) => {
+    if (e.key !== 'Tab')
+      return;
+    // The keyboard stays inside the dialog.
+    const stops = [...box.querySelectorAll('button, input')].filter((el) => !el.disabled);
+    if (stops.length === 0)
+      return;
+    const at = stops.indexOf(document.activeElement);
+    const next = e.shiftKey ? (at <= 0 ? stops.length - 1 : at - 1) : (at + 1) % stops.length;
+    e.preventDefault();
+    stops[next].focus();
+  });
+  first?.focus();
+  try {
+    return await run();
+  } finally {
+    backdrop.remove();
+    if (--open === 0) {
+      document.getElementById('app').inert = false;
+      document.getElementById('help').inert = false;
+    }
+    if (before && before.isConnected && typeof before.focus === 'function')
+      before.focus({ preventScroll: true });
+  }
+}
+
+function Button(text) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.textContent = text;
+  return button;
+}
+
+// A message box: its caption, its text and its buttons; resolves to the reply chosen.
+// `kind`: 'Error', 'Warning' or 'Information' (the desktop's captions).
+export function MessageBox(kind, text, buttons = Buttons.Ok) {
+  const box = document.createElement('div');
+  box.className = 'dialog message';
+  box.setAttribute('role', kind === 'Information' ? 'dialog' : 'alertdialog');
+  box.setAttribute('aria-modal', 'true');
+  const id = `dialog${Date.now()}${Math.floor(Math.random() * 1e6)}`;
+  box.setAttribute('aria-labelledby', `${id}t`);
+  box.setAttribute('aria-describedby', `${id}d`);
+  const title = document.createElement('h2');
+  title.id = `${id}t`;
+  title.textContent = Tr('platform::Modal', kind);
+  const body = document.createElement('p');
+  body.id = `${id}d`;
+  body.className = `text ${kind.toLowerCase()}`;
+  // Line breaks as the desktop shows them (the search's warning ends its lines in CR).
+  body.textContent = text.replace(/\r\n?/g, '\n').trim();
+  const row = document.createElement('div');
+  row.className = 'buttons';
+  const offered =
+    buttons === Buttons.YesNo ? [['Yes', Reply.Yes], ['No', Reply.No]]
+      : buttons === Buttons.YesCancel ? [['Yes', Reply.Yes], ['Cancel', Reply.Cancel]]
+      : [['OK', Reply.Ok]];
+  const escape = offered[offered.length - 1][1];
+  box.append(title, body, row);
+  let done;
+  const answered = new Promise((resolve) => (done = resolve));
+  const made = offered.map(([name, reply]) => {
+    const button = Button(Tr('web', name));
+    button.addEventListener('click', () => done(reply));
+    row.append(button);
+    return button;
+  });
+  box.addEventListener('keydown', (e) => {
+    if (e.key === 'Escape') {
+      e.preventDefault();
+      done(escape);
+    }
+  });
+  return Modal(box, made[0], () => answered);
+}
+
+// The range dialog of graph n (1 to 3): the maximum and minimum as texts, OK and Cancel.
+// `take(max, min)` answers whether the activity took them (it shows its own refusal);
+// the dialog stays until a range is taken or the user cancels.
+export function RangeDialog(n, maxText, minText, take) {
+  const titles = ['Top graph', 'Middle graph', 'Bottom graph'];
+  const box = document.createElement('div');
+  box.className = 'dialog range';
+  box.setAttribute('role', 'dialog');
+  box.setAttribute('aria-modal', 'true');
+  box.setAttribute('aria-label', Tr('RangeDialog', titles[n - 1]));
+  const title = document.createElement('h2');
+  title.textContent = Tr('RangeDialog', titles[n - 1]);
+  const field = (caption, name, text) => {
+    const label = document.createElement('label');
+    const span = document.createElement('span');
+    span.textContent = Tr('RangeDialog', caption);
+    const input = document.createElement('input');
+    input.type = 'text';
+    input.inputMode = 'decimal';
+    input.autocomplete = 'off';
+    input.value = text;
+    input.setAttribute('aria-label', Tr('RangeDialog', name));
+    label.append(span, input);
+    return [label, input];
+  };
+  const [maxLabel, maxEdit] = field('Maximum y value:', 'Maximum y value', maxText);
+  const [minLabel, minEdit] = field('Minimum y value:', 'Minimum y value', minText);
+  const row = document.createElement('div');
+  row.className = 'buttons';
+  const ok = Button(Caption(Tr('RangeDialog', 'OK')));
+  const cancel = Button(Caption(Tr('RangeDialog', 'Cancel')));
+  row.append(ok, cancel);
+  box.append(title, maxLabel, minLabel, row);
+  let done;
+  const finished = new Promise((resolve) => (done = resolve));
+  let busy = false;
+  const accept = async () => {
+    if (busy)
+      return;
+    busy = true;
+    try {
+      if (await take(maxEdit.value, minEdit.value))
+        done(true);
+      else
+        maxEdit.focus();
+    } finally {
+      busy = false;
+    }
+  };
+  ok.addEventListener('click', accept);
+  cancel.addEventListener('click', () => done(false));
+  box.addEventListener('keydown', (e) => {
+    if (e.key === 'Escape' && !busy) {
+      e.preventDefault();
+      done(false);
+    } else if (e.key === 'Enter' && e.target.tagName === 'INPUT') {
+      e.preventDefault();
+      accept();
+    }
+  });
+  return Modal(box, maxEdit, () => finished);
+}

@@ -1,0 +1,90 @@
+// The page's canvases showing the module's pictures: picture 0 is the bench (#bench), 1 the
+// scale strip (#scale), 2 to 4 the graphs (#graph1 to #graph3). Each canvas has the picture's
+// device pixels and is laid out at its drawing size times the page's zoom, so one canvas
+// pixel is one device pixel: crisp at any screen ratio, browser zoom and page zoom.
+const Ids = ['bench', 'scale', 'graph1', 'graph2', 'graph3'];
+
+export class Pictures {
+  constructor(view) {
+    this.view = view;
+    this.canvases = Ids.map((id) => document.getElementById(id));
+    this.contexts = this.canvases.map((c) => c.getContext('2d', { alpha: false }));
+    this.copied = Ids.map(() => -1);
+    this.zoom = 1;
+    this.pending = false;
+  }
+
+  // The screen's ratio times the zoom: device pixels per drawing unit.
+  static ScreenRatio() {
+    return window.devicePixelRatio > 0 ? window.devicePixelRatio : 1;
+  }
+
+  // A new page zoom or screen ratio: the page is laid out at the zoom and the pictures are
+  // drawn again at the new ratio.
+  SetZoom(zoom) {
+    this.zoom = zoom;
+    document.getElementById('app').style.zoom = zoom === 1 ? '' : String(zoom);
+    const ratio = Pictures.ScreenRatio() * zoom;
+    if (ratio !== this.view.ratio())
+      this.view.setRatio(ratio);
+  }
+
+  // Copies to its canvas every picture that changed since it was last copied.
+  Copy() {
+    for (let n = 0; n < Ids.length; ++n) {
+      const info = this.view.picture(n);
+      if (info.changes === this.copied[n])
+        continue;
+      this.copied[n] = info.changes;
+      const canvas = this.canvases[n];
+      if (canvas.width !== info.pixelWidth || canvas.height !== info.pixelHeight) {
+        canvas.width = info.pixelWidth;
+        canvas.height = info.pixelHeight;
+      }
+      // The layout size that gives one canvas pixel per device pixel: the page is zoomed
+      // (CSS zoom) by this.zoom, so a layout pixel covers ratio device pixels.
+      const ratio = this.view.ratio();
+      const cssWidth = `${info.pixelWidth / ratio}px`, cssHeight = `${info.pixelHeight / ratio}px`;
+      if (canvas.style.width !== cssWidth)
+        canvas.style.width = cssWidth;
+      if (canvas.style.height !== cssHeight)
+        canvas.style.height = cssHeight;
+      if (info.pixelWidth === 0 || info.pixelHeight === 0)
+        continue;
+      const bytes = this.view.rgba(n);
+      const data = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length),
+                                 info.pixelWidth, info.pixelHeight);
+      this.contexts[n].putImageData(data, 0, 0);
+    }
+  }
+
+  // The pictures copied when the screen next shows a frame: a drag's moves, many of which may
+  // come within one frame, draw at once and show together.
+  CopySoon() {
+    if (this.pending)
+      return;
+    this.pending = true;
+    requestAnimationFrame(() => {
+      this.pending = false;
+      this.Copy();
+    });
+  }
+
+  // Every picture copied again (after a new ratio or language).
+  CopyAll() {
+    this.copied.fill(-1);
+    this.Copy();
+  }
+
+  // Where the bench lies on the screen and how many layout pixels a drawing unit takes; a
+  // drag takes it once, when it begins (reading it lays the page out).
+  BenchPlace() {
+    const rect = this.canvases[0].getBoundingClientRect();
+    return { left: rect.left, perUnit: rect.width / Math.max(1, this.view.picture(0).width) };
+  }
+
+  // The drawing column under a pointer on the bench, as the desktop maps a mouse position.
+  static Column(place, event) {
+    return Math.floor((event.clientX - place.left) / place.perUnit);
+  }
+}

@@ -1,0 +1,135 @@
+// A number edit that works as the desktop's spin edit: Up and Down (keys, the two buttons,
+// a wheel notch while it has the focus) ask the activity for a step; typing passes the text
+// as typed (digits, signs and the decimal separator, up to the edit's length) and leaving
+// the edit settles it. The edit holds no number of its own: it shows the activity's text,
+// value and limits, and is disabled when the activity says so.
+export class SpinEdit {
+  // `options`: label (accessible name), maxLength, typing (whether text may be typed),
+  // separator() (the decimal separator typing accepts); `handlers`: step(steps),
+  // type(text), leave().
+  constructor(parent, options, handlers) {
+    this.options = options;
+    this.handlers = handlers;
+    this.root = document.createElement('span');
+    this.root.className = 'spin';
+    const input = (this.input = document.createElement('input'));
+    input.type = 'text';
+    input.setAttribute('role', 'spinbutton');
+    input.setAttribute('inputmode', options.typing ? 'decimal' : 'none');
+    input.autocomplete = 'off';
+    input.spellcheck = false;
+    input.maxLength = options.maxLength;
+    input.readOnly = !options.typing;
+    input.setAttribute('aria-label', options.label);
+    const arrows = document.createElement('span');
+    arrows.className = 'arrows';
+    arrows.setAttribute('aria-hidden', 'true');
+    this.up = this.Arrow(arrows, 'up', 1);
+    this.down = this.Arrow(arrows, 'down', -1);
+    this.root.append(input, arrows);
+    parent.append(this.root);
+
+    input.addEventListener('keydown', (e) => this.Key(e));
+    input.addEventListener('beforeinput', (e) => this.BeforeInput(e));
+    input.addEventListener('input', () => this.handlers.type(input.value));
+    input.addEventListener('blur', () => {
+      // Leaving the edit settles it; the window losing the focus (another program, the
+      // browser's own menus) leaves the edit's focus where it is.
+      if (document.hasFocus())
+        this.handlers.leave();
+    });
+    input.addEventListener('wheel', (e) => {
+      if (document.activeElement !== input || input.disabled)
+        return;
+      e.preventDefault();
+      const delta = e.deltaY !== 0 ? e.deltaY : e.deltaX;
+      if (delta !== 0)
+        this.handlers.step(delta < 0 ? 1 : -1);
+    }, { passive: false });
+  }
+
+  SetLabel(label) {
+    this.input.setAttribute('aria-label', label);
+  }
+
+  // A button that steps on a press, and again and again while it is held.
+  Arrow(parent, name, steps) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = name;
+    button.tabIndex = -1;
+    button.addEventListener('contextmenu', (e) => e.preventDefault()); // a held finger repeats
+    parent.append(button);
+    let timer = 0;
+    const stop = () => {
+      clearTimeout(timer);
+      timer = 0;
+    };
+    button.addEventListener('pointerdown', (e) => {
+      if (this.input.disabled || e.button !== 0)
+        return;
+      e.preventDefault();
+      this.input.focus({ preventScroll: true });
+      this.handlers.step(steps);
+      const repeat = (delay) => {
+        timer = setTimeout(() => {
+          if (this.input.disabled)
+            return stop();
+          this.handlers.step(steps);
+          repeat(60);
+        }, delay);
+      };
+      repeat(400);
+      button.setPointerCapture?.(e.pointerId);
+    });
+    for (const end of ['pointerup', 'pointercancel', 'lostpointercapture'])
+      button.addEventListener(end, stop);
+    return button;
+  }
+
+  Key(e) {
+    if (e.altKey || e.ctrlKey || e.metaKey)
+      return;
+    if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
+      e.preventDefault();
+      if (!this.input.disabled)
+        this.handlers.step(e.key === 'ArrowUp' ? 1 : -1);
+    } else if (e.key === 'Enter') {
+      e.preventDefault(); // not an edit key: nothing settles
+    }
+  }
+
+  // Typing takes digits, the signs and the decimal separator, while the text fits.
+  BeforeInput(e) {
+    if (e.inputType !== 'insertText' || e.data == null)
+      return;
+    const separator = this.options.separator();
+    const allowed = [...e.data].every((c) => (c >= '0' && c <= '9') || c === '+' || c === '-' || c === separator);
+    const input = this.input;
+    const selected = Math.abs((input.selectionEnd ?? 0) - (input.selectionStart ?? 0));
+    const fits = input.value.length - selected + e.data.length <= this.options.maxLength;
+    if (!allowed || !fits || !this.options.typing)
+      e.preventDefault();
+  }
+
+  // Shows the activity's setting: its text, value, limits and whether it can be used. Only
+  // what changed is written (the page shows the activity after every drag step).
+  Present(setting) {
+    const input = this.input, shown = (this.shown ??= {});
+    if (input.value !== setting.text)
+      input.value = setting.text;
+    if (shown.text !== setting.text)
+      input.setAttribute('aria-valuetext', (shown.text = setting.text));
+    if (shown.value !== setting.value)
+      input.setAttribute('aria-valuenow', String((shown.value = setting.value)));
+    if (shown.min !== setting.min)
+      input.setAttribute('aria-valuemin', String((shown.min = setting.min)));
+    if (shown.max !== setting.max)
+      input.setAttribute('aria-valuemax', String((shown.max = setting.max)));
+    if (shown.enabled !== setting.enabled) {
+      shown.enabled = setting.enabled;
+      input.disabled = !setting.enabled;
+      this.root.classList.toggle('disabled', !setting.enabled);
+    }
+  }
+}

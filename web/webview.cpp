@@ -1,0 +1,80 @@
+#include "webview.h"
+
+#include "numbers/numbers.h"
+
+namespace web {
+namespace {
+
+// The pictures' sizes in drawing units, as the desktop window lays them out: the bench on
+// the ray-tracing page spans the bench panel, on the experiments' pages six tenths of it.
+constexpr int BenchPanelWidth = 689;
+constexpr int BenchHeight = 237;
+constexpr int ScaleHeight = 45;
+constexpr int GraphWidth = 262;
+constexpr int GraphHeight = 152;
+const char* const GraphYTitles[3] = {"M", "PI", "P3"};
+
+int BenchWidth(lab::Page page) {
+    return page == lab::Page::RayTracing ? BenchPanelWidth - 10
+                                         : numbers::RoundToInt(BenchPanelWidth * 0.6L) - 5;
+}
+
+} // namespace
+
+WebView::WebView(const lab::Activity& activity) : activity_(activity) {
+    const int width = BenchWidth(lab::Page::RayTracing);
+    surfaces_[0] = std::make_unique<WebSurface>(width, BenchHeight);
+    surfaces_[1] = std::make_unique<WebSurface>(width, ScaleHeight);
+    for (int n = 2; n < PictureCount; ++n)
+        surfaces_[n] = std::make_unique<WebSurface>(GraphWidth, GraphHeight);
+    MakeViews();
+}
+
+void WebView::MakeViews() {
+    bench_ = std::make_unique<pictures::BenchPicture>(surfaces_[0].get(), surfaces_[1].get(),
+                                                      texts_.bench);
+    std::array<pictures::GraphPictures::Titles, 3> titles;
+    for (int n = 0; n < 3; ++n)
+        titles[n] = {GraphYTitles[n], texts_.graphTitles[n]};
+    graphs_ = std::make_unique<pictures::GraphPictures>(
+        std::array<draw::Surface*, 3>{surfaces_[2].get(), surfaces_[3].get(), surfaces_[4].get()},
+        titles);
+}
+
+void WebView::SetTexts(const Texts& texts) {
+    texts_ = texts;
+    MakeViews();
+    Redraw();
+}
+
+void WebView::SetRatio(double ratio) {
+    for (auto& surface : surfaces_)
+        surface->SetDrawingRatio(ratio);
+    ratio_ = surfaces_[0]->DrawingRatio();
+    Redraw();
+}
+
+void WebView::Redraw() {
+    pageEntries_ = -1;
+    for (int n = 1; n <= 3; ++n)
+        graphs_->Replot(n, activity_);
+    Show();
+}
+
+void WebView::Show() {
+    if (pageEntries_ != activity_.PageEntries()) {
+        // Every page starts from a fresh bench of its own size.
+        pageEntries_ = activity_.PageEntries();
+        if (activity_.CurrentPage() != lab::Page::Introduction) {
+            const int width = BenchWidth(activity_.CurrentPage());
+            surfaces_[0]->Resize(width, BenchHeight);
+            surfaces_[1]->Resize(width, ScaleHeight);
+            bench_->Fresh();
+        }
+    }
+    graphs_->Show(activity_);
+    if (activity_.CurrentPage() != lab::Page::Introduction)
+        bench_->Show(activity_);
+}
+
+} // namespace web

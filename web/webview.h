@@ -1,0 +1,66 @@
+// The browser's view of the activity: the pictures (bench, scale strip, three graphs) on the
+// browser's surfaces, kept showing the activity's state by the pictures' own views of it
+// (pictures::BenchPicture, pictures::GraphPictures). The page owns one; it drives the
+// activity, asks the view to show it, and copies to its canvases the pictures that changed.
+#pragma once
+
+#include "lab/activity.h"
+#include "pictures/benchpicture.h"
+#include "pictures/graphpictures.h"
+#include "websurface.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace web {
+
+class WebView {
+public:
+    // Picture 0 is the bench, 1 the scale strip, 2 to 4 the top, middle and bottom graph.
+    static constexpr int PictureCount = 5;
+
+    // The texts the pictures show, in the user's language: the bench's (see BenchView::Texts)
+    // and each graph's main title.
+    struct Texts {
+        BenchView::Texts bench;
+        std::array<std::string, 3> graphTitles;
+    };
+
+    explicit WebView(const lab::Activity& activity);
+
+    // New texts (another language): every picture is drawn again.
+    void SetTexts(const Texts& texts);
+    // Device pixels per drawing unit (the screen's ratio times the page's zoom): every
+    // picture is drawn again at that ratio.
+    void SetRatio(double ratio);
+    double Ratio() const { return ratio_; }
+
+    // Shows the activity's state on the pictures: on a page entry a fresh bench of the page's
+    // size, then what changed on the bench and the graphs.
+    void Show();
+    // Every picture drawn afresh from the activity's state.
+    void Redraw();
+
+    WebSurface& Picture(int n) { return *surfaces_[n < 0 ? 0 : n >= PictureCount ? PictureCount - 1 : n]; }
+    // The column of the bench picture that a millimetre lies at, and back.
+    int BenchX(int millimetre) const { return bench_->View().BenchX(millimetre); }
+    int BenchMM(int column) const { return bench_->View().BenchMM(column); }
+    // Which lenses a press at `column` is over, `reach` columns either side of each lens.
+    std::array<bool, 3> LensesUnder(int column, int reach) const {
+        return bench_->LensesUnder(activity_, column, reach);
+    }
+
+private:
+    void MakeViews();
+
+    const lab::Activity& activity_;
+    Texts texts_;
+    double ratio_ = 1;
+    std::array<std::unique_ptr<WebSurface>, PictureCount> surfaces_;
+    std::unique_ptr<pictures::BenchPicture> bench_;
+    std::unique_ptr<pictures::GraphPictures> graphs_;
+    int pageEntries_ = -1;
+};
+
+} // namespace web
