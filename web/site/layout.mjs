@@ -1,0 +1,58 @@
+// The page's fit to the window: the page zoom that shows the whole activity on a large
+// screen (a projector) and the scale of the bench that fits it on a narrow one (a phone).
+const $ = (id) => document.getElementById(id);
+
+// The page's zoom steps, as the desktop's.
+export const ZoomSteps = [1.0, 1.25, 1.5, 2.0, 2.5, 3.0];
+// The widest bench, the Ray tracing page's, in drawing units.
+const WidestBench = 679;
+const BenchPageName = 'zoom';
+
+// The largest zoom step at which the whole activity fits the window without scrolling, in
+// width and height, and at least 1: the Introduction and the bench page in its largest
+// layout (the bench as wide as on the Ray tracing page beside the experiments' commands and
+// graphs) are laid out at each step in turn, on the page as it stands, and put back.
+export function FittingZoom(zoomNow) {
+  const app = $('app');
+  const shown = [...document.querySelectorAll('#introduction, #benchPage, #sideColumn .startPanel, .graph')]
+    .map((element) => [element, element.hidden]);
+  const page = $('benchPage').dataset.page;
+  const pictureWidths = [$('bench').style.width, $('scale').style.width];
+  $('bench').style.width = $('scale').style.width = `${WidestBench}px`;
+  const fits = () => document.documentElement.scrollWidth <= window.innerWidth &&
+                     document.documentElement.scrollHeight <= window.innerHeight &&
+                     $('benchScroll').scrollWidth <= $('benchScroll').clientWidth;
+  const layouts = [
+    () => { $('introduction').hidden = false; $('benchPage').hidden = true; },
+    () => {
+      $('introduction').hidden = true;
+      $('benchPage').hidden = false;
+      $('benchPage').dataset.page = BenchPageName;
+      for (const [element] of shown) {
+        if (element.matches('.startPanel')) element.hidden = true;
+        if (element.matches('.graph')) element.hidden = false;
+      }
+    },
+  ];
+  let best = ZoomSteps[0];
+  for (const zoom of [...ZoomSteps].reverse()) {
+    app.style.zoom = String(zoom);
+    if (layouts.every((layout) => (layout(), fits()))) {
+      best = zoom;
+      break;
+    }
+  }
+  for (const [element, hidden] of shown)
+    element.hidden = hidden;
+  $('benchPage').dataset.page = page;
+  [$('bench').style.width, $('scale').style.width] = pictureWidths;
+  app.style.zoom = zoomNow === 1 ? '' : String(zoomNow);
+  return best;
+}
+
+// The scale at which a bench `width` drawing units wide fits the bench page's width at the
+// page's `zoom` (its frame included): 1 where it fits as it is.
+export function BenchScale(width, zoom) {
+  const room = $('benchPage').getBoundingClientRect().width / zoom - 2;
+  return width > 0 && room < width ? Math.max(0.25, (room - 1) / width) : 1;
+}
