@@ -34,12 +34,20 @@ export function FittingZoom(zoomNow) {
       }
     },
   ];
+  // Each layout costs a moment: the page is laid out at 1, then from the step its height
+  // there promises (the width wraps, the height grows with the zoom) down to the first that
+  // fits, usually that one.
   let best = ZoomSteps[0];
-  for (const zoom of [...ZoomSteps].reverse()) {
-    app.style.zoom = String(zoom);
-    if (layouts.every((layout) => (layout(), fits()))) {
-      best = zoom;
-      break;
+  app.style.zoom = '1';
+  const heights = layouts.map((layout) => (layout(), fits() ? app.getBoundingClientRect().bottom + window.scrollY : 0));
+  if (heights.every((height) => height > 0)) {
+    const promised = window.innerHeight / Math.max(...heights);
+    for (const zoom of ZoomSteps.filter((z) => z > 1 && z <= promised).reverse()) {
+      app.style.zoom = String(zoom);
+      if (layouts.every((layout) => (layout(), fits()))) {
+        best = zoom;
+        break;
+      }
     }
   }
   for (const [element, hidden] of shown)
