@@ -97,6 +97,10 @@ test('a drag step in the page at device ratio 2', async ({ browser }) => {
   const page = await context.newPage();
   await page.goto(`${process.env.ZOOMLENS_URL}?lang=en`);
   await page.evaluate(() => window.zoomlens.ready);
+  // The page at its actual size (a window this large opens zoomed to fit), so that the
+  // pictures are drawn at the device's ratio of 2.
+  const actualSize = page.getByRole('button', { name: 'Actual size', exact: true });
+  if (await actualSize.isEnabled()) await actualSize.click();
   await page.getByRole('tab', { name: 'Ray tracing', exact: true }).click();
   // The mouse presses lens 2 (900 mm) with a real click; the moves are then dispatched in the
   // page, back and forth between 800 and 1000 mm, each one moving the lens, drawing the

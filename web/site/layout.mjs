@@ -4,21 +4,21 @@ const $ = (id) => document.getElementById(id);
 
 // The page's zoom steps, as the desktop's.
 export const ZoomSteps = [1.0, 1.25, 1.5, 2.0, 2.5, 3.0];
-// The widest bench, the Ray tracing page's, in drawing units.
-const WidestBench = 679;
-const BenchPageName = 'zoom';
+// The bench's width on the Ray tracing page and on the experiments' pages, in drawing units.
+const RayTracingBench = 679;
+const ExperimentBench = 408;
 
 // The largest zoom step at which the whole activity fits the window without scrolling, in
-// width and height, and at least 1: the Introduction and the bench page in its largest
-// layout (the bench as wide as on the Ray tracing page beside the experiments' commands and
-// graphs) are laid out at each step in turn, on the page as it stands, and put back.
+// width and height, and at least 1: the Introduction, the Ray tracing page and the Zoom lens
+// page in its largest layout (the commands and the three graphs beside the bench) are laid
+// out on the page as it stands, and put back.
 export function FittingZoom(zoomNow) {
   const app = $('app');
   const shown = [...document.querySelectorAll('#introduction, #benchPage, #sideColumn .startPanel, .graph')]
     .map((element) => [element, element.hidden]);
   const page = $('benchPage').dataset.page;
   const pictureWidths = [$('bench').style.width, $('scale').style.width];
-  $('bench').style.width = $('scale').style.width = `${WidestBench}px`;
+  const benchWidth = (width) => { $('bench').style.width = $('scale').style.width = `${width}px`; };
   const fits = () => document.documentElement.scrollWidth <= window.innerWidth &&
                      document.documentElement.scrollHeight <= window.innerHeight &&
                      $('benchScroll').scrollWidth <= $('benchScroll').clientWidth;
@@ -27,7 +27,12 @@ export function FittingZoom(zoomNow) {
     () => {
       $('introduction').hidden = true;
       $('benchPage').hidden = false;
-      $('benchPage').dataset.page = BenchPageName;
+      $('benchPage').dataset.page = 'raytracing';
+      benchWidth(RayTracingBench);
+    },
+    () => {
+      $('benchPage').dataset.page = 'zoom';
+      benchWidth(ExperimentBench);
       for (const [element] of shown) {
         if (element.matches('.startPanel')) element.hidden = true;
         if (element.matches('.graph')) element.hidden = false;
