@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using lab::Page;
@@ -38,6 +40,29 @@ TEST(WebView, EachPagesPicturesAtTheDesktopsSizesAndRatio) {
         EXPECT_EQ(view.Picture(0).PixelWidth(), c.pixelWidth);
         EXPECT_EQ(view.Picture(0).PixelHeight(), c.pixelHeight);
         EXPECT_EQ(view.Picture(1).PixelWidth(), c.pixelWidth);
+        EXPECT_EQ(view.Picture(1).PixelHeight(), c.scalePixelHeight);
+        EXPECT_EQ(view.Picture(2).PixelWidth(), int(262 * c.ratio + 0.5));
+    }
+}
+
+// On a narrow screen the bench and its scale strip are drawn at a smaller ratio than the
+// graphs; the view's ratio stays the screen's, and a scale of 1 or more, or none, is 1.
+TEST(WebView, TheBenchScaledForANarrowScreen) {
+    const struct {
+        double ratio, scale;
+        int benchPixelWidth, scalePixelHeight;
+    } cases[] = {{2, 0.5, 679, 45}, {2, 0.75, 1019, 68}, {1, 1.5, 679, 45}, {2, std::nan(""), 1358, 90}};
+    for (const auto& c : cases) {
+        lab::Activity activity;
+        web::WebView view(activity);
+        view.SetBenchScale(c.scale);
+        view.SetRatio(c.ratio); // the scale outlives a new ratio
+        activity.EnterPage(Page::RayTracing);
+        view.Show();
+        SCOPED_TRACE(c.scale);
+        EXPECT_EQ(view.Ratio(), c.ratio);
+        EXPECT_EQ(view.Picture(0).DrawingWidth(), 679);
+        EXPECT_EQ(view.Picture(0).PixelWidth(), c.benchPixelWidth);
         EXPECT_EQ(view.Picture(1).PixelHeight(), c.scalePixelHeight);
         EXPECT_EQ(view.Picture(2).PixelWidth(), int(262 * c.ratio + 0.5));
     }

@@ -225,6 +225,7 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
         .function("setTexts", optional_override([](web::WebView& v, val texts) { SetTexts(v, texts); }))
         .function("setRatio", &web::WebView::SetRatio)
         .function("ratio", &web::WebView::Ratio)
+        .function("setBenchScale", &web::WebView::SetBenchScale)
         .function("show", &web::WebView::Show)
         .function("redraw", &web::WebView::Redraw)
         .function("picture", optional_override([](web::WebView& v, int n) { return PictureInfo(v, n); }))

@@ -2,6 +2,8 @@
 
 #include "numbers/numbers.h"
 
+#include <cmath>
+
 namespace web {
 namespace {
 
@@ -48,10 +50,15 @@ void WebView::SetTexts(const Texts& texts) {
 }
 
 void WebView::SetRatio(double ratio) {
-    for (auto& surface : surfaces_)
-        surface->SetDrawingRatio(ratio);
-    ratio_ = surfaces_[0]->DrawingRatio();
+    for (int n = 0; n < PictureCount; ++n)
+        surfaces_[n]->SetDrawingRatio(n < 2 ? ratio * benchScale_ : ratio);
+    ratio_ = surfaces_[2]->DrawingRatio();
     Redraw();
+}
+
+void WebView::SetBenchScale(double scale) {
+    benchScale_ = std::isfinite(scale) && scale > 0 && scale < 1 ? scale : 1;
+    SetRatio(ratio_);
 }
 
 void WebView::Redraw() {

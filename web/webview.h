@@ -35,6 +35,9 @@ public:
     // picture is drawn again at that ratio.
     void SetRatio(double ratio);
     double Ratio() const { return ratio_; }
+    // The bench and its scale strip drawn at `scale` times that ratio (below 1 on a screen
+    // narrower than the bench, so that it fits the width and stays sharp): drawn again.
+    void SetBenchScale(double scale);
 
     // Shows the activity's state on the pictures: on a page entry a fresh bench of the page's
     // size, then what changed on the bench and the graphs.
@@ -57,6 +60,7 @@ private:
     const lab::Activity& activity_;
     Texts texts_;
     double ratio_ = 1;
+    double benchScale_ = 1;
     std::array<std::unique_ptr<WebSurface>, PictureCount> surfaces_;
     std::unique_ptr<pictures::BenchPicture> bench_;
     std::unique_ptr<pictures::GraphPictures> graphs_;

@@ -42,6 +42,13 @@ export async function open(page, lang = 'en', query = '') {
   await page.evaluate(() => window.zoomlens.ready);
 }
 
+// Back to the page's actual size (a large window opens zoomed to fit), for a test that
+// counts the bench's pixels.
+export async function actualSize(page) {
+  const button = page.getByRole('button', { name: 'Actual size', exact: true });
+  if (await button.isEnabled()) await button.click();
+}
+
 export const tab = (page, name) => page.getByRole('tab', { name, exact: true });
 export const status = (page) => page.getByRole('status');
 export const focal = (page, n) => page.getByRole('spinbutton', { name: `Lens ${n} focal length`, exact: true });

@@ -56,8 +56,10 @@ for (const row of lensDrags()) {
   });
 }
 
-test.describe('on a touch screen', () => {
-  test.use({ hasTouch: true, isMobile: true, viewport: { width: 740, height: 900 } });
+// A tablet shows the bench at its size, a phone smaller (drawn to fit its width).
+for (const viewport of [{ width: 740, height: 900 }, { width: 360, height: 740 }])
+test.describe(`on a ${viewport.width} px touch screen`, () => {
+  test.use({ hasTouch: true, isMobile: true, viewport });
   for (const row of lensDrags()) {
     test(`finger drag of lens 1 through ${row.columns.join(', ')}`, async ({ page }) => {
       await open(page);

@@ -24,7 +24,8 @@ test.afterAll(() => {
 });
 
 // The performance.now() at which the page's window.zoomlens.ready resolves (the page is
-// working: its module loaded, its pictures drawn and its texts written), kept on the window.
+// working: its module loaded, its texts written, its pictures drawn and, on a bench page, its
+// status line written), kept on the window with the status line it has then.
 const watchReady = () => {
   let hook;
   Object.defineProperty(window, 'zoomlens', {
@@ -32,12 +33,15 @@ const watchReady = () => {
     get: () => hook,
     set: (value) => {
       hook = value;
-      Promise.resolve(value.ready).then(() => { window.__readyAt = performance.now(); });
+      Promise.resolve(value.ready).then(() => {
+        window.__readyAt = performance.now();
+        window.__statusAtReady = document.getElementById('status')?.textContent ?? '';
+      });
     },
   });
 };
 
-async function loadTime(browser, url) {
+async function loadTime(browser, url, status) {
   const times = [];
   for (let k = 0; k < 9; ++k) {
     const context = await browser.newContext();
@@ -46,13 +50,16 @@ async function loadTime(browser, url) {
     await page.goto(url);
     await page.waitForFunction(() => window.__readyAt !== undefined);
     times.push(await page.evaluate(() => window.__readyAt));
+    if (status) expect(await page.evaluate(() => window.__statusAtReady)).toBe(status);
     await context.close();
   }
   return median(times);
 }
 
+// Start-up is the time to a working status line: the page opened on the Ray tracing page.
 test('start-up: the page until it works, and a bare page', async ({ browser }) => {
-  record('WEB_StartUp', await loadTime(browser, `${process.env.ZOOMLENS_URL}?lang=en`), 'ms');
+  record('WEB_StartUp', await loadTime(browser, `${process.env.ZOOMLENS_URL}?lang=en#raytracing`,
+                                       'Upright image at 1575.0 mm with magnification 1.125'), 'ms');
   record('WEB_BarePage', await loadTime(browser, `${process.env.ZOOMLENS_TEST_URL}bare.html`), 'ms');
 });
 
@@ -90,6 +97,10 @@ test('a drag step in the page at device ratio 2', async ({ browser }) => {
   const page = await context.newPage();
   await page.goto(`${process.env.ZOOMLENS_URL}?lang=en`);
   await page.evaluate(() => window.zoomlens.ready);
+  // The page at its actual size (a window this large opens zoomed to fit), so that the
+  // pictures are drawn at the device's ratio of 2.
+  const actualSize = page.getByRole('button', { name: 'Actual size', exact: true });
+  if (await actualSize.isEnabled()) await actualSize.click();
   await page.getByRole('tab', { name: 'Ray tracing', exact: true }).click();
   // The mouse presses lens 2 (900 mm) with a real click; the moves are then dispatched in the
   // page, back and forth between 800 and 1000 mm, each one moving the lens, drawing the

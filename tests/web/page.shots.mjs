@@ -1,6 +1,7 @@
-// The page at a phone's, a laptop's and a projector's size, at device ratios 1 and 2: the
-// Introduction, the Ray tracing page and a running zoom experiment with its graphs, in
-// build-web/shots/<width>x<height>@<ratio>-<what>.png (the whole page, scrolled too).
+// The page at a phone's, a laptop's and a projector's size, at device ratios 1 and 2, and in
+// German at ratio 1: the Introduction, the Ray tracing page and a running zoom experiment
+// with its graphs, in
+// build-web/shots/<width>x<height>@<ratio>[-de]-<what>.png (the whole page, scrolled too).
 import { test } from '@playwright/test';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -9,27 +10,28 @@ const shots = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../
 const sizes = [[360, 740], [1280, 800], [1920, 1080]];
 
 for (const [width, height] of sizes) {
-  for (const ratio of [1, 2]) {
-    test(`${width}x${height} at ratio ${ratio}`, async ({ browser }) => {
+  for (const [ratio, lang] of [[1, 'en'], [2, 'en'], [1, 'de']]) {
+    test(`${width}x${height} at ratio ${ratio} in ${lang}`, async ({ browser }) => {
       const phone = width < 600;
       const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio,
                                                  hasTouch: phone, isMobile: phone });
       const page = await context.newPage();
-      await page.goto(`${process.env.ZOOMLENS_URL}?lang=en`);
+      await page.goto(`${process.env.ZOOMLENS_URL}?lang=${lang}`);
       await page.evaluate(() => window.zoomlens.ready);
       const shot = async (what) => {
         await page.evaluate(() => document.fonts.ready);
-        await page.screenshot({ path: path.join(shots, `${width}x${height}@${ratio}-${what}.png`), fullPage: true });
+        await page.screenshot({ path: path.join(shots, `${width}x${height}@${ratio}${lang === 'en' ? '' : `-${lang}`}-${what}.png`), fullPage: true });
         // Sideways scrolling of the page itself, which only the bench may need.
         const wide = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
         if (wide > 0) console.log(`${width}x${height}@${ratio} ${what}: the page scrolls sideways by ${wide} px`);
       };
       await shot('introduction');
-      await page.getByRole('tab', { name: 'Ray tracing', exact: true }).click();
+      // The pages by their tabs, in whatever language.
+      await page.locator('#tab1').click();
       await shot('raytracing');
-      await page.getByRole('tab', { name: 'Zoom lens', exact: true }).click();
-      await page.getByRole('button', { name: 'Start the zoom experiment', exact: true }).click();
-      const p2 = page.getByRole('spinbutton', { name: 'Lens 2 position', exact: true });
+      await page.locator('#tab3').click();
+      await page.locator('#zoomStart button.start').click();
+      const p2 = page.getByRole('spinbutton').nth(3); // lens 2's position
       await p2.focus();
       for (let k = 0; k < 6; ++k) await p2.press('ArrowUp');
       await shot('zoom');

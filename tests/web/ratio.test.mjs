@@ -2,7 +2,7 @@
 // doubled: its canvas has twice the pixels, the lens glyph's line is twice as many whole device
 // pixels wide as at ratio 1, their pixels pure colours, and a ray's steps are finer
 // than the 2 x 2 blocks a doubled picture would be made of.
-import { test, expect, open, tab, canvasPixels } from './fixture.mjs';
+import { test, expect, open, tab, canvasPixels, actualSize } from './fixture.mjs';
 
 const red = 0xff0000, white = 0xffffff;
 const lens1Column = 108; // 400 mm on the bench picture, in drawing units
@@ -32,6 +32,7 @@ async function benchAt(browser, ratio) {
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(e.message));
   await open(page);
+  await actualSize(page);
   await tab(page, 'Ray tracing').click();
   const css = await page.locator('#bench').evaluate((c) => c.getBoundingClientRect().width);
   const pixels = await canvasPixels(page, '#bench');

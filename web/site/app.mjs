@@ -7,12 +7,15 @@ import createZoomLens from './zoomlens.js';
 import { Caption, ChooseLanguage, Decimals, DecimalSeparator, Language, LoadLanguage, Tr } from './catalogue.mjs';
 import { Buttons, MessageBox, RangeDialog, Reply } from './dialogs.mjs';
 import { Help } from './help.mjs';
+import { BenchScale, FittingZoom, ZoomSteps } from './layout.mjs';
 import { LensPanel } from './lenspanel.mjs';
 import { Pictures } from './pictures.mjs';
 import { TextEngine } from './textengine.mjs';
 
 const $ = (id) => document.getElementById(id);
 const Page = { Introduction: 0, RayTracing: 1, Varifocal: 2, Zoom: 3 };
+// Each page's name in the address (#raytracing opens the Ray tracing page).
+const PageNames = ['introduction', 'raytracing', 'varifocal', 'zoom'];
 const GraphTitles = ['Image Mag. (M) vs. Position of lens 2 (P2)',
                      'Image position (PI) vs. Position of lens 2 (P2)',
                      'Position of lens 3 (P3) vs. Position of lens 2 (P2)'];
@@ -87,13 +90,16 @@ function Ask(question) {
 
 function Show(soon = false) {
   const page = activity.currentPage();
-  if (pageEntriesShown !== activity.pageEntries()) {
+  const entered = pageEntriesShown !== activity.pageEntries();
+  if (entered) {
     pageEntriesShown = activity.pageEntries();
     ShowPageEntry(page);
   }
   lenses.Show(activity);
   ShowExperiment();
   view.show();
+  if (entered)
+    FitBench();
   if (soon)
     pictures.CopySoon();
   else
@@ -109,8 +115,18 @@ function ShowPageEntry(page) {
   }
   $('introduction').hidden = page !== Page.Introduction;
   $('benchPage').hidden = page === Page.Introduction;
-  $('benchPage').dataset.page = ['introduction', 'raytracing', 'varifocal', 'zoom'][page];
+  $('benchPage').dataset.page = PageNames[page];
   $('benchPage').setAttribute('aria-labelledby', `tab${page}`);
+  // The address names the page, so that a reload or a bookmark opens it again.
+  const hash = page === Page.Introduction ? '' : `#${PageNames[page]}`;
+  if (location.hash !== hash)
+    history.replaceState(history.state, '', hash || location.pathname + location.search);
+}
+
+// The page the address names (#raytracing, #varifocal, #zoom), else the Introduction.
+function PageInAddress() {
+  const n = PageNames.indexOf(decodeURIComponent(location.hash.slice(1)).toLowerCase());
+  return n < 0 ? Page.Introduction : n;
 }
 
 // Sets a property of an element only when it changes.
@@ -270,16 +286,45 @@ async function Rescale(n) {
   });
 }
 
-// The page's zoom, in the desktop's steps: the whole page grows, the pictures are drawn
-// afresh at the new ratio.
-const ZoomSteps = [1.0, 1.25, 1.5, 2.0, 2.5, 3.0];
+// The page's zoom, in the desktop's steps (ZoomSteps): the whole page grows, the pictures
+// are drawn afresh at the new ratio.
+
+let zoomChosen = false;
 
 function SetZoom(zoom) {
   if (zoom === pictures.zoom)
     return;
   pictures.SetZoom(zoom);
+  FitBench(false);
   pictures.CopyAll();
   ShowZoomCommands();
+}
+
+// The zoom the user picks (Zoom in, Zoom out, Actual size) stays; until then the page takes
+// the zoom that fits the window (see FittingZoom).
+function ChooseZoom(zoom) {
+  zoomChosen = true;
+  SetZoom(zoom);
+}
+
+// On a screen narrower than the bench, the bench and its scale strip are drawn smaller, at
+// the device's pixels, so that they fit the width (a bench page only); elsewhere at their
+// size. `copy`: the pictures reach their canvases at once.
+function FitBench(copy = true) {
+  if (!$('benchPage').hidden && pictures.SetBenchScale(BenchScale(view.picture(0).width, pictures.zoom)) && copy)
+    pictures.Copy();
+}
+
+// A new window size: the zoom that fits it, unless the user chose one, and the bench's fit.
+function WindowResized() {
+  if (!zoomChosen) {
+    const zoom = FittingZoom(pictures.zoom);
+    if (zoom !== pictures.zoom) {
+      SetZoom(zoom);
+      return;
+    }
+  }
+  FitBench();
 }
 
 function ShowZoomCommands() {
@@ -376,9 +421,9 @@ function WireCommands() {
     if (activity.available().options)
       void Drive((a) => a.restart());
   });
-  $('zoomIn').addEventListener('click', () => SetZoom(ZoomSteps.find((z) => z > pictures.zoom) ?? pictures.zoom));
-  $('zoomOut').addEventListener('click', () => SetZoom([...ZoomSteps].reverse().find((z) => z < pictures.zoom) ?? pictures.zoom));
-  $('actualSize').addEventListener('click', () => SetZoom(1));
+  $('zoomIn').addEventListener('click', () => ChooseZoom(ZoomSteps.find((z) => z > pictures.zoom) ?? pictures.zoom));
+  $('zoomOut').addEventListener('click', () => ChooseZoom([...ZoomSteps].reverse().find((z) => z < pictures.zoom) ?? pictures.zoom));
+  $('actualSize').addEventListener('click', () => ChooseZoom(1));
   $('fullScreen').addEventListener('click', () => {
     const done = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
     done.catch(() => {}).finally(ShowZoomCommands);
@@ -412,6 +457,7 @@ function WatchRatio() {
   window.addEventListener('resize', () => {
     if (Pictures.ScreenRatio() * pictures.zoom !== view.ratio())
       changed();
+    WindowResized();
   });
 }
 
@@ -432,8 +478,20 @@ async function Main() {
   WireBench();
   WireCommands();
   WatchRatio();
+  SetZoom(FittingZoom(pictures.zoom));
   ShowZoomCommands();
-  Show();
+  window.addEventListener('hashchange', () => {
+    const page = PageInAddress();
+    if (page !== activity.currentPage())
+      void Drive((a) => a.enterPage(page));
+  });
+  // The page the address names is opened at once; `ready` resolves when it is shown (on a
+  // bench page, with its status line written).
+  const first = PageInAddress();
+  if (first !== Page.Introduction)
+    await Drive((a) => a.enterPage(first));
+  else
+    Show();
   window.zoomlens = {
     ready,
     module,

@@ -11,6 +11,7 @@ export class Pictures {
     this.contexts = this.canvases.map((c) => c.getContext('2d', { alpha: false }));
     this.copied = Ids.map(() => -1);
     this.zoom = 1;
+    this.benchScale = 1;
     this.pending = false;
   }
 
@@ -27,6 +28,16 @@ export class Pictures {
     const ratio = Pictures.ScreenRatio() * zoom;
     if (ratio !== this.view.ratio())
       this.view.setRatio(ratio);
+  }
+
+  // The bench and scale strip drawn at `scale` times the ratio (to fit a narrow screen);
+  // whether that changed them.
+  SetBenchScale(scale) {
+    if (scale === this.benchScale)
+      return false;
+    this.benchScale = scale;
+    this.view.setBenchScale(scale);
+    return true;
   }
 
   // Copies to its canvas every picture that changed since it was last copied.

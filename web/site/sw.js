@@ -2,10 +2,9 @@
 // works offline after the first visit. Requests go to the network first (a newer build
 // replaces what is cached) and fall back to the cache without it. Nothing leaves the site's
 // own origin.
-const CACHE = 'zoomlens-site-1';
+const CACHE = 'zoomlens-site-2';
 const FILES = [
-  './', 'index.html', 'style.css', 'app.mjs', 'catalogue.mjs', 'dialogs.mjs', 'help.mjs',
-  'lenspanel.mjs', 'pictures.mjs', 'spinedit.mjs', 'textengine.mjs', 'zoomlens.js',
+  './', 'index.html', 'style.css', 'app.mjs', 'zoomlens.js',
   'zoomlens.wasm', 'manifest.webmanifest', 'icon.svg',
   'fonts/LiberationSans-Regular.woff2', 'fonts/LiberationSans-Bold.woff2',
   'fonts/LiberationSerif-Regular.woff2', 'fonts/LiberationSerif-Bold.woff2',

@@ -1,0 +1,79 @@
+// The page's address and its fit to the window: #raytracing and the others open a page and
+// follow the tabs; a large window gets the largest zoom step at which the whole activity
+// fits, until the user picks one; a phone's bench is drawn to fit its width at the device's
+// pixels.
+import { test, expect, open, tab, status, command, position } from './fixture.mjs';
+
+const startStatus = 'Upright image at 1575.0 mm with magnification 1.125';
+const zoomOf = (page) => page.evaluate(() => Number(document.getElementById('app').style.zoom || 1));
+const scrolls = (page) => page.evaluate(() => {
+  const root = document.documentElement;
+  return { sideways: root.scrollWidth > window.innerWidth, down: root.scrollHeight > window.innerHeight };
+});
+
+test('the address opens a page, with its status line written when the page is ready', async ({ page }) => {
+  for (const [fragment, name] of [['#raytracing', 'Ray tracing'], ['#varifocal', 'Varifocal lens'],
+                                  ['#zoom', 'Zoom lens'], ['', 'Introduction'], ['#nonsense', 'Introduction']]) {
+    await page.goto('about:blank'); // a fresh start, not a move within the page
+    await open(page, 'en', fragment);
+    await expect(tab(page, name)).toHaveAttribute('aria-selected', 'true');
+    expect(await page.locator('#status').textContent()).toBe(name === 'Introduction' ? '' : startStatus);
+  }
+  await tab(page, 'Zoom lens').click();
+  expect(new URL(page.url()).hash).toBe('#zoom');
+  await tab(page, 'Introduction').click();
+  expect(new URL(page.url()).hash).toBe('');
+  expect(new URL(page.url()).search).toBe('?lang=en');
+  await page.evaluate(() => { location.hash = '#varifocal'; });
+  await expect(tab(page, 'Varifocal lens')).toHaveAttribute('aria-selected', 'true');
+});
+
+test.describe('on a projector', () => {
+  test.use({ viewport: { width: 1920, height: 1080 } });
+
+  test('the page takes the largest zoom that fits, until the user picks one', async ({ page }) => {
+    await open(page, 'en', '#zoom');
+    const fitted = await zoomOf(page);
+    expect(fitted).toBeGreaterThan(1);
+    // The running experiment with its three graphs fits without scrolling.
+    await page.getByRole('button', { name: 'Start the zoom experiment', exact: true }).click();
+    await position(page, 2).focus();
+    await page.keyboard.press('ArrowUp');
+    await expect(page.locator('#graph3')).toBeVisible();
+    expect(await scrolls(page)).toEqual({ sideways: false, down: false });
+    // A smaller window: a smaller zoom.
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await expect.poll(() => zoomOf(page)).toBeLessThan(fitted);
+    expect(await scrolls(page)).toEqual({ sideways: false, down: false });
+    // Once the user picks the zoom, the window's size no longer changes it.
+    await command(page, 'Zoom in').click();
+    const chosen = await zoomOf(page);
+    await page.setViewportSize({ width: 1920, height: 1080 });
+    await page.waitForTimeout(100);
+    expect(await zoomOf(page)).toBe(chosen);
+    await command(page, 'Actual size').click();
+    expect(await zoomOf(page)).toBe(1);
+  });
+});
+
+test.describe('on a phone', () => {
+  test.use({ viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+
+  test('every bench page shows its bench whole, at the device pixels, without sideways scrolling', async ({ page }) => {
+    await open(page);
+    expect(await zoomOf(page)).toBe(1);
+    for (const name of ['Ray tracing', 'Varifocal lens', 'Zoom lens']) {
+      await tab(page, name).tap();
+      const fit = await page.evaluate(() => {
+        const canvas = document.getElementById('bench'), frame = document.getElementById('benchScroll');
+        const rect = canvas.getBoundingClientRect();
+        return { cssWidth: rect.width, pixelWidth: canvas.width, inside: frame.scrollWidth <= frame.clientWidth,
+                 right: rect.right, window: window.innerWidth };
+      });
+      expect(fit.inside, name).toBe(true);
+      expect(fit.right, name).toBeLessThanOrEqual(fit.window);
+      expect(Math.abs(fit.pixelWidth - 2 * fit.cssWidth), name).toBeLessThanOrEqual(0.5);
+      expect((await scrolls(page)).sideways, name).toBe(false);
+    }
+  });
+});
