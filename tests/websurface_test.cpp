@@ -1,7 +1,7 @@
 // The browser's drawing surface, built natively (without a browser it measures text as a
 // picture in memory does and draws no glyphs): its pictures' sizes at a drawing ratio, its
 // figures pixel for pixel the desktop canvas's, the text box filled with the brush, the
-// change count the page copies by, and the canvas's byte order.
+// change count and the changed rectangles the page copies by, and the canvas's byte order.
 #include "websurface.h"
 
 #include "figurescenes.h"
@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <random>
 #include <string>
 
 namespace {
@@ -101,6 +103,94 @@ TEST(WebSurface, ChangesAndCanvasBytes) {
     EXPECT_GT(s.Changes(), seen);
     for (const std::uint32_t pixel : s.Bits())
         EXPECT_EQ(pixel, White);
+}
+
+// Whether every pixel that differs between `before` and the surface lies in one of the
+// rectangles the surface reports as changed; `covered` counts the pixels these cover.
+::testing::AssertionResult ChangesCovered(web::WebSurface& s, const std::vector<std::uint32_t>& before,
+                                          std::size_t* covered = nullptr) {
+    std::vector<bool> in(before.size());
+    const std::vector<std::int32_t>& rects = s.TakeChanged();
+    if (rects.size() % 4 != 0)
+        return ::testing::AssertionFailure() << rects.size() << " words";
+    for (std::size_t k = 0; k < rects.size(); k += 4) {
+        const int left = rects[k], top = rects[k + 1], width = rects[k + 2], height = rects[k + 3];
+        if (left < 0 || top < 0 || width <= 0 || height <= 0 || left + width > s.PixelWidth() ||
+            top + height > s.PixelHeight())
+            return ::testing::AssertionFailure() << "rectangle " << left << "," << top << " "
+                                                 << width << "x" << height << " outside the picture";
+        for (int y = top; y < top + height; ++y)
+            for (int x = left; x < left + width; ++x)
+                in[std::size_t(y) * s.PixelWidth() + x] = true;
+    }
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (s.Bits()[i] != before[i] && !in[i])
+            return ::testing::AssertionFailure() << "pixel " << i % s.PixelWidth() << ","
+                                                 << i / s.PixelWidth() << " changed outside";
+    if (covered)
+        *covered = std::size_t(std::count(in.begin(), in.end(), true));
+    return ::testing::AssertionSuccess();
+}
+
+// The rectangles reported as changed cover every pixel each figure changes, at any ratio,
+// pen, mode and place (far outside the picture too), alone or many at once, and little more
+// than a small figure; a fresh picture is changed all over, and once taken nothing is
+// reported until the next figure.
+TEST(WebSurface, ChangedRectanglesCoverEveryChangedPixel) {
+    std::mt19937 random(17);
+    const auto any = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const std::function<void(web::WebSurface&)> figures[] = {
+        [&](web::WebSurface& s) { s.MoveTo(any(-50, 350), any(-50, 150)); s.LineTo(any(-50, 350), any(-50, 150)); },
+        [&](web::WebSurface& s) { s.MoveTo(any(-4000000, 4000000), any(-100, 200)); s.LineTo(any(-400, 400), any(-4000000, 4000000)); },
+        [&](web::WebSurface& s) { const int x = any(-20, 300), y = any(-20, 100); s.Rectangle(x, y, x + any(-40, 40), y + any(-40, 40)); },
+        [&](web::WebSurface& s) {
+            const int x = any(-20, 300), y = any(-20, 100), w = any(-60, 60), h = any(-60, 60);
+            s.Arc(x, y, x + w, y + h, any(-50, 350), any(-50, 150), any(-50, 350), any(-50, 150));
+        },
+        [&](web::WebSurface& s) {
+            s.SetBrushStyle(any(0, 1) ? draw::BrushStyle::Solid : draw::BrushStyle::Clear);
+            s.SetFont(draw::SansFace, any(6, 30));
+            s.TextOut(any(-30, 300), any(-30, 100), "Optic axis");
+        },
+    };
+    for (const double ratio : {1.0, 1.5, 2.0, 3.0}) {
+        web::WebSurface s(300, 100, ratio);
+        std::vector<std::uint32_t> before(s.Bits().size(), 0);
+        std::size_t covered = 0;
+        ASSERT_TRUE(ChangesCovered(s, before, &covered));
+        EXPECT_EQ(covered, s.Bits().size()) << "a fresh picture is changed all over";
+        EXPECT_TRUE(s.TakeChanged().empty());
+        for (int k = 0; k < 400; ++k) {
+            s.SetPenColor(draw::MakeRgb(any(0, 255), any(0, 255), any(0, 255)));
+            s.SetPenWidth(any(1, 4));
+            s.SetPenStyle(any(0, 1) ? draw::PenStyle::Dotted : draw::PenStyle::Solid);
+            s.SetPenMode(any(0, 1) ? draw::PenMode::NotXor : draw::PenMode::Copy);
+            before = s.Bits();
+            figures[k % std::size(figures)](s);
+            ASSERT_TRUE(ChangesCovered(s, before)) << "figure " << k << " at ratio " << ratio;
+        }
+        // Many scattered figures taken at once: their rectangles merged, or past a number
+        // the box around them all.
+        for (const int count : {12, 300}) {
+            before = s.Bits();
+            for (int k = 0; k < count; ++k) {
+                const int x = any(0, 299), y = any(0, 99);
+                s.MoveTo(x, y);
+                s.LineTo(x + any(-3, 3), y + any(-3, 3));
+            }
+            ASSERT_TRUE(ChangesCovered(s, before)) << count << " figures at ratio " << ratio;
+        }
+    }
+    // A short line reports a tile or two, not the picture.
+    web::WebSurface s(679, 237, 2);
+    s.TakeChanged();
+    const std::vector<std::uint32_t> before = s.Bits();
+    s.MoveTo(100, 100);
+    s.LineTo(110, 103);
+    std::size_t covered = 0;
+    ASSERT_TRUE(ChangesCovered(s, before, &covered));
+    EXPECT_GT(covered, 0u);
+    EXPECT_LE(covered, std::size_t(4 * web::WebSurface::TileSize * web::WebSurface::TileSize));
 }
 
 } // namespace

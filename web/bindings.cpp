@@ -132,6 +132,45 @@ val RgbaOf(web::WebView& view, int n) {
                                              reinterpret_cast<const std::uint8_t*>(bits.data())));
 }
 
+// The pictures' state packed for the page to read at every drag step without building
+// objects: for picture n (0 to 4), from word 6 * n: its change count, its size in drawing
+// units and in device pixels, and where its pixels lie in the module's memory. A view into
+// the module's memory, valid until the next call.
+val PictureNumbers(web::WebView& view) {
+    static std::array<std::int32_t, 6 * web::WebView::PictureCount> words;
+    for (int n = 0; n < web::WebView::PictureCount; ++n) {
+        const web::WebSurface& surface = view.Picture(n);
+        std::int32_t* w = &words[6 * n];
+        w[0] = surface.Changes();
+        w[1] = surface.DrawingWidth();
+        w[2] = surface.DrawingHeight();
+        w[3] = surface.PixelWidth();
+        w[4] = surface.PixelHeight();
+        w[5] = std::int32_t(reinterpret_cast<std::uintptr_t>(surface.Bits().data()));
+    }
+    return val(emscripten::typed_memory_view(words.size(), words.data()));
+}
+
+// Where picture n changed since the last call (WebSurface::TakeChanged): left, top, width and
+// height of each rectangle, one after the other, as a view into the module's memory, valid
+// until the next call.
+val ChangedOf(web::WebView& view, int n) {
+    const auto& rects = view.Picture(n).TakeChanged();
+    return val(emscripten::typed_memory_view(rects.size(), rects.data()));
+}
+
+// What the user can use now, as bits for the page to compare at every drag step (see
+// AvailableOf for the object): bit 0 the bench, 1 and 2 the two start panels, 3 editing,
+// 4 the options, 5 to 7 rescaling graph 1 to 3, 8 to 10 graph 1 to 3 shown.
+int AvailableBits(const lab::Activity& a) {
+    const lab::Availability& available = a.Available();
+    int bits = int(available.bench) | int(available.start[0]) << 1 | int(available.start[1]) << 2 |
+               int(available.edit) << 3 | int(available.options) << 4;
+    for (int n = 0; n < 3; ++n)
+        bits |= int(available.rescale[n]) << (5 + n) | int(available.graphs[n]) << (8 + n);
+    return bits;
+}
+
 val PictureInfo(web::WebView& view, int n) {
     web::WebSurface& surface = view.Picture(n);
     val out = val::object();
@@ -170,6 +209,7 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
         .function("running", &lab::Activity::Running)
         .function("pageEntries", &lab::Activity::PageEntries)
         .function("available", optional_override([](const lab::Activity& a) { return AvailableOf(a); }))
+        .function("availableBits", optional_override([](const lab::Activity& a) { return AvailableBits(a); }))
         .function("setting", optional_override([](const lab::Activity& a, int lens, int field) {
                       return SettingOf(a, lens, field);
                   }))
@@ -230,6 +270,8 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
         .function("redraw", &web::WebView::Redraw)
         .function("picture", optional_override([](web::WebView& v, int n) { return PictureInfo(v, n); }))
         .function("rgba", optional_override([](web::WebView& v, int n) { return RgbaOf(v, n); }))
+        .function("pictureNumbers", optional_override([](web::WebView& v) { return PictureNumbers(v); }))
+        .function("changed", optional_override([](web::WebView& v, int n) { return ChangedOf(v, n); }))
         .function("benchX", &web::WebView::BenchX)
         .function("benchMM", &web::WebView::BenchMM);
 

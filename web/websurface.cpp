@@ -56,7 +56,102 @@ void WebSurface::Allocate() {
     pixelWidth_ = Scaled(width_, DrawingRatio());
     pixelHeight_ = Scaled(height_, DrawingRatio());
     bits_.assign(std::size_t(pixelWidth_) * std::size_t(pixelHeight_), 0xffffffffu);
+    tileColumns_ = (pixelWidth_ + TileSize - 1) / TileSize;
+    tileRows_ = (pixelHeight_ + TileSize - 1) / TileSize;
+    tiles_.assign(std::size_t(tileColumns_) * std::size_t(tileRows_), 1); // all of it is new
     ++changes_;
+}
+
+void WebSurface::BoxReach(const draw::raster::Box& box) {
+    using draw::raster::i64;
+    const i64 left = std::max<i64>(0, box.x0), top = std::max<i64>(0, box.y0);
+    const i64 right = std::min<i64>(pixelWidth_, box.x1), bottom = std::min<i64>(pixelHeight_, box.y1);
+    if (left >= right || top >= bottom)
+        return;
+    for (i64 row = top / TileSize; row <= (bottom - 1) / TileSize; ++row)
+        std::fill_n(tiles_.begin() + row * tileColumns_ + left / TileSize,
+                    (right - 1) / TileSize - left / TileSize + 1, std::uint8_t(1));
+}
+
+void WebSurface::LineReach(draw::raster::i64 x0, draw::raster::i64 y0, draw::raster::i64 x1,
+                           draw::raster::i64 y1, draw::raster::i64 width) {
+    using draw::raster::i64;
+    // The line in pieces at most a tile long along its longer axis, each marking the box
+    // around it: the thin pixels stray at most one pixel from the straight line between the
+    // ends, and the nib reaches `width` pixels right and down of each.
+    const i64 span = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    const i64 pieces = std::clamp<i64>(span / TileSize + 1, 1, tiles_.size() + 1);
+    i64 px = x0, py = y0;
+    for (i64 k = 1; k <= pieces; ++k) {
+        // The point k / pieces of the way (thin coordinates stay far below 2^50, so the
+        // products fit).
+        const i64 qx = x0 + (x1 - x0) * k / pieces;
+        const i64 qy = y0 + (y1 - y0) * k / pieces;
+        BoxReach({std::min(px, qx) - 1, std::min(py, qy) - 1, std::max(px, qx) + width + 1,
+                  std::max(py, qy) + width + 1});
+        px = qx;
+        py = qy;
+    }
+}
+
+const std::vector<std::int32_t>& WebSurface::TakeChanged() {
+    changed_.clear();
+    for (int row = 0; row < tileRows_; ++row) {
+        const std::uint8_t* flags = &tiles_[std::size_t(row) * tileColumns_];
+        for (int column = 0; column < tileColumns_;) {
+            if (!flags[column]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < tileColumns_ && flags[column])
+                ++column;
+            const int left = first * TileSize, top = row * TileSize;
+            changed_.insert(changed_.end(), {left, top, std::min(column * TileSize, pixelWidth_) - left,
+                                             std::min(top + TileSize, pixelHeight_) - top});
+        }
+    }
+    std::fill(tiles_.begin(), tiles_.end(), std::uint8_t(0));
+    // Each rectangle costs the page a call, which costs about as much as copying a few tiles:
+    // two rectangles become the one around them when that copies at most MergeWaste pixels
+    // more than the two do. (A rectangle grown so may overlap another; then the two areas
+    // overcount and merging is only likelier. The union covers both either way.) Past
+    // MaxRectangles the bounding box of all is taken, which keeps the work small.
+    constexpr std::int64_t MergeWaste = 6 * TileSize * TileSize;
+    constexpr std::size_t MaxRectangles = 96;
+    const auto area = [](const std::int32_t* r) { return std::int64_t(r[2]) * r[3]; };
+    const auto unite = [](const std::int32_t* a, const std::int32_t* b, std::int32_t* out) {
+        const std::int32_t left = std::min(a[0], b[0]), top = std::min(a[1], b[1]);
+        const std::int32_t right = std::max(a[0] + a[2], b[0] + b[2]);
+        const std::int32_t bottom = std::max(a[1] + a[3], b[1] + b[3]);
+        out[0] = left;
+        out[1] = top;
+        out[2] = right - left;
+        out[3] = bottom - top;
+    };
+    if (changed_.size() > 4 * MaxRectangles) {
+        for (std::size_t j = 4; j < changed_.size(); j += 4)
+            unite(&changed_[0], &changed_[j], &changed_[0]);
+        changed_.resize(4);
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < changed_.size(); i += 4) {
+            for (std::size_t j = i + 4; j < changed_.size();) {
+                std::int32_t both[4];
+                unite(&changed_[i], &changed_[j], both);
+                if (area(both) - area(&changed_[i]) - area(&changed_[j]) > MergeWaste) {
+                    j += 4;
+                    continue;
+                }
+                std::copy(both, both + 4, &changed_[i]);
+                changed_.erase(changed_.begin() + std::ptrdiff_t(j), changed_.begin() + std::ptrdiff_t(j + 4));
+                merged = true;
+                j = i + 4; // the grown rectangle is set against the others again
+            }
+        }
+    }
+    return changed_;
 }
 
 void WebSurface::Resize(int width, int height) {
@@ -115,10 +210,15 @@ void WebSurface::TextOut(int x, int y, std::string_view text) {
         return;
     // The font at the ratio: the size in device pixels.
     const int deviceSize = std::max(1, int(std::lround(pixelSize_ * DrawingRatio())));
+    const int deviceHeight = zl_text_height(face_.c_str(), deviceSize, bold_);
+    const int deviceWidth = zl_text_width(face_.c_str(), deviceSize, bold_, s.c_str());
+    // The text engine writes a box a little wider than the text: a margin of a font size
+    // around the text's box covers it.
+    BoxReach({left - deviceSize, top - deviceSize,
+              std::max<draw::raster::i64>(right, left + deviceWidth) + 2 * deviceSize,
+              std::max<draw::raster::i64>(bottom, top + deviceHeight) + 2 * deviceSize});
     if (BrushStyle() == draw::BrushStyle::Solid) {
         const std::uint32_t brush = Swapped(BrushColor());
-        const int deviceHeight = zl_text_height(face_.c_str(), deviceSize, bold_);
-        const int deviceWidth = zl_text_width(face_.c_str(), deviceSize, bold_, s.c_str());
         const auto boxRight = std::min<draw::raster::i64>(
             pixelWidth_, std::max<draw::raster::i64>(right, left + deviceWidth));
         const auto boxBottom = std::min<draw::raster::i64>(

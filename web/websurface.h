@@ -48,6 +48,15 @@ public:
     // A copy of the pixels as the bytes R, G, B, A, row after row (valid until the next call).
     const std::vector<std::uint8_t>& Rgba();
 
+    // Where the pixels may have changed since the last call, as rectangles of device pixels
+    // (left, top, width, height, one after the other) that together cover every changed
+    // pixel, and forgets it: the page copies only these to its canvas. The pixels are
+    // followed in tiles of TileSize x TileSize; runs of changed tiles make rectangles, and
+    // rectangles close together are merged into the one around them.
+    // Valid until the next call.
+    static constexpr int TileSize = 32;
+    const std::vector<std::int32_t>& TakeChanged();
+
     // A colour 0xffRRGGBB as the pixels hold it, and back (the same swap of red and blue).
     static std::uint32_t Swapped(std::uint32_t colour) {
         return 0xff000000u | ((colour & 0xffu) << 16) | (colour & 0xff00u) | ((colour >> 16) & 0xffu);
@@ -57,6 +66,9 @@ protected:
     bool Pixels(draw::raster::Pixels& pixels) override;
     void RatioChanged() override;
     draw::Rgb PixelColour(draw::Rgb colour) const override { return Swapped(colour); }
+    void LineReach(draw::raster::i64 x0, draw::raster::i64 y0, draw::raster::i64 x1,
+                   draw::raster::i64 y1, draw::raster::i64 width) override;
+    void BoxReach(const draw::raster::Box& box) override;
 
 private:
     void Allocate();
@@ -68,6 +80,11 @@ private:
     int changes_ = 0;
     std::vector<std::uint32_t> bits_;
     std::vector<std::uint8_t> rgba_;
+    // One flag per tile, row after row: whether a pixel in it may have changed.
+    std::vector<std::uint8_t> tiles_;
+    int tileColumns_ = 0;
+    int tileRows_ = 0;
+    std::vector<std::int32_t> changed_;
     std::string face_;
     int pixelSize_ = 11;
     bool bold_ = false;

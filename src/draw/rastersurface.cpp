@@ -73,6 +73,10 @@ i64 RasterSurface::Edge(i64 x) const {
     return Floor(double(x) * ratio_ + 0.5);
 }
 
+void RasterSurface::LineReach(i64 x0, i64 y0, i64 x1, i64 y1, i64 width) {
+    BoxReach({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + width, std::max(y0, y1) + width});
+}
+
 void RasterSurface::MoveTo(int x, int y) {
     curX_ = x;
     curY_ = y;
@@ -86,8 +90,10 @@ void RasterSurface::LineTo(int x, int y) {
     if (!Pixels(pixels))
         return;
     const raster::Pen pen = DevicePen(pixels);
-    raster::Line(pixels, pen, scratch_, Thin(x0, pen.width), Thin(y0, pen.width),
-                 Thin(x, pen.width), Thin(y, pen.width));
+    const i64 tx0 = Thin(x0, pen.width), ty0 = Thin(y0, pen.width);
+    const i64 tx1 = Thin(x, pen.width), ty1 = Thin(y, pen.width);
+    LineReach(tx0, ty0, tx1, ty1, pen.width);
+    raster::Line(pixels, pen, scratch_, tx0, ty0, tx1, ty1);
 }
 
 void RasterSurface::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
@@ -99,6 +105,7 @@ void RasterSurface::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, 
     const int left = std::min(x1, x2), right = int(std::max<i64>(x1, x2) - 1);
     const int top = std::min(y1, y2), bottom = int(std::max<i64>(y1, y2) - 1);
     const i64 w = pen.width;
+    BoxReach({Thin(left, w), Thin(top, w), Thin(right, w) + w, Thin(bottom, w) + w});
     raster::Arc(pixels, pen, scratch_, Thin(left, w), Thin(top, w), Thin(right, w), Thin(bottom, w),
                 Thin(x3, w), Thin(y3, w), Thin(x4, w), Thin(y4, w));
 }
@@ -111,8 +118,13 @@ void RasterSurface::Rectangle(int x1, int y1, int x2, int y2) {
     const int left = std::min(x1, x2), right = int(std::max<i64>(x1, x2) - 1);
     const int top = std::min(y1, y2), bottom = int(std::max<i64>(y1, y2) - 1);
     const i64 w = pen.width;
-    raster::Rectangle(pixels, pen, scratch_, Thin(left, w), Thin(top, w), Thin(right, w),
-                      Thin(bottom, w));
+    const i64 l = Thin(left, w), t = Thin(top, w), r = Thin(right, w), b = Thin(bottom, w);
+    // The outline's four sides.
+    LineReach(l, t, r, t, w);
+    LineReach(r, t, r, b, w);
+    LineReach(l, b, r, b, w);
+    LineReach(l, t, l, b, w);
+    raster::Rectangle(pixels, pen, scratch_, l, t, r, b);
 }
 
 } // namespace draw

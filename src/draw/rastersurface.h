@@ -73,6 +73,13 @@ protected:
     void ResetState();
     // The device pixel where the logical edge x lies: round(x * r).
     raster::i64 Edge(raster::i64 x) const;
+    // Called before a figure is drawn with where its pixels may change, for a surface that
+    // shows only what changed: a line with this pen's nib `width` pixels wide, whose thin
+    // pixels run from (x0, y0) to (x1, y1) (each nib reaching `width` pixels right and down of
+    // its thin pixel), or a box of pixels. The line's default passes on its bounding box.
+    virtual void LineReach(raster::i64 x0, raster::i64 y0, raster::i64 x1, raster::i64 y1,
+                           raster::i64 width);
+    virtual void BoxReach(const raster::Box&) {}
 
 private:
     // The pen in device pixels, and the thin pixel of logical coordinate p for it.

@@ -137,11 +137,12 @@ function Put(element, property, value) {
 
 let experimentShown = null;
 function ShowExperiment() {
-  const available = activity.available();
-  const key = JSON.stringify(available);
+  // What can be used, read as bits first: a drag step changes none of it.
+  const key = activity.availableBits();
   if (key === experimentShown)
     return;
   experimentShown = key;
+  const available = activity.available();
   Put($('copyData'), 'disabled', !available.edit);
   Put($('download'), 'disabled', !available.edit);
   for (let n = 1; n <= 3; ++n)

@@ -10,6 +10,8 @@ export class Pictures {
     this.canvases = Ids.map((id) => document.getElementById(id));
     this.contexts = this.canvases.map((c) => c.getContext('2d', { alpha: false }));
     this.copied = Ids.map(() => -1);
+    this.whole = Ids.map(() => true); // the canvas is to get the whole picture
+    this.images = Ids.map(() => null);
     this.zoom = 1;
     this.benchScale = 1;
     this.pending = false;
@@ -40,32 +42,50 @@ export class Pictures {
     return true;
   }
 
-  // Copies to its canvas every picture that changed since it was last copied.
+  // Copies to its canvas what changed in every picture since it was last copied: only the
+  // rectangles the module reports as changed (the whole picture after CopyAll).
   Copy() {
+    const words = this.view.pictureNumbers();
+    const ratio = this.view.ratio();
     for (let n = 0; n < Ids.length; ++n) {
-      const info = this.view.picture(n);
-      if (info.changes === this.copied[n])
+      const w = 6 * n;
+      if (words[w] === this.copied[n])
         continue;
-      this.copied[n] = info.changes;
+      this.copied[n] = words[w];
+      const pixelWidth = words[w + 3], pixelHeight = words[w + 4], address = words[w + 5] >>> 0;
       const canvas = this.canvases[n];
-      if (canvas.width !== info.pixelWidth || canvas.height !== info.pixelHeight) {
-        canvas.width = info.pixelWidth;
-        canvas.height = info.pixelHeight;
+      if (canvas.width !== pixelWidth || canvas.height !== pixelHeight) {
+        canvas.width = pixelWidth;
+        canvas.height = pixelHeight;
+        this.whole[n] = true;
       }
       // The layout size that gives one canvas pixel per device pixel: the page is zoomed
       // (CSS zoom) by this.zoom, so a layout pixel covers ratio device pixels.
-      const ratio = this.view.ratio();
-      const cssWidth = `${info.pixelWidth / ratio}px`, cssHeight = `${info.pixelHeight / ratio}px`;
+      const cssWidth = `${pixelWidth / ratio}px`, cssHeight = `${pixelHeight / ratio}px`;
       if (canvas.style.width !== cssWidth)
         canvas.style.width = cssWidth;
       if (canvas.style.height !== cssHeight)
         canvas.style.height = cssHeight;
-      if (info.pixelWidth === 0 || info.pixelHeight === 0)
+      const changed = this.view.changed(n);
+      if (pixelWidth === 0 || pixelHeight === 0)
         continue;
-      const bytes = this.view.rgba(n);
-      const data = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length),
-                                 info.pixelWidth, info.pixelHeight);
-      this.contexts[n].putImageData(data, 0, 0);
+      // The image data is a view of the picture's pixels in the module's memory, made again
+      // when the pixels move or the memory grows (which detaches the old view).
+      let data = this.images[n];
+      if (!data || data.width !== pixelWidth || data.height !== pixelHeight ||
+          data.data.byteOffset !== address || data.data.buffer.byteLength === 0) {
+        const bytes = this.view.rgba(n);
+        data = this.images[n] = new ImageData(
+          new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length), pixelWidth, pixelHeight);
+      }
+      const context = this.contexts[n];
+      if (this.whole[n]) {
+        this.whole[n] = false;
+        context.putImageData(data, 0, 0);
+        continue;
+      }
+      for (let k = 0; k + 3 < changed.length; k += 4)
+        context.putImageData(data, 0, 0, changed[k], changed[k + 1], changed[k + 2], changed[k + 3]);
     }
   }
 
@@ -84,6 +104,7 @@ export class Pictures {
   // Every picture copied again (after a new ratio or language).
   CopyAll() {
     this.copied.fill(-1);
+    this.whole.fill(true);
     this.Copy();
   }
 
@@ -91,7 +112,7 @@ export class Pictures {
   // drag takes it once, when it begins (reading it lays the page out).
   BenchPlace() {
     const rect = this.canvases[0].getBoundingClientRect();
-    return { left: rect.left, perUnit: rect.width / Math.max(1, this.view.picture(0).width) };
+    return { left: rect.left, perUnit: rect.width / Math.max(1, this.view.pictureNumbers()[1]) };
   }
 
   // The drawing column under a pointer on the bench, as the desktop maps a mouse position.
