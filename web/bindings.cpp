@@ -171,17 +171,6 @@ int AvailableBits(const lab::Activity& a) {
     return bits;
 }
 
-val PictureInfo(web::WebView& view, int n) {
-    web::WebSurface& surface = view.Picture(n);
-    val out = val::object();
-    out.set("width", surface.DrawingWidth());
-    out.set("height", surface.DrawingHeight());
-    out.set("pixelWidth", surface.PixelWidth());
-    out.set("pixelHeight", surface.PixelHeight());
-    out.set("changes", surface.Changes());
-    return out;
-}
-
 void SetTexts(web::WebView& view, val texts) {
     web::WebView::Texts t;
     t.bench.opticAxis = texts["opticAxis"].as<std::string>();
@@ -268,7 +257,6 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
         .function("setBenchScale", &web::WebView::SetBenchScale)
         .function("show", &web::WebView::Show)
         .function("redraw", &web::WebView::Redraw)
-        .function("picture", optional_override([](web::WebView& v, int n) { return PictureInfo(v, n); }))
         .function("rgba", optional_override([](web::WebView& v, int n) { return RgbaOf(v, n); }))
         .function("pictureNumbers", optional_override([](web::WebView& v) { return PictureNumbers(v); }))
         .function("changed", optional_override([](web::WebView& v, int n) { return ChangedOf(v, n); }))

@@ -312,7 +312,7 @@ function ChooseZoom(zoom) {
 // the device's pixels, so that they fit the width (a bench page only); elsewhere at their
 // size. `copy`: the pictures reach their canvases at once.
 function FitBench(copy = true) {
-  if (!$('benchPage').hidden && pictures.SetBenchScale(BenchScale(view.picture(0).width, pictures.zoom)) && copy)
+  if (!$('benchPage').hidden && pictures.SetBenchScale(BenchScale(view.pictureNumbers()[1], pictures.zoom)) && copy)
     pictures.Copy();
 }
 
