@@ -160,19 +160,19 @@ let statusShown = null;
 function ShowStatus() {
   if (activity.currentPage() === Page.Introduction)
     return;
-  const status = activity.status();
-  const key = `${status.kind} ${status.position} ${status.magnification}`;
+  const key = activity.status();
   if (key === statusShown && $('status').textContent !== '')
     return;
   statusShown = key;
+  const [kind, position, magnification] = key.split('\t');
   let text;
-  if (status.kind === 0) {
+  if (kind === '0') {
     text = Tr('BenchController', 'Final image not real.');
   } else {
-    const source = status.kind === 1 ? 'Upright image at %1 mm with magnification %2'
+    const source = kind === '1' ? 'Upright image at %1 mm with magnification %2'
                                      : 'Inverted image at %1 mm with magnification %2';
-    text = Tr('BenchController', source).replace('%1', Decimals(status.position))
-      .replace('%2', Decimals(status.magnification));
+    text = Tr('BenchController', source).replace('%1', Decimals(position))
+      .replace('%2', Decimals(magnification));
   }
   const line = $('status');
   if (line.textContent !== text)
@@ -316,10 +316,15 @@ function FitBench(copy = true) {
     pictures.Copy();
 }
 
+// The bench's width in drawing units on the Ray tracing page and on the experiments' pages.
+function BenchWidths() {
+  return { rayTracing: module.benchWidth(Page.RayTracing), experiment: module.benchWidth(Page.Zoom) };
+}
+
 // A new window size: the zoom that fits it, unless the user chose one, and the bench's fit.
 function WindowResized() {
   if (!zoomChosen) {
-    const zoom = FittingZoom(pictures.zoom);
+    const zoom = FittingZoom(pictures.zoom, BenchWidths());
     if (zoom !== pictures.zoom) {
       SetZoom(zoom);
       return;
@@ -479,7 +484,7 @@ async function Main() {
   WireBench();
   WireCommands();
   WatchRatio();
-  SetZoom(FittingZoom(pictures.zoom));
+  SetZoom(FittingZoom(pictures.zoom, BenchWidths()));
   ShowZoomCommands();
   window.addEventListener('hashchange', () => {
     const page = PageInAddress();
@@ -504,6 +509,11 @@ async function Main() {
         activity.grab(view, view.benchX(activity.setting(1, 2).value), 5);
       activity.dragTo(mm);
       Show();
+    },
+    // The pictures copied to their canvases now rather than with the next frame (for the
+    // benchmark page, which times drag steps back to back as the desktop's benchmark does).
+    copyPictures() {
+      pictures.Copy();
     },
   };
   document.body.classList.add('working');

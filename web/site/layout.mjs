@@ -4,15 +4,12 @@ const $ = (id) => document.getElementById(id);
 
 // The page's zoom steps, as the desktop's.
 export const ZoomSteps = [1.0, 1.25, 1.5, 2.0, 2.5, 3.0];
-// The bench's width on the Ray tracing page and on the experiments' pages, in drawing units.
-const RayTracingBench = 679;
-const ExperimentBench = 408;
-
 // The largest zoom step at which the whole activity fits the window without scrolling, in
 // width and height, and at least 1: the Introduction, the Ray tracing page and the Zoom lens
 // page in its largest layout (the commands and the three graphs beside the bench) are laid
-// out on the page as it stands, and put back.
-export function FittingZoom(zoomNow) {
+// out on the page as it stands, and put back. `benches`: the bench's width in drawing units on
+// the Ray tracing page and on the experiments' pages ({ rayTracing, experiment }).
+export function FittingZoom(zoomNow, benches) {
   const app = $('app');
   const shown = [...document.querySelectorAll('#introduction, #benchPage, #sideColumn .startPanel, .graph')]
     .map((element) => [element, element.hidden]);
@@ -28,11 +25,11 @@ export function FittingZoom(zoomNow) {
       $('introduction').hidden = true;
       $('benchPage').hidden = false;
       $('benchPage').dataset.page = 'raytracing';
-      benchWidth(RayTracingBench);
+      benchWidth(benches.rayTracing);
     },
     () => {
       $('benchPage').dataset.page = 'zoom';
-      benchWidth(ExperimentBench);
+      benchWidth(benches.experiment);
       for (const [element] of shown) {
         if (element.matches('.startPanel')) element.hidden = true;
         if (element.matches('.graph')) element.hidden = false;
