@@ -117,6 +117,32 @@ TEST(BenchViewMapping, MapsMillimetresAndColumns) {
     }
 }
 
+// The columns and rows are worked out quickly in double precision where that cannot change
+// the whole number: the result always equals the extended sum rounded half to even, for
+// values all over the bench and just either side of every half.
+TEST(BenchViewMapping, QuickMappingEqualsTheExtendedSums) {
+    for (const int width : {679, 408, 1358, 30020}) {
+        Bench bench(width);
+        const long double w = width, h = bench.view.Bench()->DrawingHeight();
+        const auto column = [&](long double x) { return numbers::RoundToInt((w - 20) * (x / 3000) + 20); };
+        const auto row = [&](long double y) { return numbers::RoundToInt((1 - y / 100) * (h / 2)); };
+        std::vector<long double> xs, ys;
+        for (int k = -400; k <= 3400; ++k) {
+            // The position whose column is k + 0.5 exactly, and its neighbours.
+            const double half = (k + 0.5 - 20) * 3000 / (width - 20.0);
+            for (const double x : {half, std::nextafter(half, -1e300), std::nextafter(half, 1e300), k * 0.77})
+                xs.push_back(x);
+            const double y = (1 - (k % 300 + 0.5) / (h / 2)) * 100;
+            for (const double v : {y, std::nextafter(y, -1e300), std::nextafter(y, 1e300), k * 0.061})
+                ys.push_back(v);
+        }
+        for (const long double x : xs)
+            ASSERT_EQ(bench.view.BenchX(x), column(x)) << static_cast<double>(x) << " at W " << width;
+        for (const long double y : ys)
+            ASSERT_EQ(bench.view.BenchY(y), row(y)) << static_cast<double>(y) << " at W " << width;
+    }
+}
+
 // ---- The bench and the scale ----
 
 TEST(BenchViewDrawing, BenchHasAxisLabelsObjectAndScale) {

@@ -70,6 +70,22 @@ TEST(Rounding, WholeNumbersClampExactlyAtTheEdges) {
         EXPECT_EQ(ClampWhole(c.in), c.out) << c.in;
 }
 
+TEST(Rounding, AnEstimateRoundsOnlyWhenNoHalfIsWithinItsError) {
+    const struct {
+        double estimate, error;
+        std::optional<int32_t> out;
+    } cases[] = {
+        {349.4, 1e-6, 349},          {349.6, 1e-6, 350},
+        {-7.6, 1e-6, -8},            {-7.4, 1e-6, -7},
+        {349.5, 1e-6, std::nullopt}, {349.5000005, 1e-6, std::nullopt}, // a half within reach
+        {349.4999989, 1e-6, 349},    {3.0, 1e-6, 3},
+        {1e9, 1e-6, std::nullopt},   {-1e12, 1e-6, std::nullopt},       // beyond the range
+        {kNaN, 1e-6, std::nullopt},  {2.2, 0.3, std::nullopt},          // too uncertain
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundToIntIfClear(c.estimate, c.error), c.out) << c.estimate << " +- " << c.error;
+}
+
 TEST(Rounding, IntegerDivisionTruncatesTowardZero) {
     const struct {
         int32_t a, b, q;

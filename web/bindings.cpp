@@ -114,14 +114,11 @@ val PendingOf(const lab::Activity& a) {
 
 // What the status line says about the final image (pictures::StatusOf): its kind (0 not
 // real, 1 upright, 2 inverted) and its position and size in the program's one format (full
-// stop decimals), for the page to put into words.
-val StatusOf(const lab::Activity& a) {
+// stop decimals), for the page to put into words. One text, the three parted by tabs, read at
+// every drag step ("1\t1575.0\t1.125").
+std::string StatusOf(const lab::Activity& a) {
     const pictures::StatusLine line = pictures::StatusOf(a.Bench());
-    val out = val::object();
-    out.set("kind", int(line.kind));
-    out.set("position", line.position);
-    out.set("magnification", line.magnification);
-    return out;
+    return std::to_string(int(line.kind)) + '\t' + line.position + '\t' + line.magnification;
 }
 
 // The RGBA bytes of picture n, as a view into the module's memory (valid until the picture
@@ -262,6 +259,7 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
         .function("changed", optional_override([](web::WebView& v, int n) { return ChangedOf(v, n); }))
         .function("benchX", &web::WebView::BenchX)
         .function("benchMM", &web::WebView::BenchMM);
+    function("benchWidth", optional_override([](int page) { return web::WebView::BenchWidth(lab::Page(page)); }));
 
     // Lens n's colour (1 to 3) as 0xRRGGBB: the lens controls show each lens in it.
     function("lensColour", optional_override([](int n) {

@@ -145,7 +145,9 @@ const std::vector<std::int32_t>& WebSurface::TakeChanged() {
                     continue;
                 }
                 std::copy(both, both + 4, &changed_[i]);
-                changed_.erase(changed_.begin() + std::ptrdiff_t(j), changed_.begin() + std::ptrdiff_t(j + 4));
+                // The last rectangle takes j's place (their order does not matter).
+                std::copy(changed_.end() - 4, changed_.end(), changed_.begin() + std::ptrdiff_t(j));
+                changed_.resize(changed_.size() - 4);
                 merged = true;
                 j = i + 4; // the grown rectangle is set against the others again
             }

@@ -54,7 +54,7 @@ public:
     // followed in tiles of TileSize x TileSize; runs of changed tiles make rectangles, and
     // rectangles close together are merged into the one around them.
     // Valid until the next call.
-    static constexpr int TileSize = 32;
+    static constexpr int TileSize = 16;
     const std::vector<std::int32_t>& TakeChanged();
 
     // A colour 0xffRRGGBB as the pixels hold it, and back (the same swap of red and blue).

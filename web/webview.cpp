@@ -16,12 +16,12 @@ constexpr int GraphWidth = 262;
 constexpr int GraphHeight = 152;
 const char* const GraphYTitles[3] = {"M", "PI", "P3"};
 
-int BenchWidth(lab::Page page) {
+} // namespace
+
+int WebView::BenchWidth(lab::Page page) {
     return page == lab::Page::RayTracing ? BenchPanelWidth - 10
                                          : numbers::RoundToInt(BenchPanelWidth * 0.6L) - 5;
 }
-
-} // namespace
 
 WebView::WebView(const lab::Activity& activity) : activity_(activity) {
     const int width = BenchWidth(lab::Page::RayTracing);

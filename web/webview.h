@@ -19,6 +19,8 @@ class WebView {
 public:
     // Picture 0 is the bench, 1 the scale strip, 2 to 4 the top, middle and bottom graph.
     static constexpr int PictureCount = 5;
+    // The bench's width in drawing units on a page, as the desktop window lays it out.
+    static int BenchWidth(lab::Page page);
 
     // The texts the pictures show, in the user's language: the bench's (see BenchView::Texts)
     // and each graph's main title.

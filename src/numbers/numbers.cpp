@@ -42,6 +42,15 @@ int32_t RoundToInt(long double x) {
     return static_cast<int32_t>(static_cast<double>(whole));
 }
 
+std::optional<int32_t> RoundToIntIfClear(double estimate, double error) {
+    if (!(std::fabs(estimate) < 1e9) || !(error >= 0 && error < 0.25))
+        return std::nullopt; // NaN, too large, or too uncertain
+    const double fraction = estimate - std::floor(estimate);
+    if (std::fabs(fraction - 0.5) <= error)
+        return std::nullopt; // a half may lie within reach
+    return static_cast<int32_t>(std::floor(estimate + 0.5));
+}
+
 int32_t DivTrunc(int32_t a, int32_t b) {
     if (b == 0)
         return 0;

@@ -22,6 +22,13 @@ int32_t ClampWhole(int64_t x);
 // RoundHalfEven followed by ClampToInt32: the pixel, range and position conversions.
 int32_t RoundToInt(long double x);
 
+// The whole number nearest to a value known only as `estimate`, within `error` of it: the
+// nearest whole number to `estimate` when every value that close rounds to it (none lies on a
+// half) and it is well inside the 32-bit range; otherwise nothing, and the caller rounds the
+// exact value. A cheap double-precision sum then gives the same pixel as the extended one,
+// which costs much more where extended reals are emulated (in WebAssembly).
+std::optional<int32_t> RoundToIntIfClear(double estimate, double error);
+
 // Integer division truncating toward zero; a zero divisor gives 0, and
 // INT32_MIN / -1 gives INT32_MAX instead of overflowing.
 int32_t DivTrunc(int32_t a, int32_t b);

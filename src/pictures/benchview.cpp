@@ -24,14 +24,29 @@ constexpr int ScaleFontPixels = 11;       // 8 points at 96 dpi
 BenchView::BenchView(draw::Surface* bench, draw::Surface* scale, Texts texts)
     : bench_(bench), scale_(scale), texts_(std::move(texts)) {}
 
+// The column and row of a point are the extended-precision sums below, rounded half to even.
+// The same sums in double precision give the same whole number unless it lies next to a half;
+// only then are the extended sums worked out. Each of the four operations is off by at most
+// 2^-53 of the terms, the largest of which stays under about 2^31 when the sum is under 1e9,
+// so the double sum is within 1e-6 of the exact one.
+namespace {
+constexpr double QuickError = 1e-6;
+} // namespace
+
 int32_t BenchView::BenchX(long double x) const {
-    const long double w = bench_->DrawingWidth();
+    const int w = bench_->DrawingWidth();
+    const double quick = (w - double(LeftMargin)) * (double(x) / double(BenchLength)) + double(LeftMargin);
+    if (const std::optional<int32_t> column = numbers::RoundToIntIfClear(quick, QuickError))
+        return *column;
     return RoundToInt((w - LeftMargin) * (x / BenchLength) + LeftMargin);
 }
 
 int32_t BenchView::BenchY(long double y) const {
-    const long double h = bench_->DrawingHeight();
-    return RoundToInt((1 - y / HalfHeight) * (h / 2));
+    const int h = bench_->DrawingHeight();
+    const double quick = (1 - double(y) / double(HalfHeight)) * (h / 2.0);
+    if (const std::optional<int32_t> row = numbers::RoundToIntIfClear(quick, QuickError))
+        return *row;
+    return RoundToInt((1 - y / HalfHeight) * (static_cast<long double>(h) / 2));
 }
 
 int32_t BenchView::BenchMM(int32_t column) const {

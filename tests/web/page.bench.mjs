@@ -92,6 +92,13 @@ test('the trace in WebAssembly', async ({ page }) => {
   record('WEB_TraceRays', median(runs), 'ns');
 });
 
+// A drag step at device ratio 2, measured two ways. Back to back, as the desktop's drag step
+// is measured (its window is not shown and its events are sent one after the other): a
+// pointer move dispatched in the page, which moves lens 2, draws the pictures and writes the
+// status line, then the changed parts of the pictures copied to their canvases at once.
+// And one move per frame, as the browser delivers a real drag: the copy happens when the
+// screen next shows a frame, timed between a frame callback registered before the move and
+// one registered after it; the compositing of each frame shares the machine with it.
 test('a drag step in the page at device ratio 2', async ({ browser }) => {
   const context = await browser.newContext({ deviceScaleFactor: 2, viewport: { width: 1280, height: 800 } });
   const page = await context.newPage();
@@ -103,44 +110,53 @@ test('a drag step in the page at device ratio 2', async ({ browser }) => {
   if (await actualSize.isEnabled()) await actualSize.click();
   await page.getByRole('tab', { name: 'Ray tracing', exact: true }).click();
   // The mouse presses lens 2 (900 mm) with a real click; the moves are then dispatched in the
-  // page, back and forth between 800 and 1000 mm, each one moving the lens, drawing the
-  // pictures and writing the status line. The page copies the pictures to the canvases when the
-  // screen next shows a frame: each move here gets a frame of its own, and the copy, timed
-  // between a frame callback registered before the move and one registered after it, counts
-  // as part of its step.
+  // page, back and forth between 800 and 1000 mm, so that every one moves the lens.
   const box = await page.locator('#bench').boundingBox();
   const x = (mm) => box.x + (20 + Math.round(mm * 659 / 3000) + 0.5) * box.width / 679;
   const y = box.y + box.height / 2;
   await page.mouse.move(x(900), y);
   await page.mouse.down();
-  const moves = [], copies = [];
-  for (let run = 0; run < 5; ++run) {
-    const { move, copy } = await page.evaluate(async ({ xs, y }) => {
-      const bench = document.getElementById('bench');
-      const status = document.getElementById('status');
-      const steps = 200;
-      let move = 0, copy = 0, changed = 0, last = status.textContent;
-      for (let k = 0; k < steps; ++k) {
-        let before = 0;
+  const run = (perFrame) => page.evaluate(async ({ xs, y, perFrame }) => {
+    const bench = document.getElementById('bench');
+    const status = document.getElementById('status');
+    const steps = 200;
+    const moveTo = (k) => bench.dispatchEvent(new PointerEvent('pointermove', {
+      pointerId: 1, pointerType: 'mouse', isPrimary: true, buttons: 1, bubbles: true,
+      clientX: xs[k % 2], clientY: y }));
+    let move = 0, copy = 0, changed = 0, last = status.textContent;
+    for (let k = 0; k < steps; ++k) {
+      let before = 0;
+      if (perFrame)
         requestAnimationFrame(() => { before = performance.now(); });
-        const start = performance.now();
-        bench.dispatchEvent(new PointerEvent('pointermove', {
-          pointerId: 1, pointerType: 'mouse', isPrimary: true, buttons: 1, bubbles: true,
-          clientX: xs[k % 2], clientY: y }));
-        move += performance.now() - start;
-        if (status.textContent !== last) { ++changed; last = status.textContent; }
+      const start = performance.now();
+      moveTo(k);
+      const moved = performance.now();
+      move += moved - start;
+      if (status.textContent !== last) { ++changed; last = status.textContent; }
+      if (perFrame) {
         copy += await new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now() - before)));
+      } else {
+        window.zoomlens.copyPictures();
+        copy += performance.now() - moved;
       }
-      if (changed !== steps) throw new Error(`${changed} of ${steps} moves changed the status line`);
-      return { move: move / steps * 1000, copy: copy / steps * 1000 };
-    }, { xs: [x(800), x(1000)], y });
-    moves.push(move);
-    copies.push(copy);
+    }
+    if (changed !== steps) throw new Error(`${changed} of ${steps} moves changed the status line`);
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+    return { move: move / steps * 1000, copy: copy / steps * 1000 };
+  }, { xs: [x(800), x(1000)], y, perFrame });
+  for (const [suffix, perFrame] of [['', false], ['PerFrame', true]]) {
+    const moves = [], copies = [], steps = [];
+    for (let k = 0; k < 7; ++k) {
+      const { move, copy } = await run(perFrame);
+      moves.push(move);
+      copies.push(copy);
+      steps.push(move + copy);
+    }
+    record(`WEB_DragStep${suffix}/ratio:2`, median(steps), 'us');
+    record(`WEB_DragMove${suffix}/ratio:2`, median(moves), 'us');
+    record(`WEB_DragCopy${suffix}/ratio:2`, median(copies), 'us');
   }
   await page.mouse.up();
   expect(await page.locator('#bench').evaluate((c) => c.width)).toBe(2 * 679);
-  record('WEB_DragStep/ratio:2', median(moves) + median(copies), 'us');
-  record('WEB_DragMove/ratio:2', median(moves), 'us');
-  record('WEB_DragCopy/ratio:2', median(copies), 'us');
   await context.close();
 });

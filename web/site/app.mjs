@@ -7,7 +7,7 @@ import createZoomLens from './zoomlens.js';
 import { Caption, ChooseLanguage, Decimals, DecimalSeparator, Language, LoadLanguage, Tr } from './catalogue.mjs';
 import { Buttons, MessageBox, RangeDialog, Reply } from './dialogs.mjs';
 import { Help } from './help.mjs';
-import { BenchScale, FittingZoom, ZoomSteps } from './layout.mjs';
+import { PageZoom } from './layout.mjs';
 import { LensPanel } from './lenspanel.mjs';
 import { Pictures } from './pictures.mjs';
 import { TextEngine } from './textengine.mjs';
@@ -20,7 +20,7 @@ const GraphTitles = ['Image Mag. (M) vs. Position of lens 2 (P2)',
                      'Image position (PI) vs. Position of lens 2 (P2)',
                      'Position of lens 3 (P3) vs. Position of lens 2 (P2)'];
 
-let module, activity, view, pictures, lenses, help;
+let module, activity, view, pictures, pageZoom, lenses, help;
 let pageEntriesShown = -1;
 let driving = false, again = false;
 let resolveReady;
@@ -99,7 +99,7 @@ function Show(soon = false) {
   ShowExperiment();
   view.show();
   if (entered)
-    FitBench();
+    pageZoom.FitBench();
   if (soon)
     pictures.CopySoon();
   else
@@ -160,19 +160,19 @@ let statusShown = null;
 function ShowStatus() {
   if (activity.currentPage() === Page.Introduction)
     return;
-  const status = activity.status();
-  const key = `${status.kind} ${status.position} ${status.magnification}`;
+  const key = activity.status();
   if (key === statusShown && $('status').textContent !== '')
     return;
   statusShown = key;
+  const [kind, position, magnification] = key.split('\t');
   let text;
-  if (status.kind === 0) {
+  if (kind === '0') {
     text = Tr('BenchController', 'Final image not real.');
   } else {
-    const source = status.kind === 1 ? 'Upright image at %1 mm with magnification %2'
+    const source = kind === '1' ? 'Upright image at %1 mm with magnification %2'
                                      : 'Inverted image at %1 mm with magnification %2';
-    text = Tr('BenchController', source).replace('%1', Decimals(status.position))
-      .replace('%2', Decimals(status.magnification));
+    text = Tr('BenchController', source).replace('%1', Decimals(position))
+      .replace('%2', Decimals(magnification));
   }
   const line = $('status');
   if (line.textContent !== text)
@@ -287,55 +287,6 @@ async function Rescale(n) {
   });
 }
 
-// The page's zoom, in the desktop's steps (ZoomSteps): the whole page grows, the pictures
-// are drawn afresh at the new ratio.
-
-let zoomChosen = false;
-
-function SetZoom(zoom) {
-  if (zoom === pictures.zoom)
-    return;
-  pictures.SetZoom(zoom);
-  FitBench(false);
-  pictures.CopyAll();
-  ShowZoomCommands();
-}
-
-// The zoom the user picks (Zoom in, Zoom out, Actual size) stays; until then the page takes
-// the zoom that fits the window (see FittingZoom).
-function ChooseZoom(zoom) {
-  zoomChosen = true;
-  SetZoom(zoom);
-}
-
-// On a screen narrower than the bench, the bench and its scale strip are drawn smaller, at
-// the device's pixels, so that they fit the width (a bench page only); elsewhere at their
-// size. `copy`: the pictures reach their canvases at once.
-function FitBench(copy = true) {
-  if (!$('benchPage').hidden && pictures.SetBenchScale(BenchScale(view.pictureNumbers()[1], pictures.zoom)) && copy)
-    pictures.Copy();
-}
-
-// A new window size: the zoom that fits it, unless the user chose one, and the bench's fit.
-function WindowResized() {
-  if (!zoomChosen) {
-    const zoom = FittingZoom(pictures.zoom);
-    if (zoom !== pictures.zoom) {
-      SetZoom(zoom);
-      return;
-    }
-  }
-  FitBench();
-}
-
-function ShowZoomCommands() {
-  $('zoomIn').disabled = pictures.zoom >= ZoomSteps[ZoomSteps.length - 1];
-  $('zoomOut').disabled = pictures.zoom <= ZoomSteps[0];
-  $('actualSize').disabled = pictures.zoom === 1;
-  $('fullScreen').setAttribute('aria-pressed', String(document.fullscreenElement != null));
-  $('fullScreen').hidden = !document.fullscreenEnabled;
-}
-
 function About() {
   return MessageBox('Information', Tr('MainWindow', 'Ray tracing and zoom lens simulation\n\n' +
     'An interactive optical bench for learning how lenses form images ' +
@@ -422,14 +373,6 @@ function WireCommands() {
     if (activity.available().options)
       void Drive((a) => a.restart());
   });
-  $('zoomIn').addEventListener('click', () => ChooseZoom(ZoomSteps.find((z) => z > pictures.zoom) ?? pictures.zoom));
-  $('zoomOut').addEventListener('click', () => ChooseZoom([...ZoomSteps].reverse().find((z) => z < pictures.zoom) ?? pictures.zoom));
-  $('actualSize').addEventListener('click', () => ChooseZoom(1));
-  $('fullScreen').addEventListener('click', () => {
-    const done = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
-    done.catch(() => {}).finally(ShowZoomCommands);
-  });
-  document.addEventListener('fullscreenchange', ShowZoomCommands);
   $('aboutButton').addEventListener('click', () => void About());
   $('helpButton').addEventListener('click', () => void help.Open());
   $('language').addEventListener('change', (e) => void ChangeLanguage(e.target.value));
@@ -438,27 +381,6 @@ function WireCommands() {
       e.preventDefault();
       void help.Open();
     }
-  });
-}
-
-// The pictures follow the screen's ratio (another screen, the browser's zoom).
-function WatchRatio() {
-  let query = null;
-  const watch = () => {
-    query?.removeEventListener('change', changed);
-    query = matchMedia(`(resolution: ${Pictures.ScreenRatio()}dppx)`);
-    query.addEventListener('change', changed);
-  };
-  const changed = () => {
-    watch();
-    pictures.SetZoom(pictures.zoom);
-    pictures.CopyAll();
-  };
-  watch();
-  window.addEventListener('resize', () => {
-    if (Pictures.ScreenRatio() * pictures.zoom !== view.ratio())
-      changed();
-    WindowResized();
   });
 }
 
@@ -478,9 +400,8 @@ async function Main() {
   WireTabs();
   WireBench();
   WireCommands();
-  WatchRatio();
-  SetZoom(FittingZoom(pictures.zoom));
-  ShowZoomCommands();
+  pageZoom = new PageZoom(pictures, view, {
+    rayTracing: module.benchWidth(Page.RayTracing), experiment: module.benchWidth(Page.Zoom) });
   window.addEventListener('hashchange', () => {
     const page = PageInAddress();
     if (page !== activity.currentPage())
@@ -504,6 +425,11 @@ async function Main() {
         activity.grab(view, view.benchX(activity.setting(1, 2).value), 5);
       activity.dragTo(mm);
       Show();
+    },
+    // The pictures copied to their canvases now rather than with the next frame (for the
+    // benchmark page, which times drag steps back to back as the desktop's benchmark does).
+    copyPictures() {
+      pictures.Copy();
     },
   };
   document.body.classList.add('working');

@@ -1,18 +1,18 @@
-// The page's fit to the window: the page zoom that shows the whole activity on a large
-// screen (a projector) and the scale of the bench that fits it on a narrow one (a phone).
+// The page's zoom and its fit to the window: the zoom commands, the page zoom that shows the
+// whole activity on a large screen (a projector) and the scale of the bench that fits it on a
+// narrow one (a phone).
+import { Pictures } from './pictures.mjs';
+
 const $ = (id) => document.getElementById(id);
 
 // The page's zoom steps, as the desktop's.
 export const ZoomSteps = [1.0, 1.25, 1.5, 2.0, 2.5, 3.0];
-// The bench's width on the Ray tracing page and on the experiments' pages, in drawing units.
-const RayTracingBench = 679;
-const ExperimentBench = 408;
-
 // The largest zoom step at which the whole activity fits the window without scrolling, in
 // width and height, and at least 1: the Introduction, the Ray tracing page and the Zoom lens
 // page in its largest layout (the commands and the three graphs beside the bench) are laid
-// out on the page as it stands, and put back.
-export function FittingZoom(zoomNow) {
+// out on the page as it stands, and put back. `benches`: the bench's width in drawing units on
+// the Ray tracing page and on the experiments' pages ({ rayTracing, experiment }).
+export function FittingZoom(zoomNow, benches) {
   const app = $('app');
   const shown = [...document.querySelectorAll('#introduction, #benchPage, #sideColumn .startPanel, .graph')]
     .map((element) => [element, element.hidden]);
@@ -28,11 +28,11 @@ export function FittingZoom(zoomNow) {
       $('introduction').hidden = true;
       $('benchPage').hidden = false;
       $('benchPage').dataset.page = 'raytracing';
-      benchWidth(RayTracingBench);
+      benchWidth(benches.rayTracing);
     },
     () => {
       $('benchPage').dataset.page = 'zoom';
-      benchWidth(ExperimentBench);
+      benchWidth(benches.experiment);
       for (const [element] of shown) {
         if (element.matches('.startPanel')) element.hidden = true;
         if (element.matches('.graph')) element.hidden = false;
@@ -68,4 +68,97 @@ export function FittingZoom(zoomNow) {
 export function BenchScale(width, zoom) {
   const room = $('benchPage').getBoundingClientRect().width / zoom - 2;
   return width > 0 && room < width ? Math.max(0.25, (room - 1) / width) : 1;
+}
+
+// The page's zoom, in the desktop's steps (ZoomSteps): the whole page grows, the pictures are
+// drawn afresh at the new ratio. The zoom the user picks (Zoom in, Zoom out, Actual size)
+// stays; until then the page takes the zoom that fits the window, at start and whenever the
+// window changes. The pictures also follow the screen's ratio (another screen, the browser's
+// zoom).
+export class PageZoom {
+  // `benches`: the bench's width in drawing units on the pages (see FittingZoom).
+  constructor(pictures, view, benches) {
+    this.pictures = pictures;
+    this.view = view;
+    this.benches = benches;
+    this.chosen = false;
+    $('zoomIn').addEventListener('click', () =>
+      this.Choose(ZoomSteps.find((z) => z > pictures.zoom) ?? pictures.zoom));
+    $('zoomOut').addEventListener('click', () =>
+      this.Choose([...ZoomSteps].reverse().find((z) => z < pictures.zoom) ?? pictures.zoom));
+    $('actualSize').addEventListener('click', () => this.Choose(1));
+    $('fullScreen').addEventListener('click', () => {
+      const done = document.fullscreenElement ? document.exitFullscreen()
+                                               : document.documentElement.requestFullscreen();
+      done.catch(() => {}).finally(() => this.ShowCommands());
+    });
+    document.addEventListener('fullscreenchange', () => this.ShowCommands());
+    this.WatchRatio();
+    this.Set(FittingZoom(pictures.zoom, benches));
+    this.ShowCommands();
+  }
+
+  Set(zoom) {
+    if (zoom === this.pictures.zoom)
+      return;
+    this.pictures.SetZoom(zoom);
+    this.FitBench(false);
+    this.pictures.CopyAll();
+    this.ShowCommands();
+  }
+
+  Choose(zoom) {
+    this.chosen = true;
+    this.Set(zoom);
+  }
+
+  // On a screen narrower than the bench, the bench and its scale strip are drawn smaller, at
+  // the device's pixels, so that they fit the width (a bench page only); elsewhere at their
+  // size. `copy`: the pictures reach their canvases at once.
+  FitBench(copy = true) {
+    if (!$('benchPage').hidden &&
+        this.pictures.SetBenchScale(BenchScale(this.view.pictureNumbers()[1], this.pictures.zoom)) && copy)
+      this.pictures.Copy();
+  }
+
+  // A new window size: the zoom that fits it, unless the user chose one, and the bench's fit.
+  WindowResized() {
+    if (!this.chosen) {
+      const zoom = FittingZoom(this.pictures.zoom, this.benches);
+      if (zoom !== this.pictures.zoom) {
+        this.Set(zoom);
+        return;
+      }
+    }
+    this.FitBench();
+  }
+
+  ShowCommands() {
+    const zoom = this.pictures.zoom;
+    $('zoomIn').disabled = zoom >= ZoomSteps[ZoomSteps.length - 1];
+    $('zoomOut').disabled = zoom <= ZoomSteps[0];
+    $('actualSize').disabled = zoom === 1;
+    $('fullScreen').setAttribute('aria-pressed', String(document.fullscreenElement != null));
+    $('fullScreen').hidden = !document.fullscreenEnabled;
+  }
+
+  WatchRatio() {
+    let query = null;
+    const watch = () => {
+      query?.removeEventListener('change', changed);
+      query = matchMedia(`(resolution: ${Pictures.ScreenRatio()}dppx)`);
+      query.addEventListener('change', changed);
+    };
+    const changed = () => {
+      watch();
+      this.pictures.SetZoom(this.pictures.zoom);
+      this.pictures.CopyAll();
+    };
+    watch();
+    window.addEventListener('resize', () => {
+      if (Pictures.ScreenRatio() * this.pictures.zoom !== this.view.ratio())
+        changed();
+      this.WindowResized();
+    });
+  }
 }
