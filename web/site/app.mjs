@@ -170,7 +170,7 @@ function ShowStatus() {
     text = Tr('BenchController', 'Final image not real.');
   } else {
     const source = kind === '1' ? 'Upright image at %1 mm with magnification %2'
-                                     : 'Inverted image at %1 mm with magnification %2';
+                                : 'Inverted image at %1 mm with magnification %2';
     text = Tr('BenchController', source).replace('%1', Decimals(position))
       .replace('%2', Decimals(magnification));
   }
