@@ -393,6 +393,8 @@ async function Main() {
   activity = new module.Activity();
   view = new module.WebView(activity);
   pictures = new Pictures(view);
+  // The zoom, the texts and the first page are set before the pictures are drawn, once.
+  pictures.Hold(true);
   pictures.SetZoom(1);
   lenses = new LensPanel($('lenses'), module, Drive);
   help = new Help($('help'));
@@ -410,6 +412,7 @@ async function Main() {
   // The page the address names is opened at once; `ready` resolves when it is shown (on a
   // bench page, with its status line written).
   const first = PageInAddress();
+  pictures.Hold(false);
   if (first !== Page.Introduction)
     await Drive((a) => a.enterPage(first));
   else

@@ -15,6 +15,14 @@ export class Pictures {
     this.zoom = 1;
     this.benchScale = 1;
     this.pending = false;
+    this.held = false;
+  }
+
+  // While held, the canvases take the pictures' sizes but nothing is drawn or copied: the
+  // page sets its zoom, texts and first page as it starts, and its pictures are drawn and
+  // copied once, when it lets them go.
+  Hold(held) {
+    this.held = held;
   }
 
   // The screen's ratio times the zoom: device pixels per drawing unit.
@@ -43,15 +51,19 @@ export class Pictures {
   }
 
   // Copies to its canvas what changed in every picture since it was last copied: only the
-  // rectangles the module reports as changed (the whole picture after CopyAll).
+  // rectangles the module reports as changed (the whole picture after CopyAll). Pictures
+  // waiting to be drawn afresh (a new ratio, scale or texts) are drawn first.
   Copy() {
+    if (!this.held && this.view.stale())
+      this.view.show();
     const words = this.view.pictureNumbers();
     const ratio = this.view.ratio();
     for (let n = 0; n < Ids.length; ++n) {
       const w = 6 * n;
       if (words[w] === this.copied[n])
         continue;
-      this.copied[n] = words[w];
+      if (!this.held)
+        this.copied[n] = words[w];
       const pixelWidth = words[w + 3], pixelHeight = words[w + 4], address = words[w + 5] >>> 0;
       const canvas = this.canvases[n];
       if (canvas.width !== pixelWidth || canvas.height !== pixelHeight) {
@@ -66,6 +78,8 @@ export class Pictures {
         canvas.style.width = cssWidth;
       if (canvas.style.height !== cssHeight)
         canvas.style.height = cssHeight;
+      if (this.held)
+        continue;
       const changed = this.view.changed(n);
       if (pixelWidth === 0 || pixelHeight === 0)
         continue;
