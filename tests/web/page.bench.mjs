@@ -72,6 +72,7 @@ test('what the page transfers at start, gzip-compressed, without the help', asyn
     if (url.origin === new URL(process.env.ZOOMLENS_URL).origin) files.add(url.pathname);
   });
   await page.goto(`${process.env.ZOOMLENS_URL}?lang=en`);
+  await page.waitForFunction(() => window.zoomlens && window.zoomlens.ready);
   await page.evaluate(() => window.zoomlens.ready);
   await page.waitForLoadState('networkidle');
   await context.close();
@@ -103,6 +104,7 @@ test('a drag step in the page at device ratio 2', async ({ browser }) => {
   const context = await browser.newContext({ deviceScaleFactor: 2, viewport: { width: 1280, height: 800 } });
   const page = await context.newPage();
   await page.goto(`${process.env.ZOOMLENS_URL}?lang=en`);
+  await page.waitForFunction(() => window.zoomlens && window.zoomlens.ready);
   await page.evaluate(() => window.zoomlens.ready);
   // The page at its actual size (a window this large opens zoomed to fit), so that the
   // pictures are drawn at the device's ratio of 2.

@@ -12,6 +12,7 @@ export class Pictures {
     this.copied = Ids.map(() => -1);
     this.whole = Ids.map(() => true); // the canvas is to get the whole picture
     this.images = Ids.map(() => null);
+    this.sizes = Ids.map(() => ''); // the layout size each canvas was given, as set
     this.zoom = 1;
     this.benchScale = 1;
     this.pending = false;
@@ -72,12 +73,14 @@ export class Pictures {
         this.whole[n] = true;
       }
       // The layout size that gives one canvas pixel per device pixel: the page is zoomed
-      // (CSS zoom) by this.zoom, so a layout pixel covers ratio device pixels.
-      const cssWidth = `${pixelWidth / ratio}px`, cssHeight = `${pixelHeight / ratio}px`;
-      if (canvas.style.width !== cssWidth)
-        canvas.style.width = cssWidth;
-      if (canvas.style.height !== cssHeight)
-        canvas.style.height = cssHeight;
+      // (CSS zoom) by this.zoom, so a layout pixel covers ratio device pixels. (Reading the
+      // style back costs more than keeping what was set.)
+      const size = `${pixelWidth}x${pixelHeight}/${ratio}`;
+      if (this.sizes[n] !== size) {
+        this.sizes[n] = size;
+        canvas.style.width = `${pixelWidth / ratio}px`;
+        canvas.style.height = `${pixelHeight / ratio}px`;
+      }
       if (this.held)
         continue;
       const changed = this.view.changed(n);
