@@ -61,6 +61,9 @@ test('start-up: the page until it works, and a bare page', async ({ browser }) =
   record('WEB_StartUp', await loadTime(browser, `${process.env.ZOOMLENS_URL}?lang=en#raytracing`,
                                        'Upright image at 1575.0 mm with magnification 1.125'), 'ms');
   record('WEB_BarePage', await loadTime(browser, `${process.env.ZOOMLENS_TEST_URL}bare.html`), 'ms');
+  // Shown beside them: the bare page with its script in a file that fetches and compiles the
+  // page's WebAssembly module, which no page with its code in files can start faster than.
+  record('WEB_BarePageWithModule', await loadTime(browser, `${process.env.ZOOMLENS_TEST_URL}bare-module.html`), 'ms');
 });
 
 test('what the page transfers at start, gzip-compressed, without the help', async ({ browser }) => {
