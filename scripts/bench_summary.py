@@ -44,7 +44,8 @@ RATIOS = [
 # Ratios across programs: the browser edition (bench_web, written by the benchmark page that
 # Playwright runs) held to the desktop's and the native figures, and the desktop's drag step
 # on a 200 % screen (bench_mainwindow_ratio2).
-# (numerator program, pattern, denominator program, pattern, what it compares, highest ratio)
+# (numerator program, pattern, denominator program, pattern, what it compares, highest ratio
+#  or None)
 CROSS_RATIOS = [
     ("bench_web", r"WEB_DragStep/ratio:2$", "bench_mainwindow_ratio2", r"BM_DragStep$",
      "page drag step / desktop drag step, ratio 2", 3),
@@ -52,6 +53,8 @@ CROSS_RATIOS = [
      "trace in WebAssembly / native trace", 3),
     ("bench_web", r"WEB_StartUp$", "bench_web", r"WEB_BarePage$",
      "page start-up / bare page start-up", 2),
+    ("bench_web", r"WEB_BarePageWithModule$", "bench_web", r"WEB_BarePage$",
+     "bare page with a script file and the wasm / bare page", None),
 ]
 
 # (program, benchmark name pattern, what it measures, limit in bytes): sizes from a
@@ -166,13 +169,14 @@ def main():
         missing = state(num_program) or state(den_program)
         a = None if missing else find(results[num_program], num)
         b = None if missing else find(results[den_program], den)
-        target = f"<= {most}"
+        target = f"<= {most}" if most is not None else "(shown)"
         if a is None or b is None or results[den_program][b][0] <= 0:
             rows.append((label, missing or "not found", "", target, ""))
             continue
         real = results[num_program][a][0] / results[den_program][b][0]
         cpu = results[num_program][a][1] / results[den_program][b][1]
-        rows.append((label, f"{real:.2f}x", f"{cpu:.2f}x", target, "ok" if real <= most else "OVER"))
+        verdict = "" if most is None else "ok" if real <= most else "OVER"
+        rows.append((label, f"{real:.2f}x", f"{cpu:.2f}x", target, verdict))
     for program, pattern, what, limit in SIZES:
         label = f"{program} {what}"
         missing = state(program)

@@ -142,6 +142,13 @@ TEST(WebSurface, ChangedRectanglesCoverEveryChangedPixel) {
     const std::function<void(web::WebSurface&)> figures[] = {
         [&](web::WebSurface& s) { s.MoveTo(any(-50, 350), any(-50, 150)); s.LineTo(any(-50, 350), any(-50, 150)); },
         [&](web::WebSurface& s) { s.MoveTo(any(-4000000, 4000000), any(-100, 200)); s.LineTo(any(-400, 400), any(-4000000, 4000000)); },
+        [&](web::WebSurface& s) {
+            // A line through the picture whose ends lie up to two thousand million units away.
+            const int x = any(0, 299), y = any(0, 99), dx = any(-1000, 1000), dy = any(-1000, 1000);
+            const int out = any(1, 2000000), back = any(0, 2000000);
+            s.MoveTo(x - out * dx, y - out * dy);
+            s.LineTo(x + back * dx, y + back * dy);
+        },
         [&](web::WebSurface& s) { const int x = any(-20, 300), y = any(-20, 100); s.Rectangle(x, y, x + any(-40, 40), y + any(-40, 40)); },
         [&](web::WebSurface& s) {
             const int x = any(-20, 300), y = any(-20, 100), w = any(-60, 60), h = any(-60, 60);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -84,6 +85,40 @@ TEST(WebView, OnlyWhatChangedIsDrawnAgain) {
     for (int n = 1; n < web::WebView::PictureCount; ++n)
         EXPECT_EQ(after[n], before[n]) << n;
 
+}
+
+// New texts, a new ratio and a new scale leave the pictures to the next Show, which draws
+// every one afresh once; Redraw draws them at once.
+TEST(WebView, NewTextsRatioAndScaleDrawnOnceAtTheNextShow) {
+    const auto blank = [](web::WebView& view, int n) {
+        const auto& bits = view.Picture(n).Bits();
+        return std::all_of(bits.begin(), bits.end(), [&](std::uint32_t pixel) { return pixel == bits[0]; });
+    };
+    lab::Activity activity;
+    web::WebView view(activity);
+    activity.EnterPage(Page::RayTracing);
+    view.Show();
+    EXPECT_FALSE(view.Stale());
+    web::WebView::Texts texts;
+    texts.bench.object = "Objekt";
+    view.SetTexts(texts);
+    view.SetRatio(2);
+    view.SetBenchScale(0.5);
+    EXPECT_TRUE(view.Stale());
+    for (int n = 0; n < web::WebView::PictureCount; ++n)
+        EXPECT_TRUE(blank(view, n)) << n << " drawn before Show";
+    view.Show();
+    EXPECT_FALSE(view.Stale());
+    for (int n = 0; n < 2; ++n) // the graphs stay blank until an experiment starts
+        EXPECT_FALSE(blank(view, n)) << n << " not drawn by Show";
+    EXPECT_EQ(view.Picture(0).PixelWidth(), 679);
+    const auto drawn = Changes(view);
+    view.Show();
+    EXPECT_EQ(Changes(view), drawn);
+    view.Redraw();
+    EXPECT_FALSE(view.Stale());
+    for (int n = 0; n < 2; ++n)
+        EXPECT_GT(Changes(view)[n], drawn[n]) << n;
 }
 
 // The varifocal experiment's Start sets up the top and middle graphs; a recorded step adds

@@ -254,6 +254,7 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
         .function("setBenchScale", &web::WebView::SetBenchScale)
         .function("show", &web::WebView::Show)
         .function("redraw", &web::WebView::Redraw)
+        .function("stale", &web::WebView::Stale)
         .function("rgba", optional_override([](web::WebView& v, int n) { return RgbaOf(v, n); }))
         .function("pictureNumbers", optional_override([](web::WebView& v) { return PictureNumbers(v); }))
         .function("changed", optional_override([](web::WebView& v, int n) { return ChangedOf(v, n); }))

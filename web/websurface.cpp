@@ -76,19 +76,51 @@ void WebSurface::BoxReach(const draw::raster::Box& box) {
 void WebSurface::LineReach(draw::raster::i64 x0, draw::raster::i64 y0, draw::raster::i64 x1,
                            draw::raster::i64 y1, draw::raster::i64 width) {
     using draw::raster::i64;
+    // Only the part of the line that can reach the picture is followed: a ray may run far
+    // beyond it. Its ends are moved along it to where it enters and leaves the picture grown
+    // by a margin, worked out in double, whose error at these coordinates (below 2^40) is
+    // far below a pixel; the moved ends, rounded, then lie within a pixel of the line.
+    i64 slack = 1;
+    {
+        const double margin = double(width) + 4;
+        const double dx = double(x1) - double(x0), dy = double(y1) - double(y0);
+        double t0 = 0, t1 = 1;
+        // Narrows [t0, t1] to where low <= p + t d <= high; whether any of it is left.
+        const auto keep = [&](double p, double d, double low, double high) {
+            if (d == 0)
+                return p >= low && p <= high;
+            const double a = (low - p) / d, b = (high - p) / d;
+            t0 = std::max(t0, std::min(a, b));
+            t1 = std::min(t1, std::max(a, b));
+            return t0 <= t1;
+        };
+        if (!keep(double(x0), dx, -margin, pixelWidth_ + margin) ||
+            !keep(double(y0), dy, -margin, pixelHeight_ + margin))
+            return;
+        if (t0 > 0 || t1 < 1) {
+            const double sx = double(x0), sy = double(y0);
+            x0 = i64(std::llround(sx + t0 * dx));
+            y0 = i64(std::llround(sy + t0 * dy));
+            x1 = i64(std::llround(sx + t1 * dx));
+            y1 = i64(std::llround(sy + t1 * dy));
+            slack = 2;
+        }
+    }
     // The line in pieces at most a tile long along its longer axis, each marking the box
     // around it: the thin pixels stray at most one pixel from the straight line between the
-    // ends, and the nib reaches `width` pixels right and down of each.
+    // ends (two when the ends were moved), and the nib reaches `width` pixels right and down
+    // of each. The points between are worked out in double: the ends now lie near the
+    // picture, where double is exact to far below a pixel, and the boxes are rounded outwards.
     const i64 span = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-    const i64 pieces = std::clamp<i64>(span / TileSize + 1, 1, tiles_.size() + 1);
-    i64 px = x0, py = y0;
+    const i64 pieces = span / TileSize + 1;
+    const double stepX = double(x1 - x0) / double(pieces), stepY = double(y1 - y0) / double(pieces);
+    double px = double(x0), py = double(y0);
     for (i64 k = 1; k <= pieces; ++k) {
-        // The point k / pieces of the way (thin coordinates stay far below 2^50, so the
-        // products fit).
-        const i64 qx = x0 + (x1 - x0) * k / pieces;
-        const i64 qy = y0 + (y1 - y0) * k / pieces;
-        BoxReach({std::min(px, qx) - 1, std::min(py, qy) - 1, std::max(px, qx) + width + 1,
-                  std::max(py, qy) + width + 1});
+        const double qx = k == pieces ? double(x1) : double(x0) + stepX * double(k);
+        const double qy = k == pieces ? double(y1) : double(y0) + stepY * double(k);
+        BoxReach({i64(std::floor(std::min(px, qx))) - slack, i64(std::floor(std::min(py, qy))) - slack,
+                  i64(std::ceil(std::max(px, qx))) + width + slack,
+                  i64(std::ceil(std::max(py, qy))) + width + slack});
         px = qx;
         py = qy;
     }
@@ -96,8 +128,14 @@ void WebSurface::LineReach(draw::raster::i64 x0, draw::raster::i64 y0, draw::ras
 
 const std::vector<std::int32_t>& WebSurface::TakeChanged() {
     changed_.clear();
+    // Runs of changed tiles along each row of tiles; a run right below a rectangle of the
+    // same columns lengthens that rectangle (`open_`: the rectangles that reach down to the
+    // row, as indices of their first word).
+    open_.clear();
     for (int row = 0; row < tileRows_; ++row) {
         const std::uint8_t* flags = &tiles_[std::size_t(row) * tileColumns_];
+        const int top = row * TileSize, height = std::min(top + TileSize, pixelHeight_) - top;
+        nextOpen_.clear();
         for (int column = 0; column < tileColumns_;) {
             if (!flags[column]) {
                 ++column;
@@ -106,10 +144,19 @@ const std::vector<std::int32_t>& WebSurface::TakeChanged() {
             const int first = column;
             while (column < tileColumns_ && flags[column])
                 ++column;
-            const int left = first * TileSize, top = row * TileSize;
-            changed_.insert(changed_.end(), {left, top, std::min(column * TileSize, pixelWidth_) - left,
-                                             std::min(top + TileSize, pixelHeight_) - top});
+            const int left = first * TileSize, width = std::min(column * TileSize, pixelWidth_) - left;
+            const auto same = std::find_if(open_.begin(), open_.end(), [&](std::size_t k) {
+                return changed_[k] == left && changed_[k + 2] == width;
+            });
+            if (same != open_.end()) {
+                changed_[*same + 3] += height;
+                nextOpen_.push_back(*same);
+            } else {
+                nextOpen_.push_back(changed_.size());
+                changed_.insert(changed_.end(), {left, top, width, height});
+            }
         }
+        std::swap(open_, nextOpen_);
     }
     std::fill(tiles_.begin(), tiles_.end(), std::uint8_t(0));
     // Each rectangle costs the page a call, which costs about as much as copying a few tiles:

@@ -85,6 +85,7 @@ private:
     int tileColumns_ = 0;
     int tileRows_ = 0;
     std::vector<std::int32_t> changed_;
+    std::vector<std::size_t> open_, nextOpen_; // TakeChanged's rectangles open downwards
     std::string face_;
     int pixelSize_ = 11;
     bool bold_ = false;

@@ -46,14 +46,14 @@ void WebView::MakeViews() {
 void WebView::SetTexts(const Texts& texts) {
     texts_ = texts;
     MakeViews();
-    Redraw();
+    stale_ = true;
 }
 
 void WebView::SetRatio(double ratio) {
     for (int n = 0; n < PictureCount; ++n)
         surfaces_[n]->SetDrawingRatio(n < 2 ? ratio * benchScale_ : ratio);
     ratio_ = surfaces_[2]->DrawingRatio();
-    Redraw();
+    stale_ = true;
 }
 
 void WebView::SetBenchScale(double scale) {
@@ -62,13 +62,17 @@ void WebView::SetBenchScale(double scale) {
 }
 
 void WebView::Redraw() {
-    pageEntries_ = -1;
-    for (int n = 1; n <= 3; ++n)
-        graphs_->Replot(n, activity_);
+    stale_ = true;
     Show();
 }
 
 void WebView::Show() {
+    if (stale_) {
+        stale_ = false;
+        pageEntries_ = -1;
+        for (int n = 1; n <= 3; ++n)
+            graphs_->Replot(n, activity_);
+    }
     if (pageEntries_ != activity_.PageEntries()) {
         // Every page starts from a fresh bench of its own size.
         pageEntries_ = activity_.PageEntries();

@@ -31,20 +31,25 @@ public:
 
     explicit WebView(const lab::Activity& activity);
 
-    // New texts (another language): every picture is drawn again.
+    // New texts (another language): every picture is drawn again at the next Show.
     void SetTexts(const Texts& texts);
     // Device pixels per drawing unit (the screen's ratio times the page's zoom): every
-    // picture is drawn again at that ratio.
+    // picture is drawn again at that ratio at the next Show.
     void SetRatio(double ratio);
     double Ratio() const { return ratio_; }
     // The bench and its scale strip drawn at `scale` times that ratio (below 1 on a screen
-    // narrower than the bench, so that it fits the width and stays sharp): drawn again.
+    // narrower than the bench, so that it fits the width and stays sharp): drawn again at the
+    // next Show.
     void SetBenchScale(double scale);
+    // Whether the pictures wait for Show to be drawn afresh (new texts, ratio or scale). The
+    // page sets all three as it starts and the pictures are drawn once.
+    bool Stale() const { return stale_; }
 
-    // Shows the activity's state on the pictures: on a page entry a fresh bench of the page's
-    // size, then what changed on the bench and the graphs.
+    // Shows the activity's state on the pictures: every picture afresh when they are stale,
+    // on a page entry a fresh bench of the page's size, then what changed on the bench and
+    // the graphs.
     void Show();
-    // Every picture drawn afresh from the activity's state.
+    // Every picture drawn afresh from the activity's state, now.
     void Redraw();
 
     WebSurface& Picture(int n) { return *surfaces_[n < 0 ? 0 : n >= PictureCount ? PictureCount - 1 : n]; }
@@ -67,6 +72,7 @@ private:
     std::unique_ptr<pictures::BenchPicture> bench_;
     std::unique_ptr<pictures::GraphPictures> graphs_;
     int pageEntries_ = -1;
+    bool stale_ = true;
 };
 
 } // namespace web

@@ -61,6 +61,9 @@ test('start-up: the page until it works, and a bare page', async ({ browser }) =
   record('WEB_StartUp', await loadTime(browser, `${process.env.ZOOMLENS_URL}?lang=en#raytracing`,
                                        'Upright image at 1575.0 mm with magnification 1.125'), 'ms');
   record('WEB_BarePage', await loadTime(browser, `${process.env.ZOOMLENS_TEST_URL}bare.html`), 'ms');
+  // Shown beside them: the bare page with its script in a file that fetches and compiles the
+  // page's WebAssembly module, which no page with its code in files can start faster than.
+  record('WEB_BarePageWithModule', await loadTime(browser, `${process.env.ZOOMLENS_TEST_URL}bare-module.html`), 'ms');
 });
 
 test('what the page transfers at start, gzip-compressed, without the help', async ({ browser }) => {
@@ -72,6 +75,7 @@ test('what the page transfers at start, gzip-compressed, without the help', asyn
     if (url.origin === new URL(process.env.ZOOMLENS_URL).origin) files.add(url.pathname);
   });
   await page.goto(`${process.env.ZOOMLENS_URL}?lang=en`);
+  await page.waitForFunction(() => window.zoomlens && window.zoomlens.ready);
   await page.evaluate(() => window.zoomlens.ready);
   await page.waitForLoadState('networkidle');
   await context.close();
@@ -103,6 +107,7 @@ test('a drag step in the page at device ratio 2', async ({ browser }) => {
   const context = await browser.newContext({ deviceScaleFactor: 2, viewport: { width: 1280, height: 800 } });
   const page = await context.newPage();
   await page.goto(`${process.env.ZOOMLENS_URL}?lang=en`);
+  await page.waitForFunction(() => window.zoomlens && window.zoomlens.ready);
   await page.evaluate(() => window.zoomlens.ready);
   // The page at its actual size (a window this large opens zoomed to fit), so that the
   // pictures are drawn at the device's ratio of 2.

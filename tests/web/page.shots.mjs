@@ -17,6 +17,7 @@ for (const [width, height] of sizes) {
                                                  hasTouch: phone, isMobile: phone });
       const page = await context.newPage();
       await page.goto(`${process.env.ZOOMLENS_URL}?lang=${lang}`);
+      await page.waitForFunction(() => window.zoomlens && window.zoomlens.ready);
       await page.evaluate(() => window.zoomlens.ready);
       const shot = async (what) => {
         await page.evaluate(() => document.fonts.ready);

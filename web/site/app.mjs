@@ -161,7 +161,7 @@ function ShowStatus() {
   if (activity.currentPage() === Page.Introduction)
     return;
   const key = activity.status();
-  if (key === statusShown && $('status').textContent !== '')
+  if (key === statusShown)
     return;
   statusShown = key;
   const [kind, position, magnification] = key.split('\t');
@@ -174,9 +174,12 @@ function ShowStatus() {
     text = Tr('BenchController', source).replace('%1', Decimals(position))
       .replace('%2', Decimals(magnification));
   }
+  // One text node, whose text changes: cheaper than a new node at every drag step.
   const line = $('status');
-  if (line.textContent !== text)
-    line.textContent = text;
+  if (line.firstChild?.nodeType !== Node.TEXT_NODE || line.childNodes.length !== 1)
+    line.replaceChildren(document.createTextNode(''));
+  if (line.firstChild.data !== text)
+    line.firstChild.data = text;
 }
 
 // --- Texts and language ---
@@ -213,6 +216,8 @@ function ApplyTexts() {
     graphTitles: GraphTitles.map((t) => Tr('Experiment', t)),
   });
   pictures.CopyAll();
+  // The line is written again in the new language (now, or when a bench page is entered).
+  statusShown = null;
   $('status').textContent = '';
   ShowStatus();
 }
@@ -393,6 +398,8 @@ async function Main() {
   activity = new module.Activity();
   view = new module.WebView(activity);
   pictures = new Pictures(view);
+  // The zoom, the texts and the first page are set before the pictures are drawn, once.
+  pictures.Hold(true);
   pictures.SetZoom(1);
   lenses = new LensPanel($('lenses'), module, Drive);
   help = new Help($('help'));
@@ -410,6 +417,7 @@ async function Main() {
   // The page the address names is opened at once; `ready` resolves when it is shown (on a
   // bench page, with its status line written).
   const first = PageInAddress();
+  pictures.Hold(false);
   if (first !== Page.Introduction)
     await Drive((a) => a.enterPage(first));
   else

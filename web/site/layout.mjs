@@ -13,6 +13,10 @@ export const ZoomSteps = [1.0, 1.25, 1.5, 2.0, 2.5, 3.0];
 // out on the page as it stands, and put back. `benches`: the bench's width in drawing units on
 // the Ray tracing page and on the experiments' pages ({ rayTracing, experiment }).
 export function FittingZoom(zoomNow, benches) {
+  // A window narrower than the Ray tracing bench at the first step above 1 fits none of
+  // them (a phone): nothing need be laid out.
+  if (window.innerWidth < benches.rayTracing * ZoomSteps[1])
+    return ZoomSteps[0];
   const app = $('app');
   const shown = [...document.querySelectorAll('#introduction, #benchPage, #sideColumn .startPanel, .graph')]
     .map((element) => [element, element.hidden]);

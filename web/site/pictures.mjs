@@ -12,9 +12,18 @@ export class Pictures {
     this.copied = Ids.map(() => -1);
     this.whole = Ids.map(() => true); // the canvas is to get the whole picture
     this.images = Ids.map(() => null);
+    this.sizes = Ids.map(() => ''); // the layout size each canvas was given, as set
     this.zoom = 1;
     this.benchScale = 1;
     this.pending = false;
+    this.held = false;
+  }
+
+  // While held, the canvases take the pictures' sizes but nothing is drawn or copied: the
+  // page sets its zoom, texts and first page as it starts, and its pictures are drawn and
+  // copied once, when it lets them go.
+  Hold(held) {
+    this.held = held;
   }
 
   // The screen's ratio times the zoom: device pixels per drawing unit.
@@ -43,15 +52,19 @@ export class Pictures {
   }
 
   // Copies to its canvas what changed in every picture since it was last copied: only the
-  // rectangles the module reports as changed (the whole picture after CopyAll).
+  // rectangles the module reports as changed (the whole picture after CopyAll). Pictures
+  // waiting to be drawn afresh (a new ratio, scale or texts) are drawn first.
   Copy() {
+    if (!this.held && this.view.stale())
+      this.view.show();
     const words = this.view.pictureNumbers();
     const ratio = this.view.ratio();
     for (let n = 0; n < Ids.length; ++n) {
       const w = 6 * n;
       if (words[w] === this.copied[n])
         continue;
-      this.copied[n] = words[w];
+      if (!this.held)
+        this.copied[n] = words[w];
       const pixelWidth = words[w + 3], pixelHeight = words[w + 4], address = words[w + 5] >>> 0;
       const canvas = this.canvases[n];
       if (canvas.width !== pixelWidth || canvas.height !== pixelHeight) {
@@ -60,12 +73,16 @@ export class Pictures {
         this.whole[n] = true;
       }
       // The layout size that gives one canvas pixel per device pixel: the page is zoomed
-      // (CSS zoom) by this.zoom, so a layout pixel covers ratio device pixels.
-      const cssWidth = `${pixelWidth / ratio}px`, cssHeight = `${pixelHeight / ratio}px`;
-      if (canvas.style.width !== cssWidth)
-        canvas.style.width = cssWidth;
-      if (canvas.style.height !== cssHeight)
-        canvas.style.height = cssHeight;
+      // (CSS zoom) by this.zoom, so a layout pixel covers ratio device pixels. (Reading the
+      // style back costs more than keeping what was set.)
+      const size = `${pixelWidth}x${pixelHeight}/${ratio}`;
+      if (this.sizes[n] !== size) {
+        this.sizes[n] = size;
+        canvas.style.width = `${pixelWidth / ratio}px`;
+        canvas.style.height = `${pixelHeight / ratio}px`;
+      }
+      if (this.held)
+        continue;
       const changed = this.view.changed(n);
       if (pixelWidth === 0 || pixelHeight === 0)
         continue;

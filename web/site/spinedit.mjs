@@ -10,6 +10,7 @@ export class SpinEdit {
   constructor(parent, options, handlers) {
     this.options = options;
     this.handlers = handlers;
+    this.typed = false; // typed since the activity last presented its setting
     this.root = document.createElement('span');
     this.root.className = 'spin';
     const input = (this.input = document.createElement('input'));
@@ -31,7 +32,10 @@ export class SpinEdit {
 
     input.addEventListener('keydown', (e) => this.Key(e));
     input.addEventListener('beforeinput', (e) => this.BeforeInput(e));
-    input.addEventListener('input', () => this.handlers.type(input.value));
+    input.addEventListener('input', () => {
+      this.typed = true;
+      this.handlers.type(input.value);
+    });
     input.addEventListener('blur', () => {
       // Leaving the edit settles it; the window losing the focus (another program, the
       // browser's own menus) leaves the edit's focus where it is.
@@ -113,12 +117,17 @@ export class SpinEdit {
   }
 
   // Shows the activity's setting: its text, value, limits and whether it can be used. Only
-  // what changed is written (the page shows the activity after every drag step).
+  // what changed is written (the page shows the activity after every drag step); the edit's
+  // text is read back only after typing, which changes it behind the page's back.
   Present(setting) {
     const input = this.input, shown = (this.shown ??= {});
-    if (input.value !== setting.text)
-      input.value = setting.text;
-    if (shown.text !== setting.text)
+    const newText = shown.text !== setting.text;
+    if (newText || this.typed) {
+      this.typed = false;
+      if (input.value !== setting.text)
+        input.value = setting.text;
+    }
+    if (newText)
       input.setAttribute('aria-valuetext', (shown.text = setting.text));
     if (shown.value !== setting.value)
       input.setAttribute('aria-valuenow', String((shown.value = setting.value)));
