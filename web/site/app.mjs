@@ -155,8 +155,10 @@ function ShowExperiment() {
   $('bench').classList.toggle('disabled', !available.bench);
 }
 
-// The status line, from the final image, worded only when it changes.
+// The status line, from the final image, worded only when it changes. The line holds one
+// text node whose text changes: cheaper than a new node at every drag step.
 let statusShown = null;
+const statusText = document.createTextNode('');
 function ShowStatus() {
   if (activity.currentPage() === Page.Introduction)
     return;
@@ -174,12 +176,8 @@ function ShowStatus() {
     text = Tr('BenchController', source).replace('%1', Decimals(position))
       .replace('%2', Decimals(magnification));
   }
-  // One text node, whose text changes: cheaper than a new node at every drag step.
-  const line = $('status');
-  if (line.firstChild?.nodeType !== Node.TEXT_NODE || line.childNodes.length !== 1)
-    line.replaceChildren(document.createTextNode(''));
-  if (line.firstChild.data !== text)
-    line.firstChild.data = text;
+  if (statusText.data !== text)
+    statusText.data = text;
 }
 
 // --- Texts and language ---
@@ -218,7 +216,7 @@ function ApplyTexts() {
   pictures.CopyAll();
   // The line is written again in the new language (now, or when a bench page is entered).
   statusShown = null;
-  $('status').textContent = '';
+  statusText.data = '';
   ShowStatus();
 }
 
@@ -402,6 +400,7 @@ async function Main() {
   pictures.Hold(true);
   pictures.SetZoom(1);
   lenses = new LensPanel($('lenses'), module, Drive);
+  $('status').replaceChildren(statusText);
   help = new Help($('help'));
   ApplyTexts();
   WireTabs();
