@@ -97,9 +97,11 @@ function Show(soon = false) {
   }
   lenses.Show(activity);
   ShowExperiment();
-  view.show();
+  // A page entry fits the bench to the window before the pictures are drawn, so that they
+  // are drawn once, at the scale they are shown at.
   if (entered)
-    pageZoom.FitBench();
+    pageZoom.FitBench(false);
+  view.show();
   if (soon)
     pictures.CopySoon();
   else

@@ -117,11 +117,14 @@ export class PageZoom {
   }
 
   // On a screen narrower than the bench, the bench and its scale strip are drawn smaller, at
-  // the device's pixels, so that they fit the width (a bench page only); elsewhere at their
-  // size. `copy`: the pictures reach their canvases at once.
+  // the device's pixels, so that they fit the width (a bench page only, by the width of the
+  // page shown); elsewhere at their size. `copy`: the pictures reach their canvases at once.
   FitBench(copy = true) {
-    if (!$('benchPage').hidden &&
-        this.pictures.SetBenchScale(BenchScale(this.view.pictureNumbers()[1], this.pictures.zoom)) && copy)
+    const page = $('benchPage');
+    if (page.hidden)
+      return;
+    const width = page.dataset.page === 'raytracing' ? this.benches.rayTracing : this.benches.experiment;
+    if (this.pictures.SetBenchScale(BenchScale(width, this.pictures.zoom)) && copy)
       this.pictures.Copy();
   }
 
