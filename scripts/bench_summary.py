@@ -49,6 +49,13 @@ RATIOS = [
 CROSS_RATIOS = [
     ("bench_web", r"WEB_DragStep/ratio:2$", "bench_mainwindow_ratio2", r"BM_DragStep$",
      "page drag step / desktop drag step, ratio 2", 3),
+    # Shown beside it, the two parts of the page's step that no page can leave out, each
+    # against the desktop's whole step: the module drawing the pictures in WebAssembly (no
+    # event, nothing written to the page), and the copy of the changed pixels to the canvases.
+    ("bench_web", r"WEB_DragDraw/ratio:2$", "bench_mainwindow_ratio2", r"BM_DragStep$",
+     "page's drawing alone (WebAssembly) / desktop drag step, ratio 2", None),
+    ("bench_web", r"WEB_DragCopy/ratio:2$", "bench_mainwindow_ratio2", r"BM_DragStep$",
+     "page's copy of the changed pixels alone / desktop drag step, ratio 2", None),
     ("bench_web", r"WEB_TraceRays$", "bench_optics", r"BM_TraceRays$",
      "trace in WebAssembly / native trace", 3),
     ("bench_web", r"WEB_StartUp$", "bench_web", r"WEB_BarePage$",

@@ -161,6 +161,25 @@ test('a drag step in the page at device ratio 2', async ({ browser }) => {
     record(`WEB_DragMove${suffix}/ratio:2`, median(moves), 'us');
     record(`WEB_DragCopy${suffix}/ratio:2`, median(copies), 'us');
   }
+  // The module's part of a back-to-back step alone: the activity moves the lens and the view
+  // draws the pictures in WebAssembly, with no event, nothing written to the page and nothing
+  // copied (the changes are copied once at the end).
+  const draws = [];
+  for (let k = 0; k < 7; ++k) {
+    draws.push(await page.evaluate(() => {
+      const { activity, view } = window.zoomlens;
+      const steps = 200;
+      const start = performance.now();
+      for (let k = 0; k < steps; ++k) {
+        activity.dragTo(k % 2 ? 1000 : 800);
+        view.show();
+      }
+      const took = (performance.now() - start) / steps * 1000;
+      window.zoomlens.copyPictures();
+      return took;
+    }));
+  }
+  record('WEB_DragDraw/ratio:2', median(draws), 'us');
   await page.mouse.up();
   expect(await page.locator('#bench').evaluate((c) => c.width)).toBe(2 * 679);
   await context.close();
