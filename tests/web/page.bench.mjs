@@ -168,6 +168,8 @@ test('a drag step in the page at device ratio 2', async ({ browser }) => {
   for (let k = 0; k < 7; ++k) {
     draws.push(await page.evaluate(() => {
       const { activity, view } = window.zoomlens;
+      if (activity.dragged() !== 2)
+        throw new Error('lens 2 is not being dragged');
       const steps = 200;
       const start = performance.now();
       for (let k = 0; k < steps; ++k) {
@@ -176,6 +178,8 @@ test('a drag step in the page at device ratio 2', async ({ browser }) => {
       }
       const took = (performance.now() - start) / steps * 1000;
       window.zoomlens.copyPictures();
+      if (activity.setting(2, 2).value !== 1000)
+        throw new Error(`lens 2 ended at ${activity.setting(2, 2).value} mm, not 1000 mm`);
       return took;
     }));
   }
