@@ -8,6 +8,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
+import { actualSize, open } from './fixture.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const site = process.env.ZOOMLENS_SITE || path.join(root, 'build-web/site');
@@ -67,16 +68,14 @@ test('start-up: the page until it works, and a bare page', async ({ browser }) =
 });
 
 test('what the page transfers at start, gzip-compressed, without the help', async ({ browser }) => {
-  const context = await browser.newContext();
+  const context = await browser.newContext({ baseURL: process.env.ZOOMLENS_URL });
   const page = await context.newPage();
   const files = new Set();
   page.on('response', (response) => {
     const url = new URL(response.url());
     if (url.origin === new URL(process.env.ZOOMLENS_URL).origin) files.add(url.pathname);
   });
-  await page.goto(`${process.env.ZOOMLENS_URL}?lang=en`);
-  await page.waitForFunction(() => window.zoomlens && window.zoomlens.ready);
-  await page.evaluate(() => window.zoomlens.ready);
+  await open(page);
   await page.waitForLoadState('networkidle');
   await context.close();
   let bytes = 0;
@@ -104,15 +103,13 @@ test('the trace in WebAssembly', async ({ page }) => {
 // screen next shows a frame, timed between a frame callback registered before the move and
 // one registered after it; the compositing of each frame shares the machine with it.
 test('a drag step in the page at device ratio 2', async ({ browser }) => {
-  const context = await browser.newContext({ deviceScaleFactor: 2, viewport: { width: 1280, height: 800 } });
+  const context = await browser.newContext({ baseURL: process.env.ZOOMLENS_URL, deviceScaleFactor: 2,
+                                             viewport: { width: 1280, height: 800 } });
   const page = await context.newPage();
-  await page.goto(`${process.env.ZOOMLENS_URL}?lang=en`);
-  await page.waitForFunction(() => window.zoomlens && window.zoomlens.ready);
-  await page.evaluate(() => window.zoomlens.ready);
+  await open(page);
   // The page at its actual size (a window this large opens zoomed to fit), so that the
   // pictures are drawn at the device's ratio of 2.
-  const actualSize = page.getByRole('button', { name: 'Actual size', exact: true });
-  if (await actualSize.isEnabled()) await actualSize.click();
+  await actualSize(page);
   await page.getByRole('tab', { name: 'Ray tracing', exact: true }).click();
   // The mouse presses lens 2 (900 mm) with a real click; the moves are then dispatched in the
   // page, back and forth between 800 and 1000 mm, so that every one moves the lens.

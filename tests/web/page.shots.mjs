@@ -5,6 +5,7 @@
 import { test } from '@playwright/test';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { open } from './fixture.mjs';
 
 const shots = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build-web/shots');
 const sizes = [[360, 740], [1280, 800], [1920, 1080]];
@@ -13,12 +14,10 @@ for (const [width, height] of sizes) {
   for (const [ratio, lang] of [[1, 'en'], [2, 'en'], [1, 'de']]) {
     test(`${width}x${height} at ratio ${ratio} in ${lang}`, async ({ browser }) => {
       const phone = width < 600;
-      const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio,
-                                                 hasTouch: phone, isMobile: phone });
+      const context = await browser.newContext({ baseURL: process.env.ZOOMLENS_URL, viewport: { width, height },
+                                                 deviceScaleFactor: ratio, hasTouch: phone, isMobile: phone });
       const page = await context.newPage();
-      await page.goto(`${process.env.ZOOMLENS_URL}?lang=${lang}`);
-      await page.waitForFunction(() => window.zoomlens && window.zoomlens.ready);
-      await page.evaluate(() => window.zoomlens.ready);
+      await open(page, lang);
       const shot = async (what) => {
         await page.evaluate(() => document.fonts.ready);
         await page.screenshot({ path: path.join(shots, `${width}x${height}@${ratio}${lang === 'en' ? '' : `-${lang}`}-${what}.png`), fullPage: true });
