@@ -4,14 +4,15 @@
 # Usage: on_display.sh [-screen WxHxD] command [argument ...]
 # Exits 77 (skipped) when Xvfb is not installed.
 #
-# A server that starts takes the first display number whose lock file is free, and replaces
-# that number's socket; a server that stops removes its lock file first and its socket after.
-# So a server stopping while another starts can delete the new server's socket, and one
-# starting while another starts can replace its socket: both leave a display that nobody can
-# open. Starting and stopping therefore happen under one lock, held until the starting server
-# has reported its number or the stopping one has exited; in between, servers run side by side.
-# CTest also never runs two tests that need a display at once (RESOURCE_LOCK in
-# tests/CMakeLists.txt); this lock covers everything else, such as two build trees' tests.
+# An X server resets when its last client disconnects, and refuses connections while it does:
+# a tool that connects and leaves (the accessibility bus launcher, an xdotool call) made the
+# program or the next tool fail at random with "Can't open display". The server here never
+# resets (-noreset).
+#
+# Servers also start and stop under one lock: one that starts while another starts or stops
+# can take or lose a display number's socket. CTest never runs two tests that need a display
+# at once (RESOURCE_LOCK in tests/CMakeLists.txt); the lock covers everything else, such as two
+# build trees' tests run side by side.
 set -euo pipefail
 
 screen="1024x768x24"
@@ -30,9 +31,9 @@ mkfifo "$work/display"
 lock="/tmp/zoomlens-display.lock"
 exec 9>>"$lock"
 flock 9
-# Only local clients, no listening on the network; Xvfb writes the display number it took
-# to descriptor 3 once it accepts connections.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 "$screen" 3>"$work/display" 2>"$work/log" 9>&- &
+# Only local clients, no listening on the network, no reset when the last client leaves; Xvfb
+# writes the display number it took to descriptor 3 once it accepts connections.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "$screen" 3>"$work/display" 2>"$work/log" 9>&- &
 server=$!
 cleanup() {
   # The server stops under the lock, so that no other server starts on its number while it
