@@ -10,6 +10,9 @@ namespace lab {
 // The four pages, in the order of their tabs.
 enum class Page { Introduction = 0, RayTracing = 1, Varifocal = 2, Zoom = 3 };
 
+// The lenses on the bench, numbered 1 to LensCount from the object.
+constexpr int LensCount = 3;
+
 // Lens 1 stands at least this far from the object, and each lens this far from the next.
 constexpr int32_t LensSpacing = 75; // mm
 // Lens 3 goes no further from the object than this.

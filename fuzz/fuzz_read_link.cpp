@@ -1,0 +1,33 @@
+// Reading a link: any text gives a setup whose lens system the activity holds exactly as the
+// link read it, each problem reported once, and writing that setup and reading it back gives
+// the same setup with no problem.
+#include "lab/setuplink.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+// A failed check names itself and aborts, which libFuzzer reports as a crash.
+#define Require(condition)                                                                         \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);     \
+            std::abort();                                                                          \
+        }                                                                                          \
+    } while (0)
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const lab::LinkReading reading = lab::ReadLink(text);
+    Require(reading.problems.size() <= 3);
+
+    lab::Activity activity;
+    Require(lab::ApplySetup(activity, reading.setup));
+    Require(lab::SetupOf(activity, reading.setup.language) == reading.setup);
+
+    const lab::LinkReading again = lab::ReadLink(lab::WriteLink(reading.setup));
+    Require(again.problems.empty());
+    Require(again.setup == reading.setup);
+    return 0;
+}

@@ -1,0 +1,67 @@
+// A lens system as a link: the page, the language and each lens's focal length, position and
+// whether it is in the system, written into an address's query and fragment
+// ("?lang=de&f=250,-350,300&p=350,850,1300&out=3#varifocal") so that a teacher can hand out a
+// setup and both front ends open it alike. Reading checks every value against the same limits
+// and rules as typing it would; what cannot be read is reported and left at its start value.
+#pragma once
+
+#include "lab/activity.h"
+#include "lab/rules.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lab {
+
+// The languages the program speaks, by the codes a link and the page's address use; the
+// first is the one used for any other.
+inline constexpr std::array<std::string_view, 4> Languages = {"en", "de", "fr", "es"};
+
+struct LensSetup {
+    bool inSystem = true;
+    int32_t focal = 0;
+    int32_t position = 0;
+    bool operator==(const LensSetup&) const = default;
+};
+
+struct BenchSetup {
+    std::string language{Languages[0]};
+    Page page = Page::Introduction;
+    std::array<LensSetup, LensCount> lenses{};
+    bool operator==(const BenchSetup&) const = default;
+};
+
+// What a link held that could not be used; each leaves its part at the start value.
+enum class LinkProblem {
+    Language, // not a language the program speaks: English
+    Page,     // not a page: the Introduction
+    Lenses    // a value unreadable, out of its limits or a system the rules do not allow
+};
+
+struct LinkReading {
+    BenchSetup setup;
+    std::vector<LinkProblem> problems; // in the order above, each once
+};
+
+// The setup the program starts with: English, the Introduction, the start lenses.
+BenchSetup StartSetup();
+// The setup the activity shows now, in `language`.
+BenchSetup SetupOf(const Activity& activity, std::string_view language);
+
+// A page's name in an address ("raytracing"), empty for the Introduction.
+std::string_view PageName(Page page);
+
+// The query and fragment that open `setup` ("?lang=en&f=200,450,200&p=400,900,1200#raytracing").
+std::string WriteLink(const BenchSetup& setup);
+// Reads a whole address or only its query and fragment. Unknown parameters are passed over.
+LinkReading ReadLink(std::string_view link);
+
+// Opens the setup's page and writes its lenses through the activity's own operations, in an
+// order their limits allow. False, with the lenses left as they were, when the activity would
+// not hold exactly these values (a rule or limit refuses them).
+bool ApplySetup(Activity& activity, const BenchSetup& setup);
+
+} // namespace lab
