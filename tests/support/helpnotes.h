@@ -120,7 +120,7 @@ inline void NoteKeys(Expected& e) {
     FieldLens(e);
     PastFocalPoint(e);
     PairAsOneLens(e);
-    // Displacement(e);
+    Displacement(e);
 }
 
 } // namespace helpnotes
