@@ -1,5 +1,6 @@
 #include "helpexpected.h"
 
+#include "helpnotes.h"
 #include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,6 @@ using numbers::FormatFixed;
 std::string G4(double value) {
     return numbers::FormatGeneral4(value, '.');
 }
-
-const Lenses StartValues{{200, 450, 200}, {400, 900, 1200}};
-const Lenses ZoomExample{{200, -400, 250}, {200, 1000, 1100}};
 
 // The start values by hand, the 4f rule and lens 3's other position.
 void StartValuesByHand(Expected& e) {
@@ -299,17 +297,23 @@ void ZoomLine(Expected& e) {
     t["v-design-p3"] = G4(reach->second.p3);
 }
 
-// Homework 2 down and back up: the way back records each position again, from where the
-// search finds lens 3 then; and how far lens 3 can stand with the image inside the band.
+// Homework 2 down and back up to where it started: the way back records each position
+// again, from where the search finds lens 3 then; one step further up comes the warning. And
+// how far lens 3 can stand with the image inside the band.
 void DepthOfFocus(Expected& e) {
     auto& t = e.text;
     LabSession run(ZoomExample);
     EXPECT_TRUE(run.Start(true));
     const double r = run.Bench().RequiredImagePos;
+    const int32_t top = run.P2();
     run.StepUntilStopped(-1);
     const auto down = run.Points();
     const int32_t bottom = run.P2(); // where the way back starts, not recorded again
-    run.StepUntilStopped(+1);
+    while (run.P2() < top && run.Step(+1)) {
+    }
+    EXPECT_EQ(run.P2(), top);
+    EXPECT_EQ(run.Warnings(), 0) << "back up to the start without a warning";
+    t["v-rev-top"] = G4(run.P2());
     double p3Min = 1e9, p3Max = 0, dmMax = 0;
     for (const auto& [p2, point] : run.Points()) {
         const auto before = down.find(p2);
@@ -323,6 +327,9 @@ void DepthOfFocus(Expected& e) {
     t["v-rev-p3-min"] = FormatFixed(p3Min, 0);
     t["v-rev-p3-max"] = FormatFixed(p3Max, 0);
     t["v-rev-dm"] = FormatFixed(100 * dmMax, 0);
+    EXPECT_TRUE(run.Step(+1));
+    EXPECT_EQ(run.Warnings(), 1) << "one step past the start, the warning";
+    t["v-rev-warn"] = G4(run.P2());
 
     // At the start of homework 2 (D = 4 f3), every lens-3 position in this stretch puts the
     // image inside the band.
@@ -370,6 +377,7 @@ const Expected& HelpKeys() {
         ZoomLine(e);
         DepthOfFocus(e);
         MoreExercises(e);
+        helpnotes::NoteKeys(e);
         // ZOOMLENS_HELP_KEYS=1 lists every key with the text the help must quote.
         if (std::getenv("ZOOMLENS_HELP_KEYS"))
             for (const auto& [key, text] : e.text)

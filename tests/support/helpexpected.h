@@ -15,6 +15,11 @@ struct RecordedRun {
     std::map<int32_t, RecordedPoint> points;
 };
 
+// The lens systems the help's runs start from: the program's start values, and the zoom of
+// Try this 2 (the object at the focal point of lens 1).
+inline const Lenses StartValues{{200, 450, 200}, {400, 900, 1200}};
+inline const Lenses ZoomExample{{200, -400, 250}, {200, 1000, 1100}};
+
 struct Expected {
     std::map<std::string, std::string> text; // status lines and values
     std::map<std::string, RecordedRun> runs;
