@@ -5,7 +5,8 @@
 
 namespace lab {
 
-// The texts of the activity's questions and refusals.
+// The texts of the activity's questions and refusals; each has its row in the table of texts
+// (lab::NameOf gives its name there).
 enum class Text {
     LensMissing,  // Start: "Cannot do these experiments with a lens missing!!"
     NotReal,      // Start: "... while the final image is not real!!"
@@ -29,7 +30,7 @@ struct Question {
 
 // The question that asks `text`, with its kind and buttons.
 Question QuestionOf(Text text);
-// The English words of a text, exactly as the program has always shown them.
+// The English words of a text, from the table of texts (lab/texts.h).
 const char* EnglishText(Text text);
 // What a question takes `reply` as: a reply it does not offer counts as closing the box
 // (No, Cancel or Ok).

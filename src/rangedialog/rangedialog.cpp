@@ -6,6 +6,7 @@
 #include "platform/modal.h"
 #include "numbers/numbers.h"
 #include "platform/systemlocale.h"
+#include "platform/translations.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -274,8 +275,7 @@ bool RangeDialog::GetRange(int32_t which, double yMax, double yMin, const Judge&
 }
 
 QString RangeDialog::TextOf(lab::Text text) {
-    return text == lab::Text::RangeInvalid ? tr("Invalid numbers entered!")
-                                           : tr("The maximum must be greater than the minimum!");
+    return platform::Translated(lab::NameOf(text));
 }
 
 void RangeDialog::Warn(const QString& text) {
