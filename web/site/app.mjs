@@ -4,8 +4,7 @@
 // shows the activity's state: the lens controls, what can be used, the pictures (drawn by
 // the module's view on its own pixels) and the status line.
 import createZoomLens from './zoomlens.js';
-import { Caption, ChooseLanguage, Decimals, DecimalSeparator, Language, LoadLanguage, Text, Tr,
-         UseTexts } from './catalogue.mjs';
+import { Caption, ChooseLanguage, Decimals, DecimalSeparator, Language, LoadLanguage, Text, Tr, UseTexts } from './catalogue.mjs';
 import { Buttons, MessageBox, RangeDialog, Reply } from './dialogs.mjs';
 import { Help } from './help.mjs';
 import { PageZoom } from './layout.mjs';
