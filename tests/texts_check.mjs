@@ -107,8 +107,6 @@ const throughVariables = {
   "Tr('platform::Modal', kind)": () => ['Error', 'Warning', 'Information']
     .map((source) => ({ context: 'platform::Modal', source })),
   "Tr('web', name)": () => ['Yes', 'No', 'OK', 'Cancel'].map((source) => ({ context: 'web', source })),
-  "Tr('RangeDialog', titles[n - 1])": () => ['Top graph', 'Middle graph', 'Bottom graph']
-    .map((source) => ({ context: 'RangeDialog', source })),
   "Tr('RangeDialog', caption)": () => ['Maximum y value:', 'Minimum y value:']
     .map((source) => ({ context: 'RangeDialog', source })),
   "Tr('RangeDialog', name)": () => ['Maximum y value', 'Minimum y value']

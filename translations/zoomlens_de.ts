@@ -322,18 +322,6 @@ Lizenziert unter der MIT-Lizenz.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Top graph</source>
-        <translation>Oberes Diagramm</translation>
-    </message>
-    <message>
-        <source>Middle graph</source>
-        <translation>Mittleres Diagramm</translation>
-    </message>
-    <message>
-        <source>Bottom graph</source>
-        <translation>Unteres Diagramm</translation>
-    </message>
-    <message>
         <source>Invalid numbers entered!</source>
         <translation>Ungültige Zahlen eingegeben!</translation>
     </message>

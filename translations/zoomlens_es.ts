@@ -322,18 +322,6 @@ Distribuido bajo la licencia MIT.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Top graph</source>
-        <translation>Gráfica superior</translation>
-    </message>
-    <message>
-        <source>Middle graph</source>
-        <translation>Gráfica central</translation>
-    </message>
-    <message>
-        <source>Bottom graph</source>
-        <translation>Gráfica inferior</translation>
-    </message>
-    <message>
         <source>Invalid numbers entered!</source>
         <translation>¡Los números introducidos no son válidos!</translation>
     </message>

@@ -322,18 +322,6 @@ Distribué sous licence MIT.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Top graph</source>
-        <translation>Graphique du haut</translation>
-    </message>
-    <message>
-        <source>Middle graph</source>
-        <translation>Graphique du milieu</translation>
-    </message>
-    <message>
-        <source>Bottom graph</source>
-        <translation>Graphique du bas</translation>
-    </message>
-    <message>
         <source>Invalid numbers entered!</source>
         <translation>Nombres saisis non valides&#xa0;!</translation>
     </message>

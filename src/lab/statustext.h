@@ -1,6 +1,6 @@
-// The status line in English, worded from the table of texts as the window and the page word
-// it in English: "Upright image at 1575.0 mm with magnification 1.125", its inverted form, or
-// "Final image not real.". The tests of the optics model and of the help compare with it.
+// The status line in English, worded from the table of texts (StatusUpright, StatusInverted,
+// StatusNotReal) as the window and the page word it in English, with the numbers filled in:
+// "... 1575.0 mm ... 1.125". The tests of the optics model and of the help compare with it.
 #pragma once
 
 #include "optics/bench.h"
@@ -9,7 +9,7 @@
 
 namespace lab {
 
-// "Final image not real."
+// The line when there is no real final image.
 const char* NotRealText();
 // A real image's line: its orientation, its position (one decimal, in millimetres) and its
 // magnification's size (three decimals).

@@ -255,13 +255,13 @@ bool RangeDialog::GetRange(int32_t which, double yMax, double yMin, const Judge&
     minEdit->setText(QString::fromStdString(numbers::FormatGeneral4(yMin, separator_)));
     switch (which) {
     case 1:
-        setWindowTitle(tr("Top graph"));
+        setWindowTitle(platform::Translated(lab::TextName::TopGraph));
         break;
     case 2:
-        setWindowTitle(tr("Middle graph"));
+        setWindowTitle(platform::Translated(lab::TextName::MiddleGraph));
         break;
     case 3:
-        setWindowTitle(tr("Bottom graph"));
+        setWindowTitle(platform::Translated(lab::TextName::BottomGraph));
         break;
     default:
         break; // the caption stays as it was
