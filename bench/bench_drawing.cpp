@@ -4,6 +4,7 @@
 // it prints a table of the medians: step and fresh scene at both ratios, how many times
 // cheaper the step is, what the step costs at ratio 2 against ratio 1, and the time per pixel
 // the step writes.
+#include "lab/texts.h"
 #include "pictures/benchview.h"
 #include "pictures/colours.h"
 #include "platform/fonts.h"
@@ -29,7 +30,9 @@ struct Scene {
     explicit Scene(double ratio = 1)
         : bench(nullptr, 679, 237), strip(nullptr, 679, 45),
           view(&bench.Canvas(), &strip.Canvas(),
-               {"Optic axis", "Object", "(mm)", "Required image position = "}) {
+               {lab::English(lab::TextName::OpticAxis), lab::English(lab::TextName::Object),
+                lab::English(lab::TextName::ScaleUnit),
+                lab::English(lab::TextName::RequiredImagePosition)}) {
         bench.SetScreenRatio(ratio);
         strip.SetScreenRatio(ratio);
         const int32_t focal[] = {200, 450, 200};

@@ -4,6 +4,7 @@
 // and the status text must agree with the state, and the picture must hold exactly that trace:
 // pixel for pixel what a fresh picture shows with it alone.
 #include "draw/buffersurface.h"
+#include "lab/statustext.h"
 #include "numbers/numbers.h"
 #include "optics/bench.h"
 #include "pictures/benchview.h"
@@ -79,13 +80,13 @@ void CheckTrace(const optics::BenchState& bench, const Pictures& shown) {
     Require(bench.FinalImage >= 0 && bench.FinalImage <= 3);
     Require(bench.FinalImage == highestSolid);
     if (bench.FinalImage == 0) {
-        Require(optics::StatusText(bench) == optics::NotRealText);
+        Require(lab::StatusText(bench) == lab::NotRealText());
         return;
     }
     const optics::TImageState& final = bench.Images[bench.FinalImage];
     Require(final.Exists && final.Solid);
     Require(final.Position < optics::LastImageBound);
-    Require(optics::StatusText(bench) == ExpectedText(final));
+    Require(lab::StatusText(bench) == ExpectedText(final));
 }
 
 } // namespace

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     // no catalogue for it.
     platform::InstallTranslations(QStringLiteral("zoomlens"));
     QApplication::setApplicationDisplayName(
-        QCoreApplication::translate("main", "Ray tracing and zoom lens simulation"));
+        platform::Translated(lab::TextName::ProgramDescription));
     QApplication::setDesktopFileName(QStringLiteral("zoomlens"));
     app.setProperty("HelpFile", QStringLiteral("quolt.hlp"));
     platform::InstallFonts();

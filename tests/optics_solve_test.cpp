@@ -1,5 +1,6 @@
 // The zoom search, run against a model of lens 3's position control: the moves it makes,
 // when it stops, and the warnings after a failed search.
+#include "lab/statustext.h"
 #include "optics/solve.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ public:
 
     void Trace() {
         bench_.TraceRays(p1, p2, value_);
-        sink.status = optics::StatusText(bench_);
+        sink.status = lab::StatusText(bench_);
         ++sink.traces;
     }
 

@@ -13,7 +13,9 @@ foreach(ts ${ts_files})
   file(COPY ${ts} DESTINATION ${WORK_DIR})
   list(APPEND copies ${WORK_DIR}/${name})
 endforeach()
-execute_process(COMMAND ${LUPDATE} -locations none ${SOURCE_DIR}/src -ts ${copies}
+# ZL_TRANSLATE marks the activity's texts in its Qt-free table (src/lab/texts.h).
+execute_process(COMMAND ${LUPDATE} -locations none -tr-function-alias QT_TRANSLATE_NOOP+=ZL_TRANSLATE
+  ${SOURCE_DIR}/src -ts ${copies}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "lupdate failed:\n${out}")

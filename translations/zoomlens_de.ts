@@ -61,6 +61,22 @@
         <source>Cannot do these experiments without room for lens 2 to move in 25 mm steps!!</source>
         <translation>Diese Versuche sind nicht möglich, wenn Linse 2 keinen Platz für 25-mm-Schritte hat!!</translation>
     </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>PI</source>
+        <translation>PI</translation>
+    </message>
+    <message>
+        <source>P3</source>
+        <translation>P3</translation>
+    </message>
+    <message>
+        <source>P2</source>
+        <translation>P2</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionPage</name>
@@ -304,18 +320,6 @@ Lizenziert unter der MIT-Lizenz.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Top graph</source>
-        <translation>Oberes Diagramm</translation>
-    </message>
-    <message>
-        <source>Middle graph</source>
-        <translation>Mittleres Diagramm</translation>
-    </message>
-    <message>
-        <source>Bottom graph</source>
-        <translation>Unteres Diagramm</translation>
     </message>
     <message>
         <source>Invalid numbers entered!</source>

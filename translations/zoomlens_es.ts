@@ -61,6 +61,22 @@
         <source>Cannot do these experiments without room for lens 2 to move in 25 mm steps!!</source>
         <translation>¡¡No se pueden hacer estos experimentos si la lente 2 no tiene sitio para moverse en pasos de 25 mm!!</translation>
     </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>PI</source>
+        <translation>PI</translation>
+    </message>
+    <message>
+        <source>P3</source>
+        <translation>P3</translation>
+    </message>
+    <message>
+        <source>P2</source>
+        <translation>P2</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionPage</name>
@@ -304,18 +320,6 @@ Distribuido bajo la licencia MIT.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Top graph</source>
-        <translation>Gráfica superior</translation>
-    </message>
-    <message>
-        <source>Middle graph</source>
-        <translation>Gráfica central</translation>
-    </message>
-    <message>
-        <source>Bottom graph</source>
-        <translation>Gráfica inferior</translation>
     </message>
     <message>
         <source>Invalid numbers entered!</source>

@@ -61,6 +61,22 @@
         <source>Cannot do these experiments without room for lens 2 to move in 25 mm steps!!</source>
         <translation>Impossible de réaliser ces expériences si la lentille 2 n&apos;a pas la place de se déplacer par pas de 25 mm&#xa0;!!</translation>
     </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>PI</source>
+        <translation>PI</translation>
+    </message>
+    <message>
+        <source>P3</source>
+        <translation>P3</translation>
+    </message>
+    <message>
+        <source>P2</source>
+        <translation>P2</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionPage</name>
@@ -304,18 +320,6 @@ Distribué sous licence MIT.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Top graph</source>
-        <translation>Graphique du haut</translation>
-    </message>
-    <message>
-        <source>Middle graph</source>
-        <translation>Graphique du milieu</translation>
-    </message>
-    <message>
-        <source>Bottom graph</source>
-        <translation>Graphique du bas</translation>
     </message>
     <message>
         <source>Invalid numbers entered!</source>

@@ -2,6 +2,7 @@
 // browser's view of it (WebView: the pictures on the browser's surfaces) and the number
 // formats, bound with embind. The page turns input into the activity's operations and shows
 // what these report; it holds no rule of its own.
+#include "lab/texts.h"
 #include "numbers/numbers.h"
 #include "pictures/colours.h"
 #include "pictures/statusline.h"
@@ -99,14 +100,15 @@ std::string LensTexts(const lab::Activity& a) {
     return texts;
 }
 
-// The pending question, or null: its text id, kind and buttons as numbers (see question.h).
+// The pending question, or null: its text id, kind and buttons as numbers (see question.h),
+// and the name of its text in the table of texts.
 val PendingOf(const lab::Activity& a) {
     const auto& question = a.Pending();
     if (!question)
         return val::null();
     val out = val::object();
     out.set("text", int(question->text));
-    out.set("english", std::string(lab::EnglishText(question->text)));
+    out.set("name", std::string(lab::TextOf(lab::NameOf(question->text)).key));
     out.set("kind", int(question->kind));
     out.set("buttons", int(question->buttons));
     return out;
@@ -177,7 +179,22 @@ void SetTexts(web::WebView& view, val texts) {
     t.bench.decimalSeparator = texts["decimalSeparator"].as<std::string>();
     for (int n = 0; n < 3; ++n)
         t.graphTitles[n] = texts["graphTitles"][n].as<std::string>();
+    for (int n = 0; n < 3; ++n)
+        t.graphAxes[n] = texts["graphAxes"][n].as<std::string>();
+    t.horizontalAxis = texts["horizontalAxis"].as<std::string>();
     view.SetTexts(t);
+}
+
+// The table of texts as { name: { context, source }, ... }.
+val TextsTable() {
+    val out = val::object();
+    for (const lab::ShownText& text : lab::ShownTexts()) {
+        val row = val::object();
+        row.set("context", std::string(text.context));
+        row.set("source", std::string(text.source));
+        out.set(text.key, row);
+    }
+    return out;
 }
 
 int Grab(lab::Activity& a, web::WebView& view, int column, int reach) {
@@ -270,4 +287,7 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
     function("formatGeneral4", optional_override([](double value, const std::string& separator) {
                  return numbers::FormatGeneral4(value, separator.empty() ? '.' : separator[0]);
              }));
+    // Every text the activity shows (lab/texts.h), by name: its context and English words,
+    // which the page translates through its catalogue.
+    function("texts", optional_override([] { return TextsTable(); }));
 }

@@ -14,7 +14,6 @@ constexpr int BenchHeight = 237;
 constexpr int ScaleHeight = 45;
 constexpr int GraphWidth = 262;
 constexpr int GraphHeight = 152;
-const char* const GraphYTitles[3] = {"M", "PI", "P3"};
 
 } // namespace
 
@@ -37,7 +36,7 @@ void WebView::MakeViews() {
                                                       texts_.bench);
     std::array<pictures::GraphPictures::Titles, 3> titles;
     for (int n = 0; n < 3; ++n)
-        titles[n] = {GraphYTitles[n], texts_.graphTitles[n]};
+        titles[n] = {texts_.graphAxes[n], texts_.graphTitles[n], texts_.horizontalAxis};
     graphs_ = std::make_unique<pictures::GraphPictures>(
         std::array<draw::Surface*, 3>{surfaces_[2].get(), surfaces_[3].get(), surfaces_[4].get()},
         titles);

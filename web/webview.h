@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lab/activity.h"
+#include "lab/texts.h"
 #include "pictures/benchpicture.h"
 #include "pictures/graphpictures.h"
 #include "websurface.h"
@@ -22,11 +23,16 @@ public:
     // The bench's width in drawing units on a page, as the desktop window lays it out.
     static int BenchWidth(lab::Page page);
 
-    // The texts the pictures show, in the user's language: the bench's (see BenchView::Texts)
-    // and each graph's main title.
+    // The texts the pictures show, in the user's language: the bench's (see BenchView::Texts),
+    // each graph's main title, its vertical axis's name and the horizontal axis's (the axes'
+    // names English unless given).
     struct Texts {
         BenchView::Texts bench;
         std::array<std::string, 3> graphTitles;
+        std::array<std::string, 3> graphAxes{lab::English(lab::TextName::MagnificationAxis),
+                                             lab::English(lab::TextName::ImagePositionAxis),
+                                             lab::English(lab::TextName::Lens3Axis)};
+        std::string horizontalAxis = lab::English(lab::TextName::Lens2Axis);
     };
 
     explicit WebView(const lab::Activity& activity);

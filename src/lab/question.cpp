@@ -1,6 +1,6 @@
 #include "lab/question.h"
 
-#include "optics/solve.h"
+#include "lab/texts.h"
 
 namespace lab {
 
@@ -22,23 +22,7 @@ Question QuestionOf(Text text) {
 }
 
 const char* EnglishText(Text text) {
-    switch (text) {
-    case Text::LensMissing:
-        return "Cannot do these experiments with a lens missing!!";
-    case Text::NotReal:
-        return "Cannot do these experiments while the final image is not real!!";
-    case Text::NoRoom:
-        return "Cannot do these experiments without room for lens 2 to move in 25 mm steps!!";
-    case Text::SearchFailed:
-        return optics::SolveFailedText;
-    case Text::ReallyChange:
-        return optics::ReallyChangeText;
-    case Text::RangeInvalid:
-        return "Invalid numbers entered!";
-    case Text::RangeNotAbove:
-        break;
-    }
-    return "The maximum must be greater than the minimum!";
+    return English(NameOf(text));
 }
 
 Reply Allowed(Buttons buttons, Reply reply) {

@@ -5,11 +5,12 @@
 
 namespace lab {
 
-// The texts of the activity's questions and refusals.
+// The texts of the activity's questions and refusals; each has its row in the table of texts
+// (lab::NameOf gives its name there).
 enum class Text {
-    LensMissing,  // Start: "Cannot do these experiments with a lens missing!!"
-    NotReal,      // Start: "... while the final image is not real!!"
-    NoRoom,       // Start: "... without room for lens 2 to move in 25 mm steps!!"
+    LensMissing,  // Start refuses: a lens is out of the system
+    NotReal,      // Start refuses: the final image is not real
+    NoRoom,       // Start refuses: lens 2 has no room to move in 25 mm steps
     SearchFailed, // the zoom search found no place for lens 3; Yes keeps the lens system
     ReallyChange, // after No: Yes enters the zoom page afresh, Cancel keeps the system
     RangeInvalid, // a typed range that is not a pair of numbers
@@ -29,7 +30,7 @@ struct Question {
 
 // The question that asks `text`, with its kind and buttons.
 Question QuestionOf(Text text);
-// The English words of a text, exactly as the program has always shown them.
+// The English words of a text, from the table of texts (lab/texts.h).
 const char* EnglishText(Text text);
 // What a question takes `reply` as: a reply it does not offer counts as closing the box
 // (No, Cancel or Ok).

@@ -2,10 +2,6 @@
 // the real image after each lens, and the final image.
 #include "optics/bench.h"
 
-#include "numbers/numbers.h"
-
-#include <cmath>
-
 namespace optics {
 
 namespace {
@@ -41,7 +37,6 @@ TRayPoint Advance(const TRayPoint& from, double x, double span, const TLensState
 } // namespace
 
 const OneBased<double, 3> RaySlopes = MakeRaySlopes();
-const char* const NotRealText = "Final image not real.";
 
 void BenchState::ResetRays() {
     for (int i = 1; i <= 3; ++i) {
@@ -109,16 +104,6 @@ void BenchState::FindImage(TRayPoint a, TRayPoint b, double bound, bool solid, i
     image.Exists = true;
     image.Position = x;
     image.Magnification = h / ObjectHeight;
-}
-
-std::string ImageText(const TImageState& image) {
-    const char* orientation = image.Magnification >= 0 ? "Upright" : "Inverted";
-    return std::string(orientation) + " image at " + numbers::FormatFixed(image.Position, 1) +
-           " mm with magnification " + numbers::FormatFixed(std::fabs(image.Magnification), 3);
-}
-
-std::string StatusText(const BenchState& bench) {
-    return bench.HasFinalImage() ? ImageText(bench.Images[bench.FinalImage]) : NotRealText;
 }
 
 bool BenchState::FormsFinalImage(int32_t p1, int32_t p2, int32_t p3) const {

@@ -15,12 +15,13 @@
 
 class BenchView {
 public:
-    // The texts the bench and its scale show.
+    // The texts the bench and its scale show, in the user's language (their rows in
+    // lab/texts.h are named after them).
     struct Texts {
-        std::string opticAxis;             // "Optic axis"
-        std::string object;                // "Object"
-        std::string unit;                  // "(mm)"
-        std::string requiredImagePosition; // "Required image position = ", before the number
+        std::string opticAxis;             // OpticAxis
+        std::string object;                // Object
+        std::string unit;                  // ScaleUnit, the scale's unit
+        std::string requiredImagePosition; // RequiredImagePosition, before the number
         std::string decimalSeparator = ".";  // in that number, as the user's language writes it
     };
     // A lens glyph as it was drawn.

@@ -30,7 +30,7 @@ void GraphPictures::Replot(int n, const lab::Activity& activity) {
     if (!graph.Active)
         return;
     BenchView::NewBitmap(graph.Image);
-    graph.DrawAxes("P2", titles_[i].y, titles_[i].main);
+    graph.DrawAxes(titles_[i].x, titles_[i].y, titles_[i].main);
     for (const lab::Marker& marker : activity.Markers(n))
         graph.PlotPoint(marker.x, marker.y, Colour(n));
     plotted_[i] = activity.Data();

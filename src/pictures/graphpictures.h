@@ -5,6 +5,7 @@
 
 #include "draw/surface.h"
 #include "lab/table.h"
+#include "lab/texts.h"
 #include "pictures/graph.h"
 
 #include <array>
@@ -22,10 +23,12 @@ inline constexpr int32_t GraphMargin = 35;
 
 class GraphPictures {
 public:
-    // A graph's titles in the user's language; the horizontal axis is always "P2".
+    // A graph's titles in the user's language: its vertical axis's name, its title and its
+    // horizontal axis's name (lens 2's position on every graph; English unless given).
     struct Titles {
         std::string y;
         std::string main;
+        std::string x = lab::English(lab::TextName::Lens2Axis);
     };
     // The three graphs' surfaces and titles, top to bottom.
     GraphPictures(const std::array<draw::Surface*, 3>& surfaces, std::array<Titles, 3> titles);

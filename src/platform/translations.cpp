@@ -83,4 +83,9 @@ QString TranslatedDecimals(const QString& number) {
     return separator == QStringLiteral(".") ? text : text.replace(QLatin1Char('.'), separator);
 }
 
+QString Translated(lab::TextName name) {
+    const lab::ShownText& text = lab::TextOf(name);
+    return QCoreApplication::translate(text.context, text.source);
+}
+
 } // namespace platform

@@ -2,6 +2,8 @@
 // and the help document in that language, each falling back to English.
 #pragma once
 
+#include "lab/texts.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -30,5 +32,9 @@ QStringList DataLanguages();
 // English keeps the full stop in every locale. The status line and the required image
 // position show their numbers through this.
 QString TranslatedDecimals(const QString& number);
+
+// A text of the activity (lab/texts.h) in the program's language: its English words
+// translated in its context by the installed catalogues, as a tr() of that context would.
+QString Translated(lab::TextName name);
 
 } // namespace platform

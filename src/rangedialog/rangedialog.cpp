@@ -6,6 +6,7 @@
 #include "platform/modal.h"
 #include "numbers/numbers.h"
 #include "platform/systemlocale.h"
+#include "platform/translations.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -254,13 +255,13 @@ bool RangeDialog::GetRange(int32_t which, double yMax, double yMin, const Judge&
     minEdit->setText(QString::fromStdString(numbers::FormatGeneral4(yMin, separator_)));
     switch (which) {
     case 1:
-        setWindowTitle(tr("Top graph"));
+        setWindowTitle(platform::Translated(lab::TextName::TopGraph));
         break;
     case 2:
-        setWindowTitle(tr("Middle graph"));
+        setWindowTitle(platform::Translated(lab::TextName::MiddleGraph));
         break;
     case 3:
-        setWindowTitle(tr("Bottom graph"));
+        setWindowTitle(platform::Translated(lab::TextName::BottomGraph));
         break;
     default:
         break; // the caption stays as it was
@@ -274,8 +275,7 @@ bool RangeDialog::GetRange(int32_t which, double yMax, double yMin, const Judge&
 }
 
 QString RangeDialog::TextOf(lab::Text text) {
-    return text == lab::Text::RangeInvalid ? tr("Invalid numbers entered!")
-                                           : tr("The maximum must be greater than the minimum!");
+    return platform::Translated(lab::NameOf(text));
 }
 
 void RangeDialog::Warn(const QString& text) {

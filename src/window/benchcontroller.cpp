@@ -43,13 +43,13 @@ void BenchController::ShowStatus(const optics::BenchState& bench) {
     QString text;
     switch (line.kind) {
     case pictures::StatusLine::Kind::NotReal:
-        text = tr("Final image not real.");
+        text = platform::Translated(lab::TextName::StatusNotReal);
         break;
     case pictures::StatusLine::Kind::Upright:
-        text = tr("Upright image at %1 mm with magnification %2").arg(position, size);
+        text = platform::Translated(lab::TextName::StatusUpright).arg(position, size);
         break;
     case pictures::StatusLine::Kind::Inverted:
-        text = tr("Inverted image at %1 mm with magnification %2").arg(position, size);
+        text = platform::Translated(lab::TextName::StatusInverted).arg(position, size);
         break;
     }
     if (status_->text() != text)

@@ -1,23 +1,12 @@
 #include "window/experiment.h"
 
 #include "platform/modal.h"
+#include "platform/translations.h"
 #include "window/activitydriver.h"
 
 #include <QAction>
-#include <QCoreApplication>
 
 namespace {
-
-// The zoom search's two warnings, whose English words live with the search; listed here so
-// that they are translated with the window's other texts.
-[[maybe_unused]] const char* const SearchWarnings[] = {
-    QT_TRANSLATE_NOOP("optics",
-                      "Cannot move lens 2 to a make the final image appear in the required position.\r"
-                      " It may be that the lens system chosen is ineffective as a zoom lens.\r"
-                      " Do you wish to continue with this system?\r"),
-    QT_TRANSLATE_NOOP("optics",
-                      "Really change your lens system? Your data is about to be lost for ever!"),
-};
 
 platform::MessageButtons ButtonsOf(lab::Buttons buttons) {
     switch (buttons) {
@@ -29,6 +18,17 @@ platform::MessageButtons ButtonsOf(lab::Buttons buttons) {
         break;
     }
     return platform::MessageButtons::Ok;
+}
+
+// The three graphs' titles in the user's language, top to bottom: each one's vertical axis,
+// its title and the horizontal axis.
+std::array<pictures::GraphPictures::Titles, 3> GraphTitles() {
+    using lab::TextName;
+    const auto text = [](TextName name) { return platform::Translated(name).toStdString(); };
+    const std::string x = text(TextName::Lens2Axis);
+    return {{{text(TextName::MagnificationAxis), text(TextName::MagnificationGraphTitle), x},
+             {text(TextName::ImagePositionAxis), text(TextName::ImagePositionGraphTitle), x},
+             {text(TextName::Lens3Axis), text(TextName::Lens3GraphTitle), x}}};
 }
 
 lab::Reply ReplyOf(platform::MessageResult result) {
@@ -51,10 +51,7 @@ Experiment::Experiment(ActivityDriver& driver, const Widgets& widgets, QObject* 
     : QObject(parent), driver_(driver), widgets_(widgets),
       graphs_({&widgets.graphs[0]->Canvas(), &widgets.graphs[1]->Canvas(),
                &widgets.graphs[2]->Canvas()},
-              {pictures::GraphPictures::Titles{
-                   "M", tr("Image Mag. (M) vs. Position of lens 2 (P2)").toStdString()},
-               {"PI", tr("Image position (PI) vs. Position of lens 2 (P2)").toStdString()},
-               {"P3", tr("Position of lens 3 (P3) vs. Position of lens 2 (P2)").toStdString()}}) {}
+              GraphTitles()) {}
 
 bool Experiment::Running() const {
     return driver_.Activity().Running();
@@ -69,21 +66,7 @@ void Experiment::Start() {
 }
 
 lab::Reply Experiment::Ask(const lab::Question& question) {
-    QString text;
-    switch (question.text) {
-    case lab::Text::LensMissing:
-        text = tr("Cannot do these experiments with a lens missing!!");
-        break;
-    case lab::Text::NotReal:
-        text = tr("Cannot do these experiments while the final image is not real!!");
-        break;
-    case lab::Text::NoRoom:
-        text = tr("Cannot do these experiments without room for lens 2 to move in 25 mm steps!!");
-        break;
-    default: // the search's warnings (the range dialog asks its own)
-        text = QCoreApplication::translate("optics", lab::EnglishText(question.text));
-        break;
-    }
+    const QString text = platform::Translated(lab::NameOf(question.text));
     const platform::MessageKind kind = question.kind == lab::Kind::Error
                                            ? platform::MessageKind::Error
                                            : platform::MessageKind::Warning;

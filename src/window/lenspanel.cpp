@@ -1,6 +1,7 @@
 #include "window/lenspanel.h"
 
 #include "platform/fonts.h"
+#include "platform/translations.h"
 #include "lab/activity.h"
 #include "window/activitydriver.h"
 #include "window/benchrules.h"
@@ -19,10 +20,10 @@ LensPanel::LensPanel(ActivityDriver& driver, QWidget* parent) : QFrame(parent), 
     setAutoFillBackground(true);
 
     const QFont captionFont = platform::MakePixelFont(platform::SansFace, 13);
-    MakeLabel(this, "focalCaption", 8, 40, 0, 0, tr("Focal length ="), captionFont,
-              false);
+    MakeLabel(this, "focalCaption", 8, 40, 0, 0, platform::Translated(lab::TextName::FocalCaption),
+              captionFont, false);
     // Right-aligned against the edits; a language with a longer word grows it to the left.
-    const QString position = tr("Position =");
+    const QString position = platform::Translated(lab::TextName::PositionCaption);
     const int positionWidth = std::max(58, QFontMetrics(captionFont).horizontalAdvance(position));
     auto* positionCaption = MakeLabel(this, "positionCaption", 89 - positionWidth, 68,
                                       positionWidth, 16, position, captionFont, false);
@@ -36,15 +37,14 @@ LensPanel::LensPanel(ActivityDriver& driver, QWidget* parent) : QFrame(parent), 
         const QByteArray prefix = "lens" + QByteArray::number(n);
         lens.panel = MakePanel(this, (prefix + "Panel").constData(), columns[n - 1], 4, 97, 93);
 
-        // "Lens 1 in ?", with its space before the question mark, is the caption as it has
-        // always read; kept on purpose.
-        lens.inSystem = Named(
-            new platform::CheckBox(tr("Lens %1 in ?").arg(n), lens.panel),
-            (prefix + "InSystem").constData());
+        lens.inSystem =
+            Named(new platform::CheckBox(
+                      platform::Translated(lab::TextName::LensInSystemCaption).arg(n), lens.panel),
+                  (prefix + "InSystem").constData());
         lens.inSystem->setGeometry(4, 8, 85, 17);
         lens.inSystem->setFont(captionFont);
         lens.inSystem->setChecked(true);
-        lens.inSystem->setAccessibleName(tr("Lens %1 in the system").arg(n));
+        lens.inSystem->setAccessibleName(platform::Translated(lab::TextName::LensInSystem).arg(n));
 
         QPalette palette = lens.panel->palette();
         palette.setColor(QPalette::Base, QColor(LensColours[n - 1]));
@@ -55,7 +55,7 @@ LensPanel::LensPanel(ActivityDriver& driver, QWidget* parent) : QFrame(parent), 
         lens.focal = Named(new platform::SpinEdit(lens.panel), (prefix + "Focal").constData());
         lens.focal->setGeometry(4, 32, 65, 26);
         lens.focal->SetMaxLength(5);
-        lens.focal->setAccessibleName(tr("Lens %1 focal length").arg(n));
+        lens.focal->setAccessibleName(platform::Translated(lab::TextName::LensFocal).arg(n));
 
         lens.position = Named(new platform::SpinEdit(lens.panel), (prefix + "Position").constData());
         lens.position->setGeometry(4, 60, 65, 26);
@@ -64,7 +64,7 @@ LensPanel::LensPanel(ActivityDriver& driver, QWidget* parent) : QFrame(parent), 
         // A lens position never leaves the room its neighbours and the bench leave it,
         // whoever writes it.
         lens.position->SetStrictLimits(true);
-        lens.position->setAccessibleName(tr("Lens %1 position").arg(n));
+        lens.position->setAccessibleName(platform::Translated(lab::TextName::LensPosition).arg(n));
 
         for (platform::SpinEdit* edit : {lens.focal, lens.position}) {
             edit->setPalette(palette);
@@ -73,8 +73,9 @@ LensPanel::LensPanel(ActivityDriver& driver, QWidget* parent) : QFrame(parent), 
         }
         Connect(n);
 
-        MakeLabel(lens.panel, "", 72, 36, 0, 0, tr("mm"), captionFont, false);
-        MakeLabel(lens.panel, "", 72, 64, 0, 0, tr("mm"), captionFont, false);
+        const QString unit = platform::Translated(lab::TextName::Millimetres);
+        MakeLabel(lens.panel, "", 72, 36, 0, 0, unit, captionFont, false);
+        MakeLabel(lens.panel, "", 72, 64, 0, 0, unit, captionFont, false);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/helpviewer.h"
 #include "platform/imagecontrol.h"
 #include "platform/notebook.h"
+#include "platform/translations.h"
 #include "rangedialog/rangedialog.h"
 #include "window/benchcontroller.h"
 #include "window/experiment.h"
@@ -74,11 +75,11 @@ void MainWindow::BuildWindow() {
     client->setFixedSize(723, 522);
     setCentralWidget(client);
 
-    pages_ = Named(new platform::Notebook({tr("&Introduction"),
-                                          tr("&Ray tracing"),
-                                          tr("&Varifocal lens"),
-                                          tr("&Zoom lens")},
-                                         client),
+    pages_ = Named(new platform::Notebook({platform::Translated(lab::TextName::IntroductionPage),
+                                           platform::Translated(lab::TextName::RayTracingPage),
+                                           platform::Translated(lab::TextName::VarifocalPage),
+                                           platform::Translated(lab::TextName::ZoomPage)},
+                                          client),
                    "pages");
     pages_->setGeometry(0, 0, 722, 521);
     pages_->setFont(platform::MakePixelFont(platform::SystemFace, 13, true));
@@ -108,10 +109,10 @@ void MainWindow::BuildWindow() {
 void MainWindow::BuildBenchPanel(QWidget*) {
     benchPicture_ = Named(new platform::ImageControl(benchPanel_, 393, 237), "benchPicture");
     benchPicture_->move(8, 4);
-    benchPicture_->setAccessibleName(tr("Optical bench"));
+    benchPicture_->setAccessibleName(platform::Translated(lab::TextName::OpticalBench));
     benchScale_ = Named(new platform::ImageControl(benchPanel_, 393, 45), "benchScale");
     benchScale_->move(8, 244);
-    benchScale_->setAccessibleName(tr("Bench scale in millimetres"));
+    benchScale_->setAccessibleName(platform::Translated(lab::TextName::BenchScale));
 
     QFrame* statusPanel = MakePanel(benchPanel_, "statusPanel", 8, 292, 393, 25);
     statusLine_ = Named(new QLabel(statusPanel), "statusLine");
@@ -119,31 +120,28 @@ void MainWindow::BuildBenchPanel(QWidget*) {
     statusLine_->setAlignment(Qt::AlignCenter);
     statusLine_->setFont(platform::MakePixelFont(platform::SerifFace, 16));
     // A screen reader reads the status text itself as the label's name.
-    statusLine_->setAccessibleDescription(tr("Final image"));
+    statusLine_->setAccessibleDescription(platform::Translated(lab::TextName::FinalImage));
     SetTextColor(statusLine_, Qt::black);
 
     QLabel* hint = MakeLabel(benchPanel_, "dragHint", 8, 422, 393, 51,
-                             tr("Lenses may be moved by dragging. For fine control use "
-                                            "the buttons provided. The lens focal lengths can be "
-                                            "altered using the buttons provided or by typing in "
-                                            "values."),
+                             platform::Translated(lab::TextName::DragHint),
                              platform::MakePixelFont(platform::SansFace, 13), true);
     hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     struct GraphPlace {
         const char* name;
         int y;
-        const char* accessible;
+        lab::TextName accessible;
     };
-    const GraphPlace places[] = {{"topGraph", 4, QT_TR_NOOP("Top graph")},
-                                 {"middleGraph", 160, QT_TR_NOOP("Middle graph")},
-                                 {"bottomGraph", 316, QT_TR_NOOP("Bottom graph")}};
+    const GraphPlace places[] = {{"topGraph", 4, lab::TextName::TopGraph},
+                                 {"middleGraph", 160, lab::TextName::MiddleGraph},
+                                 {"bottomGraph", 316, lab::TextName::BottomGraph}};
     for (int n = 0; n < 3; ++n) {
         auto* image = Named(new platform::ImageControl(benchPanel_, 262, 152), places[n].name);
         image->move(419, places[n].y);
         image->Tag = n + 1;
-        image->setAccessibleName(tr(places[n].accessible));
-        image->setToolTip(tr("Click to change the vertical range"));
+        image->setAccessibleName(platform::Translated(places[n].accessible));
+        image->setToolTip(platform::Translated(lab::TextName::RescaleHint));
         image->hide();
         graphPictures_[n] = image;
     }

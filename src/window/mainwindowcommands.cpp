@@ -4,6 +4,7 @@
 
 #include "platform/helpviewer.h"
 #include "platform/modal.h"
+#include "platform/translations.h"
 #include "window/widgets.h"
 
 #include <QAction>
@@ -107,14 +108,10 @@ void MainWindow::Exit() {
 }
 
 void MainWindow::ShowAbout() {
-    platform::Modal().Message(
-        this, platform::MessageKind::Information,
-        platform::DefaultCaption(platform::MessageKind::Information),
-        tr("Ray tracing and zoom lens simulation\n\n"
-           "An interactive optical bench for learning how lenses form images "
-           "and how varifocal and zoom lenses work.\n\n"
-           "Licensed under the MIT licence."),
-        platform::MessageButtons::Ok);
+    platform::Modal().Message(this, platform::MessageKind::Information,
+                              platform::DefaultCaption(platform::MessageKind::Information),
+                              platform::Translated(lab::TextName::About),
+                              platform::MessageButtons::Ok);
 }
 
 void MainWindow::ShowHelp() {

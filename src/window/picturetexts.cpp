@@ -2,15 +2,13 @@
 
 #include "platform/translations.h"
 
-#include <QCoreApplication>
-
 BenchView::Texts BenchTexts() {
     BenchView::Texts texts;
-    texts.opticAxis = QCoreApplication::translate("BenchView", "Optic axis").toStdString();
-    texts.object = QCoreApplication::translate("BenchView", "Object").toStdString();
-    texts.unit = QCoreApplication::translate("BenchView", "(mm)").toStdString();
+    texts.opticAxis = platform::Translated(lab::TextName::OpticAxis).toStdString();
+    texts.object = platform::Translated(lab::TextName::Object).toStdString();
+    texts.unit = platform::Translated(lab::TextName::ScaleUnit).toStdString();
     texts.requiredImagePosition =
-        QCoreApplication::translate("BenchView", "Required image position = ").toStdString();
+        platform::Translated(lab::TextName::RequiredImagePosition).toStdString();
     texts.decimalSeparator = platform::TranslatedDecimals(QStringLiteral(".")).toStdString();
     return texts;
 }

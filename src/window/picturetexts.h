@@ -1,5 +1,4 @@
-// The texts the pictures show, in the user's language: the bench view's, whose translations
-// keep the context "BenchView".
+// The texts the bench picture shows, in the user's language (their rows in lab/texts.h).
 #pragma once
 
 #include "pictures/benchview.h"

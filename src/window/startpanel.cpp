@@ -1,6 +1,7 @@
 #include "window/startpanel.h"
 
 #include "platform/fonts.h"
+#include "platform/translations.h"
 #include "window/widgets.h"
 
 #include <QLabel>
@@ -21,36 +22,25 @@ StartPanel::StartPanel(Kind kind, QWidget* parent) : QFrame(parent) {
     }
 
     const QFont text = platform::MakePixelFont(platform::SerifFace, 16);
-    const QString pressStart = tr("To make the computer print graphs of image position and magnification versus the "
-        "position of lens 2, press the \"Start\" button and vary the position of lens 2 using "
-        "the buttons.");
+    using lab::TextName;
+    const QString pressStart = platform::Translated(TextName::PressStart);
     if (zoom) {
-        MakeLabel(this, "zoomWhat", 4, 4, 245, 81,
-                  tr("In a zoom lens system, you vary the position of lens 2. Lens 3 "
-                                 "moves to compensate and bring the image back to its original "
-                                 "position."),
-                  text, true);
-        MakeLabel(this, "zoomFirst", 4, 88, 241, 97,
-                  tr("You should first set the positions and focal lengths of the "
-                                 "lens system to your required values, pay particular attention "
-                                 "to the position of the image at these initial values."),
+        MakeLabel(this, "zoomWhat", 4, 4, 245, 81, platform::Translated(TextName::ZoomWhat), text,
+                  true);
+        MakeLabel(this, "zoomFirst", 4, 88, 241, 97, platform::Translated(TextName::ZoomFirst),
                   text, true);
         MakeLabel(this, "zoomPressStart", 4, 216, 245, 97, pressStart, text, true);
     } else {
         MakeLabel(this, "varifocalWhat", 4, 4, 245, 38,
-                  tr("In a varifocal lens only the position of lens 2 can be varied. "),
-                  text, true);
+                  platform::Translated(TextName::VarifocalWhat), text, true);
         MakeLabel(this, "varifocalFirst", 4, 64, 241, 97,
-                  tr("Firstly, set the positions and focal lengths of the lens system "
-                                 "to your required values. Having done this you should vary the "
-                                 "position of lens 2 from near lens 1 to near lens 3. "),
-                  text, true);
+                  platform::Translated(TextName::VarifocalFirst), text, true);
         MakeLabel(this, "varifocalPressStart", 4, 160, 245, 97, pressStart, text, true);
     }
-    start_ = Named(new QPushButton(tr("&Start"), this),
+    start_ = Named(new QPushButton(platform::Translated(TextName::StartButton), this),
                    zoom ? "zoomStart" : "varifocalStart");
     start_->setGeometry(8, zoom ? 320 : 268, 237, 29);
     start_->setFont(platform::MakePixelFont(platform::SansFace, 13));
-    start_->setAccessibleName(zoom ? tr("Start the zoom experiment")
-                                   : tr("Start the varifocal experiment"));
+    start_->setAccessibleName(
+        platform::Translated(zoom ? TextName::StartZoom : TextName::StartVarifocal));
 }

@@ -1,6 +1,7 @@
 #include "helpexpected.h"
 
 #include "helpnotes.h"
+#include "lab/statustext.h"
 #include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ void StartValuesByHand(Expected& e) {
     EXPECT_FALSE(b.Images[2].Exists) << "lens 2's image is virtual and not drawn";
     ASSERT_EQ(b.FinalImage, 3);
     t["st-start"] = start.Status();
-    t["st-not-real"] = optics::NotRealText;
+    t["st-not-real"] = lab::NotRealText();
 
     const auto [x1, m1] = start.ImageAfter(1);
     const auto [x2, m12] = start.ImageAfter(2);

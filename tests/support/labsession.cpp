@@ -1,5 +1,6 @@
 #include "labsession.h"
 
+#include "lab/statustext.h"
 #include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ int LabSession::StepUntilStopped(int direction) {
 }
 
 std::string LabSession::Status() const {
-    return optics::StatusText(Bench());
+    return lab::StatusText(Bench());
 }
 
 std::map<int32_t, RecordedPoint> LabSession::Points() const {

@@ -4,7 +4,7 @@
 // shows the activity's state: the lens controls, what can be used, the pictures (drawn by
 // the module's view on its own pixels) and the status line.
 import createZoomLens from './zoomlens.js';
-import { Caption, ChooseLanguage, Decimals, DecimalSeparator, Language, LoadLanguage, Tr } from './catalogue.mjs';
+import { Caption, ChooseLanguage, Decimals, DecimalSeparator, Language, LoadLanguage, Text, Tr, UseTexts } from './catalogue.mjs';
 import { Buttons, MessageBox, RangeDialog, Reply } from './dialogs.mjs';
 import { Help } from './help.mjs';
 import { PageZoom } from './layout.mjs';
@@ -16,9 +16,6 @@ const $ = (id) => document.getElementById(id);
 const Page = { Introduction: 0, RayTracing: 1, Varifocal: 2, Zoom: 3 };
 // Each page's name in the address (#raytracing opens the Ray tracing page).
 const PageNames = ['introduction', 'raytracing', 'varifocal', 'zoom'];
-const GraphTitles = ['Image Mag. (M) vs. Position of lens 2 (P2)',
-                     'Image position (PI) vs. Position of lens 2 (P2)',
-                     'Position of lens 3 (P3) vs. Position of lens 2 (P2)'];
 
 let module, activity, view, pictures, pageZoom, lenses, help;
 let pageEntriesShown = -1;
@@ -72,14 +69,7 @@ async function Drive(operation, soon = false) {
 
 // The words of a question in the user's language.
 function QuestionText(question) {
-  switch (question.text) {
-  case 0: return Tr('Experiment', 'Cannot do these experiments with a lens missing!!');
-  case 1: return Tr('Experiment', 'Cannot do these experiments while the final image is not real!!');
-  case 2: return Tr('Experiment', 'Cannot do these experiments without room for lens 2 to move in 25 mm steps!!');
-  case 5: return Tr('RangeDialog', 'Invalid numbers entered!');
-  case 6: return Tr('RangeDialog', 'The maximum must be greater than the minimum!');
-  default: return Tr('optics', question.english);
-  }
+  return Text(question.name);
 }
 
 function Ask(question) {
@@ -171,11 +161,9 @@ function ShowStatus() {
   const [kind, position, magnification] = key.split('\t');
   let text;
   if (kind === '0') {
-    text = Tr('BenchController', 'Final image not real.');
+    text = Text('StatusNotReal');
   } else {
-    const source = kind === '1' ? 'Upright image at %1 mm with magnification %2'
-                                : 'Inverted image at %1 mm with magnification %2';
-    text = Tr('BenchController', source).replace('%1', Decimals(position))
+    text = Text(kind === '1' ? 'StatusUpright' : 'StatusInverted').replace('%1', Decimals(position))
       .replace('%2', Decimals(magnification));
   }
   if (statusText.data !== text)
@@ -204,16 +192,27 @@ function ApplyTexts() {
     const [context, source] = el.dataset.trDescription.split(/\|(.*)/s);
     el.setAttribute('aria-description', Tr(context, source));
   }
+  // The activity's texts, named by the elements that show them.
+  for (const el of document.querySelectorAll('[data-text]'))
+    el.textContent = Caption(Text(el.dataset.text));
+  for (const el of document.querySelectorAll('[data-text-label]'))
+    el.setAttribute('aria-label', Caption(Text(el.dataset.textLabel)));
+  for (const el of document.querySelectorAll('[data-text-title]'))
+    el.title = Text(el.dataset.textTitle);
+  for (const el of document.querySelectorAll('[data-text-description]'))
+    el.setAttribute('aria-description', Text(el.dataset.textDescription));
   $('language').setAttribute('aria-label', 'Language');
   $('language').value = Language();
   lenses.SetTexts();
   view.setTexts({
-    opticAxis: Tr('BenchView', 'Optic axis'),
-    object: Tr('BenchView', 'Object'),
-    unit: Tr('BenchView', '(mm)'),
-    requiredImagePosition: Tr('BenchView', 'Required image position = '),
+    opticAxis: Text('OpticAxis'),
+    object: Text('Object'),
+    unit: Text('ScaleUnit'),
+    requiredImagePosition: Text('RequiredImagePosition'),
     decimalSeparator: DecimalSeparator(),
-    graphTitles: GraphTitles.map((t) => Tr('Experiment', t)),
+    graphTitles: [Text('MagnificationGraphTitle'), Text('ImagePositionGraphTitle'), Text('Lens3GraphTitle')],
+    graphAxes: [Text('MagnificationAxis'), Text('ImagePositionAxis'), Text('Lens3Axis')],
+    horizontalAxis: Text('Lens2Axis'),
   });
   pictures.CopyAll();
   // The line is written again in the new language (now, or when a bench page is entered).
@@ -293,10 +292,7 @@ async function Rescale(n) {
 }
 
 function About() {
-  return MessageBox('Information', Tr('MainWindow', 'Ray tracing and zoom lens simulation\n\n' +
-    'An interactive optical bench for learning how lenses form images ' +
-    'and how varifocal and zoom lenses work.\n\n' +
-    'Licensed under the MIT licence.'));
+  return MessageBox('Information', Text('About'));
 }
 
 // --- Wiring ---
@@ -395,6 +391,7 @@ async function Main() {
     ['', 'bold '].map((weight) => document.fonts.load(`${weight}16px "${family}"`)));
   const lang = ChooseLanguage();
   [module] = await Promise.all([createZoomLens({ zlText: engine }), LoadLanguage(lang), ...fonts]);
+  UseTexts(module.texts());
   activity = new module.Activity();
   view = new module.WebView(activity);
   pictures = new Pictures(view);

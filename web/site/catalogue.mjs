@@ -1,9 +1,12 @@
 // The page's texts in the user's language, from the program's own catalogues (converted at
 // build time from translations/*.ts into lang/xx.json): English is the source text itself.
+// The activity's texts come by name from the module's table (lab/texts.h), each with its
+// context and English words; only the page's own controls name their texts here.
 export const Languages = ['en', 'de', 'fr', 'es'];
 
 let messages = {};
 let language = 'en';
+let table = {};
 
 // The language to start in: ?lang= in the address, else the first of the browser's
 // languages the program speaks, else English.
@@ -47,6 +50,19 @@ export function Tr(context, source) {
       return texts[source];
   }
   return source;
+}
+
+// The activity's texts, { name: { context, source } }, as the module gives them.
+export function UseTexts(texts) {
+  table = texts;
+}
+
+// The activity's text called `name` in the user's language.
+export function Text(name) {
+  const row = table[name];
+  if (row === undefined)
+    throw new Error(`no text called ${name}`);
+  return Tr(row.context, row.source);
 }
 
 // A caption without its mnemonic marker: "&Start" reads "Start", "&&" reads "&".

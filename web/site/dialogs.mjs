@@ -1,7 +1,7 @@
 // In-page dialogs: the message boxes that ask the activity's questions (and show About), and
 // the range dialog. Each is modal over the page: the rest of the page takes no input until it
 // closes, the keyboard stays inside it, Escape closes it as its Cancel or No would.
-import { Caption, Tr } from './catalogue.mjs';
+import { Caption, Text, Tr } from './catalogue.mjs';
 
 // The activity's replies and button sets (lab::Reply, lab::Buttons).
 export const Reply = { Ok: 0, Cancel: 1, Yes: 2, No: 3 };
@@ -107,14 +107,14 @@ export function MessageBox(kind, text, buttons = Buttons.Ok) {
 // `take(max, min)` answers whether the activity took them (it shows its own refusal);
 // the dialog stays until a range is taken or the user cancels.
 export function RangeDialog(n, maxText, minText, take) {
-  const titles = ['Top graph', 'Middle graph', 'Bottom graph'];
+  const titles = [Text('TopGraph'), Text('MiddleGraph'), Text('BottomGraph')];
   const box = document.createElement('div');
   box.className = 'dialog range';
   box.setAttribute('role', 'dialog');
   box.setAttribute('aria-modal', 'true');
-  box.setAttribute('aria-label', Tr('RangeDialog', titles[n - 1]));
+  box.setAttribute('aria-label', titles[n - 1]);
   const title = document.createElement('h2');
-  title.textContent = Tr('RangeDialog', titles[n - 1]);
+  title.textContent = titles[n - 1];
   const field = (caption, name, text) => {
     const label = document.createElement('label');
     const span = document.createElement('span');

@@ -1,7 +1,7 @@
 // The three lenses' controls: for each lens its "Lens n in ?" box, its focal length and its
 // position, in the lens's colour. Every click, key and typed character goes to the activity;
 // the controls show the activity's settings, limits and what can be used.
-import { Caption, DecimalSeparator, Tr } from './catalogue.mjs';
+import { Caption, DecimalSeparator, Text } from './catalogue.mjs';
 import { ModalOpen } from './dialogs.mjs';
 import { SpinEdit } from './spinedit.mjs';
 
@@ -61,12 +61,12 @@ export class LensPanel {
   // The controls' captions and names in the user's language.
   SetTexts() {
     for (const lens of this.lenses) {
-      lens.caption.textContent = Tr('LensPanel', 'Lens %1 in ?').replace('%1', lens.n);
-      lens.box.setAttribute('aria-label', Tr('LensPanel', 'Lens %1 in the system').replace('%1', lens.n));
-      lens.focal.SetLabel(Tr('LensPanel', 'Lens %1 focal length').replace('%1', lens.n));
-      lens.position.SetLabel(Tr('LensPanel', 'Lens %1 position').replace('%1', lens.n));
+      lens.caption.textContent = Text('LensInSystemCaption').replace('%1', lens.n);
+      lens.box.setAttribute('aria-label', Text('LensInSystem').replace('%1', lens.n));
+      lens.focal.SetLabel(Text('LensFocal').replace('%1', lens.n));
+      lens.position.SetLabel(Text('LensPosition').replace('%1', lens.n));
       for (const unit of lens.units)
-        unit.textContent = Caption(Tr('LensPanel', 'mm'));
+        unit.textContent = Caption(Text('Millimetres'));
     }
   }
 
