@@ -1,6 +1,6 @@
 // The bench controller in the main window: the change handler every lens control runs, which
 // redraws the bench piece by piece, and dragging lenses along the bench with the mouse.
-#include "texts.h"
+#include "expectedtexts.h"
 #include "windowharness.h"
 
 #include "platform/imagecontrol.h"

@@ -1,7 +1,7 @@
 // The two experiments in the main window: what Start refuses and what it sets up on the
 // varifocal and zoom pages, and the recording step after each move of lens 2 that fills the
 // data table and plots its points.
-#include "texts.h"
+#include "expectedtexts.h"
 #include "thinlens.h"
 #include "windowharness.h"
 

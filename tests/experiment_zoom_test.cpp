@@ -1,7 +1,7 @@
 // The zoom experiment's search in the main window: where it leaves lens 3 when Start and each
 // step of lens 2 move the image, the required position it marks on the bench, and what the
 // window is left in when the search fails and the user answers its warnings.
-#include "texts.h"
+#include "expectedtexts.h"
 #include "windowharness.h"
 
 #include "platform/imagecontrol.h"

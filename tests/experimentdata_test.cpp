@@ -2,7 +2,7 @@
 // (from the Options menu or a click on the graph), replotting it with every recorded point,
 // and Copy data.
 #include "fourdigits.h"
-#include "texts.h"
+#include "expectedtexts.h"
 #include "thinlens.h"
 #include "windowharness.h"
 

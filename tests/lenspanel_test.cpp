@@ -1,7 +1,7 @@
 // The lens panel in the main window: the nine lens controls, the limits each position keeps
 // from its neighbours (and lens 2's 25 mm grid on the zoom page), the boxes that follow the
 // focal lengths, and focal lengths typed out of range or not as numbers.
-#include "texts.h"
+#include "expectedtexts.h"
 #include "windowharness.h"
 
 #include "platform/imagecontrol.h"

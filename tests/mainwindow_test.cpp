@@ -1,6 +1,6 @@
 // The main window driven as a student drives it: start-up, page entry and the page tabs,
 // what assistive technology reads, the menus, and closing the window.
-#include "texts.h"
+#include "expectedtexts.h"
 #include "windowharness.h"
 
 #include "platform/imagecontrol.h"

@@ -2,7 +2,7 @@
 #include "rangedialog/rangedialog.h"
 #include "rangedialogscript.h"
 #include "scriptedmodal.h"
-#include "texts.h"
+#include "expectedtexts.h"
 
 #include <QApplication>
 #include <QClipboard>
