@@ -36,7 +36,8 @@ val AvailableOf(const lab::Activity& a) {
     out.set("focal", BoolArray(available.focal));
     out.set("box", BoolArray(available.box));
     out.set("bench", available.bench);
-    out.set("start", BoolArray(available.start));
+    out.set("varifocalStart", available.start[0]);
+    out.set("zoomStart", available.start[1]);
     out.set("edit", available.edit);
     out.set("options", available.options);
     out.set("rescale", BoolArray(available.rescale));
@@ -84,13 +85,17 @@ val LensNumbers(const lab::Activity& a) {
     return val(emscripten::typed_memory_view(words.size(), words.data()));
 }
 
-// The six lens edits' texts, lens 1 to 3, focal length before position, one per line.
+// The six lens edits' texts, one per line, at the lines LensWords names.
 std::string LensTexts(const lab::Activity& a) {
-    std::string texts;
+    constexpr const web::LensWords& at = web::kLensWords;
+    std::array<const std::string*, at.textStride * lab::LensCount> lines{};
     for (int n = 1; n <= lab::LensCount; ++n) {
-        texts += a.Lens().Focal(n).Text();
-        texts += '\n';
-        texts += a.Lens().Position(n).Text();
+        lines[at.textStride * (n - 1) + at.focalText] = &a.Lens().Focal(n).Text();
+        lines[at.textStride * (n - 1) + at.positionText] = &a.Lens().Position(n).Text();
+    }
+    std::string texts;
+    for (const std::string* line : lines) {
+        texts += *line;
         texts += '\n';
     }
     return texts;

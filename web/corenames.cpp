@@ -29,8 +29,9 @@ val EditOf(const lab::layout::Edit& edit) {
     return out;
 }
 
-// The layout both front ends share (lab::layout), for the page: its zoom steps, the lens
-// edits and the reach of a press on the bench (the benches' widths: benchWidth).
+// The layout both front ends share (lab::layout), for the page: its zoom steps, a graph's
+// width, the lens edits and the reach of a press on the bench (the benches' widths:
+// benchWidth).
 val LayoutOf() {
     namespace layout = lab::layout;
     val out = val::object();
@@ -38,6 +39,7 @@ val LayoutOf() {
     for (double step : layout::ZoomSteps)
         steps.call<void>("push", step);
     out.set("zoomSteps", steps);
+    out.set("graphWidth", layout::GraphWidth);
     out.set("focalEdit", EditOf(layout::FocalEdit));
     out.set("positionEdit", EditOf(layout::PositionEdit));
     out.set("mouseReach", layout::MouseReach);
@@ -115,7 +117,10 @@ EMSCRIPTEN_BINDINGS(zoomlens_names) {
         .field("positionMax", &LensWords::positionMax)
         .field("positionUsable", &LensWords::positionUsable)
         .field("inSystem", &LensWords::inSystem)
-        .field("boxUsable", &LensWords::boxUsable);
+        .field("boxUsable", &LensWords::boxUsable)
+        .field("textStride", &LensWords::textStride)
+        .field("focalText", &LensWords::focalText)
+        .field("positionText", &LensWords::positionText);
     constant("lensWords", web::kLensWords);
     value_object<PictureWords>("PictureWords")
         .field("stride", &PictureWords::stride)

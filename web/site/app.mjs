@@ -121,8 +121,8 @@ function ShowExperiment() {
   for (let n = 1; n <= module.graphCount; ++n)
     Put($(`rescale${n}`), 'disabled', !(available.options && available.rescale[n - 1]));
   Put($('restart'), 'disabled', !available.options);
-  Put($('varifocalStart'), 'hidden', !available.start[0]);
-  Put($('zoomStart'), 'hidden', !available.start[1]);
+  Put($('varifocalStart'), 'hidden', !available.varifocalStart);
+  Put($('zoomStart'), 'hidden', !available.zoomStart);
   for (let n = 1; n <= module.graphCount; ++n)
     Put($(`graph${n}`), 'hidden', !available.graphs[n - 1]);
   $('bench').classList.toggle('disabled', !available.bench);
@@ -375,6 +375,7 @@ async function Main() {
   ({ Page } = module);
   pages = module.pages();
   layout = module.layout();
+  document.documentElement.style.setProperty('--graph-width', String(layout.graphWidth));
   activity = new module.Activity();
   view = new module.WebView(activity);
   pictures = new Pictures(view, module.pictureWords);

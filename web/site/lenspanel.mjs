@@ -76,10 +76,10 @@ export class LensPanel {
     const words = activity.lensNumbers(), at = this.words;
     const texts = activity.lensTexts().split('\n');
     for (const lens of this.lenses) {
-      const w = at.stride * (lens.n - 1), t = 2 * (lens.n - 1);
-      lens.focal.Present({ text: texts[t], value: words[w + at.focalValue], min: words[w + at.focalMin],
+      const w = at.stride * (lens.n - 1), t = at.textStride * (lens.n - 1);
+      lens.focal.Present({ text: texts[t + at.focalText], value: words[w + at.focalValue], min: words[w + at.focalMin],
                            max: words[w + at.focalMax], enabled: words[w + at.focalUsable] !== 0 });
-      lens.position.Present({ text: texts[t + 1], value: words[w + at.positionValue], min: words[w + at.positionMin],
+      lens.position.Present({ text: texts[t + at.positionText], value: words[w + at.positionValue], min: words[w + at.positionMin],
                               max: words[w + at.positionMax], enabled: words[w + at.positionUsable] !== 0 });
       const checked = words[w + at.inSystem] !== 0, disabled = words[w + at.boxUsable] === 0;
       if (lens.box.checked !== checked)
