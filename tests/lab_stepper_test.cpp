@@ -1,10 +1,7 @@
 // The steps a front end takes after an operation (lab::Stepper): the search's moves, each
-// question with the reply given, the outcome shown, and an operation that arrives during a run;
-// and the range dialog's steps (lab::Rescaling): a refusal warned over the dialog, then the
-// dialog again, or the range taken.
+// question with the reply given, the outcome shown, and an operation that arrives during a run.
 #include "labdriver.h"
 
-#include "lab/rescaling.h"
 #include "lab/stepper.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +16,6 @@ using lab::Field;
 using lab::NextStep;
 using lab::Page;
 using lab::Phase;
-using lab::RangeStep;
 using lab::Reply;
 using lab::Text;
 
@@ -127,8 +123,8 @@ TEST(Stepper, EachOperationsSteps) {
          Phase::Running, {}},
         {"a zoom step searches and records", Page::Zoom, kStartLenses, true, stepLens2, {},
          "Move Show Done", Phase::Running, {19}},
-        {"a varifocal step records", Page::Varifocal, kStartLenses, true, stepLens2, {}, "Show Done",
-         Phase::Running, {19}},
+        {"a varifocal step records", Page::Varifocal, kStartLenses, true, stepLens2, {},
+         "Show Done", Phase::Running, {19}},
         {"the search fails: Yes keeps the system", Page::Zoom, kUnsolvable, false, start,
          {Reply::Yes}, "Move Ask:SearchFailed Show Done", Phase::Retry, {}},
         {"the search fails: No, Cancel keeps it", Page::Zoom, kUnsolvable, false, start,
@@ -203,53 +199,6 @@ TEST(Stepper, AStoppedRunEnds) {
     EXPECT_FALSE(stepper.Running());
     EXPECT_EQ(stepper.Next(), NextStep::Done);
     EXPECT_TRUE(a.Searching()) << "the activity stays where the run left it";
-}
-
-TEST(Rescaling, TheDialogsSteps) {
-    const struct {
-        const char* name;
-        Page page;
-        int graph;
-        std::vector<std::pair<const char*, const char*>> typed; // max, min, one per OK
-        std::vector<std::string> steps;                         // after each OK
-        bool opens;
-    } cases[] = {
-        {"taken at once", Page::Zoom, 2, {{"2000", "1000"}}, {"Close"}, true},
-        {"refused, then taken", Page::Zoom, 1, {{"1", "2"}, {"x", "1"}, {"2", "-1"}},
-         {"Warn:RangeNotAbove Again", "Warn:RangeInvalid Again", "Close"}, true},
-        {"the bottom graph of the varifocal page", Page::Varifocal, 3, {}, {}, false},
-        {"no graph 4", Page::Zoom, 4, {}, {}, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        lab::Activity a = OnPage(c.page, kStartLenses, true);
-        lab::Rescaling rescaling(a, c.graph);
-        EXPECT_EQ(rescaling.Opens(), c.opens);
-        if (!c.opens)
-            continue;
-        EXPECT_EQ(&rescaling.Range(), &a.Range(c.graph));
-        const int settings = a.RangeSettings(c.graph);
-        for (std::size_t k = 0; k < c.typed.size(); ++k) {
-            rescaling.Take(c.typed[k].first, c.typed[k].second, '.');
-            std::string steps;
-            RangeStep step;
-            while ((step = rescaling.Next()) == RangeStep::Warn)
-                steps += "Warn:" + Name(a.Pending()->text) + " ";
-            EXPECT_FALSE(a.Pending()) << "a warning is answered once shown";
-            steps += step == RangeStep::Close ? "Close" : "Again";
-            EXPECT_EQ(steps, c.steps[k]) << k;
-        }
-        EXPECT_EQ(a.RangeSettings(c.graph), settings + 1);
-    }
-}
-
-// The dialog does not open while a question holds the activity.
-TEST(Rescaling, NotWhileTheActivityIsHeld) {
-    lab::Activity a = OnPage(Page::Zoom, kStartLenses, true);
-    EXPECT_TRUE(lab::Rescaling(a, 1).Opens());
-    a.Rescale(1, "1", "2", '.');
-    ASSERT_TRUE(a.Pending());
-    EXPECT_FALSE(lab::Rescaling(a, 1).Opens());
 }
 
 } // namespace

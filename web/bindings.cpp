@@ -49,7 +49,8 @@ val AvailableOf(const lab::Activity& a) {
 // whether it can be used.
 val SettingOf(const lab::Activity& a, int lens, lab::Field field) {
     const lab::Control control{lens, field};
-    const lab::Setting& setting = field == lab::Field::Focal ? a.Lens().Focal(lens) : a.Lens().Position(lens);
+    const lab::Setting& setting =
+        field == lab::Field::Focal ? a.Lens().Focal(lens) : a.Lens().Position(lens);
     val out = val::object();
     out.set("text", setting.Text());
     out.set("value", setting.Value());

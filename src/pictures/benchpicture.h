@@ -30,7 +30,8 @@ public:
 
     // The lenses whose glyph lies within `reach` columns of column x of the bench picture (a
     // mouse's or a finger's reach: lab::layout::MouseReach, TouchReach).
-    std::array<bool, lab::LensCount> LensesUnder(const lab::Activity& activity, int x, int reach) const;
+    std::array<bool, lab::LensCount> LensesUnder(const lab::Activity& activity, int x,
+                                                 int reach) const;
 
     const BenchView& View() const { return view_; }
     BenchView& View() { return view_; }

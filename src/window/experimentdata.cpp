@@ -22,16 +22,17 @@ void Experiment::Rescale(int n) {
     const char separator = dialog.DecimalSeparator();
     // The dialog shows the range until the activity takes what was typed or the user cancels;
     // each refusal is the activity's warning, shown over the dialog.
-    dialog.GetRange(n, rescaling.Range().yMax, rescaling.Range().yMin,
-                    [this, separator, &dialog, &rescaling](const std::string& max, const std::string& min) {
-                        lab::RangeStep step = lab::RangeStep::Again;
-                        driver_.Do([&](lab::Activity&) {
-                            rescaling.Take(max, min, separator);
-                            while ((step = rescaling.Next()) == lab::RangeStep::Warn)
-                                dialog.Warn(RangeDialog::TextOf(driver_.Activity().Pending()->text));
-                        });
-                        return step == lab::RangeStep::Close;
-                    });
+    const auto take = [this, separator, &dialog, &rescaling](const std::string& max,
+                                                             const std::string& min) {
+        lab::RangeStep step = lab::RangeStep::Again;
+        driver_.Do([&](lab::Activity&) {
+            rescaling.Take(max, min, separator);
+            while ((step = rescaling.Next()) == lab::RangeStep::Warn)
+                dialog.Warn(RangeDialog::TextOf(driver_.Activity().Pending()->text));
+        });
+        return step == lab::RangeStep::Close;
+    };
+    dialog.GetRange(n, rescaling.Range().yMax, rescaling.Range().yMin, take);
 }
 
 void Experiment::CopyData() {

@@ -41,7 +41,9 @@ private:
         platform::SpinEdit* focal = nullptr;
         platform::SpinEdit* position = nullptr;
     };
-    static int Index(int lens) { return lens < 1 ? 0 : lens > lab::LensCount ? lab::LensCount - 1 : lens - 1; }
+    static int Index(int lens) {
+        return lens < 1 ? 0 : lens > lab::LensCount ? lab::LensCount - 1 : lens - 1;
+    }
     // Hooks the controls of lens n to the activity's operations.
     void Connect(int n);
 

@@ -112,7 +112,8 @@ void MainWindow::BuildBenchPanel(QWidget*) {
     benchScale_->move(8, 244);
     benchScale_->setAccessibleName(tr("Bench scale in millimetres"));
 
-    QFrame* statusPanel = MakePanel(benchPanel_, "statusPanel", 8, 292, layout::BenchColumnWidth, 25);
+    QFrame* statusPanel =
+        MakePanel(benchPanel_, "statusPanel", 8, 292, layout::BenchColumnWidth, 25);
     statusLine_ = Named(new QLabel(statusPanel), "statusLine");
     statusLine_->setGeometry(2, 2, 389, 21);
     statusLine_->setAlignment(Qt::AlignCenter);
