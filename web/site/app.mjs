@@ -79,17 +79,17 @@ function Show(soon = false) {
 }
 
 function ShowPageEntry(page) {
-  const tabOf = pages.findIndex((entry) => entry.page === page);
+  const shownTab = pages.findIndex((entry) => entry.page === page);
   pages.forEach((entry, n) => {
     const tab = $(`tab${n}`);
-    tab.setAttribute('aria-selected', String(n === tabOf));
-    tab.tabIndex = n === tabOf ? 0 : -1;
+    tab.setAttribute('aria-selected', String(n === shownTab));
+    tab.tabIndex = n === shownTab ? 0 : -1;
   });
-  const name = pages[tabOf].name;
+  const name = pages[shownTab].name;
   $('introduction').hidden = page !== Page.Introduction;
   $('benchPage').hidden = page === Page.Introduction;
   $('benchPage').dataset.page = name;
-  $('benchPage').setAttribute('aria-labelledby', `tab${tabOf}`);
+  $('benchPage').setAttribute('aria-labelledby', `tab${shownTab}`);
   // The address names the page, so that a reload or a bookmark opens it again.
   const hash = page === Page.Introduction ? '' : `#${name}`;
   if (location.hash !== hash)
@@ -277,7 +277,7 @@ function About() {
 // --- Wiring ---
 
 function WireTabs() {
-  const tabs = pages.map((entry, n) => $(`tab${n}`));
+  const tabs = pages.map((_, n) => $(`tab${n}`));
   const count = tabs.length;
   const enter = (n) => {
     const page = pages[n].page;
