@@ -242,3 +242,17 @@ TEST(ReadWholeNumber, TakesSignAndDigitsOnly) {
         }
     }
 }
+
+TEST(TypableInNumber, DigitsSignsAndTheGivenSeparator) {
+    const struct {
+        char32_t c, separator;
+        bool typable;
+    } cases[] = {
+        {U'0', U'.', true},  {U'9', U'.', true},  {U'+', U'.', true},  {U'-', U',', true},
+        {U'.', U'.', true},  {U',', U',', true},  {U',', U'.', false}, {U'.', U',', false},
+        {U'e', U'.', false}, {U' ', U'.', false}, {U'/', U'.', false}, {U':', U'.', false},
+        {U'\u066b', U'\u066b', true}, {U'\u0661', U'.', false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TypableInNumber(c.c, c.separator), c.typable) << uint32_t(c.c);
+}

@@ -1,11 +1,14 @@
 // The module the page imports: the activity (lab::Activity, every rule of the program), the
 // browser's view of it (WebView: the pictures on the browser's surfaces) and the number
-// formats, bound with embind. The page turns input into the activity's operations and shows
-// what these report; it holds no rule of its own.
+// formats, bound with embind; the core's names, its stepper and its layout are bound in
+// corenames.cpp. The page turns input into the activity's operations and shows what these
+// report; it holds no rule of its own.
+#include "lab/rules.h"
 #include "lab/texts.h"
 #include "numbers/numbers.h"
 #include "pictures/colours.h"
 #include "pictures/statusline.h"
+#include "packedwords.h"
 #include "webview.h"
 
 #include <emscripten/bind.h>
@@ -19,11 +22,8 @@ using emscripten::val;
 
 namespace {
 
-lab::Control ControlOf(int lens, int field) {
-    return {lens, field == 0 ? lab::Field::InSystem : field == 1 ? lab::Field::Focal : lab::Field::Position};
-}
-
-val BoolArray(const std::array<bool, 3>& flags) {
+template <std::size_t N>
+val BoolArray(const std::array<bool, N>& flags) {
     val list = val::array();
     for (bool flag : flags)
         list.call<void>("push", flag);
@@ -37,10 +37,8 @@ val AvailableOf(const lab::Activity& a) {
     out.set("focal", BoolArray(available.focal));
     out.set("box", BoolArray(available.box));
     out.set("bench", available.bench);
-    val start = val::array();
-    start.call<void>("push", available.start[0]);
-    start.call<void>("push", available.start[1]);
-    out.set("start", start);
+    out.set("varifocalStart", available.start[0]);
+    out.set("zoomStart", available.start[1]);
     out.set("edit", available.edit);
     out.set("options", available.options);
     out.set("rescale", BoolArray(available.rescale));
@@ -50,9 +48,10 @@ val AvailableOf(const lab::Activity& a) {
 
 // One lens setting (a focal length or a position): its text, limits, step, value and
 // whether it can be used.
-val SettingOf(const lab::Activity& a, int lens, int field) {
-    const lab::Control control = ControlOf(lens, field);
-    const lab::Setting& setting = field == 1 ? a.Lens().Focal(lens) : a.Lens().Position(lens);
+val SettingOf(const lab::Activity& a, int lens, lab::Field field) {
+    const lab::Control control{lens, field};
+    const lab::Setting& setting =
+        field == lab::Field::Focal ? a.Lens().Focal(lens) : a.Lens().Position(lens);
     val out = val::object();
     out.set("text", setting.Text());
     out.set("value", setting.Value());
@@ -64,60 +63,63 @@ val SettingOf(const lab::Activity& a, int lens, int field) {
 }
 
 // Everything the lens controls show, packed for the page to read at every drag step without
-// building objects: for lens n (1 to 3), from word 10 * (n - 1): the focal length's value,
-// minimum, maximum and whether it can be used, the same four for the position, whether the
-// lens is in the system and whether its box can be used. A view into the module's memory,
-// valid until the next call.
+// building objects (at the offsets of LensWords): each lens's focal length and position with
+// their limits and whether they can be used, whether the lens is in the system and whether
+// its box can be used. A view into the module's memory, valid until the next call.
 val LensNumbers(const lab::Activity& a) {
-    static std::array<std::int32_t, 30> words;
-    for (int n = 1; n <= 3; ++n) {
-        std::int32_t* w = &words[10 * (n - 1)];
+    constexpr const web::LensWords& at = web::kLensWords;
+    static std::array<std::int32_t, at.stride * lab::LensCount> words;
+    for (int n = 1; n <= lab::LensCount; ++n) {
+        std::int32_t* w = &words[at.stride * (n - 1)];
         const lab::Setting& focal = a.Lens().Focal(n);
         const lab::Setting& position = a.Lens().Position(n);
-        w[0] = focal.Value();
-        w[1] = focal.Min();
-        w[2] = focal.Max();
-        w[3] = a.Usable({n, lab::Field::Focal});
-        w[4] = position.Value();
-        w[5] = position.Min();
-        w[6] = position.Max();
-        w[7] = a.Usable({n, lab::Field::Position});
-        w[8] = a.Lens().InSystem(n);
-        w[9] = a.Usable({n, lab::Field::InSystem});
+        w[at.focalValue] = focal.Value();
+        w[at.focalMin] = focal.Min();
+        w[at.focalMax] = focal.Max();
+        w[at.focalUsable] = a.Usable({n, lab::Field::Focal});
+        w[at.positionValue] = position.Value();
+        w[at.positionMin] = position.Min();
+        w[at.positionMax] = position.Max();
+        w[at.positionUsable] = a.Usable({n, lab::Field::Position});
+        w[at.inSystem] = a.Lens().InSystem(n);
+        w[at.boxUsable] = a.Usable({n, lab::Field::InSystem});
     }
     return val(emscripten::typed_memory_view(words.size(), words.data()));
 }
 
-// The six lens edits' texts, lens 1 to 3, focal length before position, one per line.
+// The six lens edits' texts, one per line, at the lines LensWords names.
 std::string LensTexts(const lab::Activity& a) {
+    constexpr const web::LensWords& at = web::kLensWords;
+    std::array<const std::string*, at.textStride * lab::LensCount> lines{};
+    for (int n = 1; n <= lab::LensCount; ++n) {
+        lines[at.textStride * (n - 1) + at.focalText] = &a.Lens().Focal(n).Text();
+        lines[at.textStride * (n - 1) + at.positionText] = &a.Lens().Position(n).Text();
+    }
     std::string texts;
-    for (int n = 1; n <= 3; ++n) {
-        texts += a.Lens().Focal(n).Text();
-        texts += '\n';
-        texts += a.Lens().Position(n).Text();
+    for (const std::string* line : lines) {
+        texts += *line;
         texts += '\n';
     }
     return texts;
 }
 
-// The pending question, or null: its text id, kind and buttons as numbers (see question.h),
-// and the name of its text in the table of texts.
+// The pending question, or null: the name of its text in the table of texts, its kind and
+// its buttons (module.Kind, module.Buttons).
 val PendingOf(const lab::Activity& a) {
     const auto& question = a.Pending();
     if (!question)
         return val::null();
     val out = val::object();
-    out.set("text", int(question->text));
     out.set("name", std::string(lab::TextOf(lab::NameOf(question->text)).key));
-    out.set("kind", int(question->kind));
-    out.set("buttons", int(question->buttons));
+    out.set("kind", question->kind);
+    out.set("buttons", question->buttons);
     return out;
 }
 
-// What the status line says about the final image (pictures::StatusOf): its kind (0 not
-// real, 1 upright, 2 inverted) and its position and size in the program's one format (full
-// stop decimals), for the page to put into words. One text, the three parted by tabs, read at
-// every drag step ("1\t1575.0\t1.125").
+// What the status line says about the final image (pictures::StatusOf), for the page to put
+// into words: its kind, position and size in the program's one format (full stop decimals),
+// parted by tabs in one text that the page reads at every drag step and compares with the
+// last ("1\t1575.0\t1.125"). The kind is the key of its name in module.StatusKind.values.
 std::string StatusOf(const lab::Activity& a) {
     const pictures::StatusLine line = pictures::StatusOf(a.Bench());
     return std::to_string(int(line.kind)) + '\t' + line.position + '\t' + line.magnification;
@@ -132,20 +134,21 @@ val RgbaOf(web::WebView& view, int n) {
 }
 
 // The pictures' state packed for the page to read at every drag step without building
-// objects: for picture n (0 to 4), from word 6 * n: its change count, its size in drawing
-// units and in device pixels, and where its pixels lie in the module's memory. A view into
-// the module's memory, valid until the next call.
+// objects (at the offsets of PictureWords): for picture n (0 to 4) its change count, its size
+// in drawing units and in device pixels, and where its pixels lie in the module's memory. A
+// view into the module's memory, valid until the next call.
 val PictureNumbers(web::WebView& view) {
-    static std::array<std::int32_t, 6 * web::WebView::PictureCount> words;
+    constexpr const web::PictureWords& at = web::kPictureWords;
+    static std::array<std::int32_t, at.stride * web::WebView::PictureCount> words;
     for (int n = 0; n < web::WebView::PictureCount; ++n) {
         const web::WebSurface& surface = view.Picture(n);
-        std::int32_t* w = &words[6 * n];
-        w[0] = surface.Changes();
-        w[1] = surface.DrawingWidth();
-        w[2] = surface.DrawingHeight();
-        w[3] = surface.PixelWidth();
-        w[4] = surface.PixelHeight();
-        w[5] = std::int32_t(reinterpret_cast<std::uintptr_t>(surface.Bits().data()));
+        std::int32_t* w = &words[at.stride * n];
+        w[at.changes] = surface.Changes();
+        w[at.drawingWidth] = surface.DrawingWidth();
+        w[at.drawingHeight] = surface.DrawingHeight();
+        w[at.pixelWidth] = surface.PixelWidth();
+        w[at.pixelHeight] = surface.PixelHeight();
+        w[at.address] = std::int32_t(reinterpret_cast<std::uintptr_t>(surface.Bits().data()));
     }
     return val(emscripten::typed_memory_view(words.size(), words.data()));
 }
@@ -158,14 +161,15 @@ val ChangedOf(web::WebView& view, int n) {
     return val(emscripten::typed_memory_view(rects.size(), rects.data()));
 }
 
-// What the user can use now, as bits for the page to compare at every drag step (see
-// AvailableOf for the object): bit 0 the bench, 1 and 2 the two start panels, 3 editing,
-// 4 the options, 5 to 7 rescaling graph 1 to 3, 8 to 10 graph 1 to 3 shown.
+// What the user can use now, as bits for the page to compare at every drag step with what
+// it showed last (it reads what they mean from AvailableOf's object): bit 0 the bench, 1 and
+// 2 the two start panels, 3 editing, 4 the options, 5 to 7 rescaling graph 1 to 3, 8 to 10
+// graph 1 to 3 shown.
 int AvailableBits(const lab::Activity& a) {
     const lab::Availability& available = a.Available();
     int bits = int(available.bench) | int(available.start[0]) << 1 | int(available.start[1]) << 2 |
                int(available.edit) << 3 | int(available.options) << 4;
-    for (int n = 0; n < 3; ++n)
+    for (int n = 0; n < lab::GraphCount; ++n)
         bits |= int(available.rescale[n]) << (5 + n) | int(available.graphs[n]) << (8 + n);
     return bits;
 }
@@ -177,9 +181,9 @@ void SetTexts(web::WebView& view, val texts) {
     t.bench.unit = texts["unit"].as<std::string>();
     t.bench.requiredImagePosition = texts["requiredImagePosition"].as<std::string>();
     t.bench.decimalSeparator = texts["decimalSeparator"].as<std::string>();
-    for (int n = 0; n < 3; ++n)
+    for (int n = 0; n < lab::GraphCount; ++n)
         t.graphTitles[n] = texts["graphTitles"][n].as<std::string>();
-    for (int n = 0; n < 3; ++n)
+    for (int n = 0; n < lab::GraphCount; ++n)
         t.graphAxes[n] = texts["graphAxes"][n].as<std::string>();
     t.horizontalAxis = texts["horizontalAxis"].as<std::string>();
     view.SetTexts(t);
@@ -207,13 +211,13 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
     using namespace emscripten;
     class_<lab::Activity>("Activity")
         .constructor<>()
-        .function("currentPage", optional_override([](const lab::Activity& a) { return int(a.CurrentPage()); }))
-        .function("currentPhase", optional_override([](const lab::Activity& a) { return int(a.CurrentPhase()); }))
+        .function("currentPage", &lab::Activity::CurrentPage)
+        .function("currentPhase", &lab::Activity::CurrentPhase)
         .function("running", &lab::Activity::Running)
         .function("pageEntries", &lab::Activity::PageEntries)
         .function("available", optional_override([](const lab::Activity& a) { return AvailableOf(a); }))
         .function("availableBits", optional_override([](const lab::Activity& a) { return AvailableBits(a); }))
-        .function("setting", optional_override([](const lab::Activity& a, int lens, int field) {
+        .function("setting", optional_override([](const lab::Activity& a, int lens, lab::Field field) {
                       return SettingOf(a, lens, field);
                   }))
         .function("lensNumbers", optional_override([](const lab::Activity& a) { return LensNumbers(a); }))
@@ -221,23 +225,23 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
         .function("inSystem", optional_override([](const lab::Activity& a, int lens) { return a.Lens().InSystem(lens); }))
         .function("status", optional_override([](const lab::Activity& a) { return StatusOf(a); }))
         .function("pending", optional_override([](const lab::Activity& a) { return PendingOf(a); }))
-        .function("answer", optional_override([](lab::Activity& a, int reply) { a.Answer(lab::Reply(reply)); }))
+        .function("answer", &lab::Activity::Answer)
         .function("searching", &lab::Activity::Searching)
         .function("continueSearch", &lab::Activity::ContinueSearch)
         .function("busy", &lab::Activity::Busy)
         .function("dragged", &lab::Activity::Dragged)
-        .function("step", optional_override([](lab::Activity& a, int lens, int field, int steps) {
-                      a.Step(ControlOf(lens, field), steps);
+        .function("step", optional_override([](lab::Activity& a, int lens, lab::Field field, int steps) {
+                      a.Step({lens, field}, steps);
                   }))
         .function("typeFocal", optional_override([](lab::Activity& a, int lens, const std::string& text) {
                       a.TypeFocal(lens, text);
                   }))
-        .function("leave", optional_override([](lab::Activity& a, int lens, int field) {
-                      a.Leave(ControlOf(lens, field));
+        .function("leave", optional_override([](lab::Activity& a, int lens, lab::Field field) {
+                      a.Leave({lens, field});
                   }))
         .function("settleTyped", &lab::Activity::SettleTyped)
-        .function("setValue", optional_override([](lab::Activity& a, int lens, int field, int value) {
-                      a.SetValue(ControlOf(lens, field), value);
+        .function("setValue", optional_override([](lab::Activity& a, int lens, lab::Field field, int value) {
+                      a.SetValue({lens, field}, value);
                   }))
         .function("setInSystem", optional_override([](lab::Activity& a, int lens, bool in) { a.SetInSystem(lens, in); }))
         .function("grab", optional_override([](lab::Activity& a, web::WebView& view, int column, int reach) {
@@ -245,20 +249,14 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
                   }))
         .function("dragTo", &lab::Activity::DragTo)
         .function("release", &lab::Activity::Release)
-        .function("enterPage", optional_override([](lab::Activity& a, int page) { a.EnterPage(lab::Page(page)); }))
+        .function("enterPage", &lab::Activity::EnterPage)
         .function("restart", &lab::Activity::Restart)
         .function("start", &lab::Activity::Start)
         .function("rescale", optional_override([](lab::Activity& a, int graph, const std::string& max,
                                                   const std::string& min, const std::string& separator) {
                       return a.Rescale(graph, max, min, separator.empty() ? '.' : separator[0]);
                   }))
-        .function("range", optional_override([](const lab::Activity& a, int graph) {
-                      const lab::GraphRange& range = a.Range(graph);
-                      val out = val::object();
-                      out.set("yMin", range.yMin);
-                      out.set("yMax", range.yMax);
-                      return out;
-                  }))
+        .function("range", optional_override([](const lab::Activity& a, int graph) { return a.Range(graph); }))
         .function("copyData", optional_override([](const lab::Activity& a, const std::string& separator) {
                       return a.CopyData(separator.empty() ? '.' : separator[0]);
                   }));
@@ -277,11 +275,10 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
         .function("changed", optional_override([](web::WebView& v, int n) { return ChangedOf(v, n); }))
         .function("benchX", &web::WebView::BenchX)
         .function("benchMM", &web::WebView::BenchMM);
-    function("benchWidth", optional_override([](int page) { return web::WebView::BenchWidth(lab::Page(page)); }));
 
     // Lens n's colour (1 to 3) as 0xRRGGBB: the lens controls show each lens in it.
     function("lensColour", optional_override([](int n) {
-                 return unsigned(LensColours[n < 1 ? 0 : n > 3 ? 2 : n - 1] & 0xffffffu);
+                 return unsigned(LensColours[n < 1 ? 0 : n > lab::LensCount ? lab::LensCount - 1 : n - 1] & 0xffffffu);
              }));
     // The number formats of the core, for what the page writes itself (the range dialog).
     function("formatGeneral4", optional_override([](double value, const std::string& separator) {

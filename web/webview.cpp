@@ -1,41 +1,31 @@
 #include "webview.h"
 
-#include "numbers/numbers.h"
+#include "lab/layout.h"
 
 #include <cmath>
 
 namespace web {
 namespace {
 
-// The pictures' sizes in drawing units, as the desktop window lays them out: the bench on
-// the ray-tracing page spans the bench panel, on the experiments' pages six tenths of it.
-constexpr int BenchPanelWidth = 689;
-constexpr int BenchHeight = 237;
-constexpr int ScaleHeight = 45;
-constexpr int GraphWidth = 262;
-constexpr int GraphHeight = 152;
+// The pictures' sizes in drawing units are the desktop window's (lab::layout).
+namespace layout = lab::layout;
 
 } // namespace
 
-int WebView::BenchWidth(lab::Page page) {
-    return page == lab::Page::RayTracing ? BenchPanelWidth - 10
-                                         : numbers::RoundToInt(BenchPanelWidth * 0.6L) - 5;
-}
-
 WebView::WebView(const lab::Activity& activity) : activity_(activity) {
-    const int width = BenchWidth(lab::Page::RayTracing);
-    surfaces_[0] = std::make_unique<WebSurface>(width, BenchHeight);
-    surfaces_[1] = std::make_unique<WebSurface>(width, ScaleHeight);
+    const int width = layout::BenchWidth(lab::Page::RayTracing);
+    surfaces_[0] = std::make_unique<WebSurface>(width, layout::BenchHeight);
+    surfaces_[1] = std::make_unique<WebSurface>(width, layout::ScaleHeight);
     for (int n = 2; n < PictureCount; ++n)
-        surfaces_[n] = std::make_unique<WebSurface>(GraphWidth, GraphHeight);
+        surfaces_[n] = std::make_unique<WebSurface>(layout::GraphWidth, layout::GraphHeight);
     MakeViews();
 }
 
 void WebView::MakeViews() {
     bench_ = std::make_unique<pictures::BenchPicture>(surfaces_[0].get(), surfaces_[1].get(),
                                                       texts_.bench);
-    std::array<pictures::GraphPictures::Titles, 3> titles;
-    for (int n = 0; n < 3; ++n)
+    std::array<pictures::GraphPictures::Titles, lab::GraphCount> titles;
+    for (int n = 0; n < lab::GraphCount; ++n)
         titles[n] = {texts_.graphAxes[n], texts_.graphTitles[n], texts_.horizontalAxis};
     graphs_ = std::make_unique<pictures::GraphPictures>(
         std::array<draw::Surface*, 3>{surfaces_[2].get(), surfaces_[3].get(), surfaces_[4].get()},
@@ -69,16 +59,16 @@ void WebView::Show() {
     if (stale_) {
         stale_ = false;
         pageEntries_ = -1;
-        for (int n = 1; n <= 3; ++n)
+        for (int n = 1; n <= lab::GraphCount; ++n)
             graphs_->Replot(n, activity_);
     }
     if (pageEntries_ != activity_.PageEntries()) {
         // Every page starts from a fresh bench of its own size.
         pageEntries_ = activity_.PageEntries();
         if (activity_.CurrentPage() != lab::Page::Introduction) {
-            const int width = BenchWidth(activity_.CurrentPage());
-            surfaces_[0]->Resize(width, BenchHeight);
-            surfaces_[1]->Resize(width, ScaleHeight);
+            const int width = layout::BenchWidth(activity_.CurrentPage());
+            surfaces_[0]->Resize(width, layout::BenchHeight);
+            surfaces_[1]->Resize(width, layout::ScaleHeight);
             bench_->Fresh();
         }
     }

@@ -20,18 +20,16 @@ class WebView {
 public:
     // Picture 0 is the bench, 1 the scale strip, 2 to 4 the top, middle and bottom graph.
     static constexpr int PictureCount = 5;
-    // The bench's width in drawing units on a page, as the desktop window lays it out.
-    static int BenchWidth(lab::Page page);
 
     // The texts the pictures show, in the user's language: the bench's (see BenchView::Texts),
     // each graph's main title, its vertical axis's name and the horizontal axis's (the axes'
     // names English unless given).
     struct Texts {
         BenchView::Texts bench;
-        std::array<std::string, 3> graphTitles;
-        std::array<std::string, 3> graphAxes{lab::English(lab::TextName::MagnificationAxis),
-                                             lab::English(lab::TextName::ImagePositionAxis),
-                                             lab::English(lab::TextName::Lens3Axis)};
+        std::array<std::string, lab::GraphCount> graphTitles;
+        std::array<std::string, lab::GraphCount> graphAxes{
+            lab::English(lab::TextName::MagnificationAxis),
+            lab::English(lab::TextName::ImagePositionAxis), lab::English(lab::TextName::Lens3Axis)};
         std::string horizontalAxis = lab::English(lab::TextName::Lens2Axis);
     };
 
@@ -63,7 +61,7 @@ public:
     int BenchX(int millimetre) const { return bench_->View().BenchX(millimetre); }
     int BenchMM(int column) const { return bench_->View().BenchMM(column); }
     // Which lenses a press at `column` is over, `reach` columns either side of each lens.
-    std::array<bool, 3> LensesUnder(int column, int reach) const {
+    std::array<bool, lab::LensCount> LensesUnder(int column, int reach) const {
         return bench_->LensesUnder(activity_, column, reach);
     }
 

@@ -4,6 +4,18 @@
 
 namespace lab {
 
+int TabOf(Page page) {
+    for (int tab = 0; tab < PageCount; ++tab) {
+        if (Pages[tab].page == page)
+            return tab;
+    }
+    return 0;
+}
+
+Page PageAtTab(int tab) {
+    return Pages[tab < 0 || tab >= PageCount ? 0 : tab].page;
+}
+
 int32_t GridFloor(int32_t value) {
     return value - ((value % GridStep) + GridStep) % GridStep;
 }

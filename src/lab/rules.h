@@ -3,15 +3,33 @@
 // table's size, and the lenses the program starts with. Each value has its home here.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace lab {
 
-// The four pages, in the order of their tabs.
+// The four pages.
 enum class Page { Introduction = 0, RayTracing = 1, Varifocal = 2, Zoom = 3 };
 
-// The lenses on the bench, numbered 1 to LensCount from the object.
+// The pages in the order of their tabs, each with the name a web address gives it
+// (#raytracing opens the Ray tracing page). A new page is added here and to Page.
+struct PageName {
+    Page page;
+    const char* name;
+};
+constexpr std::array<PageName, 4> Pages = {{{Page::Introduction, "introduction"},
+                                            {Page::RayTracing, "raytracing"},
+                                            {Page::Varifocal, "varifocal"},
+                                            {Page::Zoom, "zoom"}}};
+constexpr int PageCount = int(Pages.size());
+// A page's tab, counted from 0, and the page of a tab (the first page for one outside them).
+int TabOf(Page page);
+Page PageAtTab(int tab);
+
+// The bench holds three lenses, numbered 1 to 3 from the object; an experiment draws three
+// graphs, 1 to 3 from the top.
 constexpr int LensCount = 3;
+constexpr int GraphCount = 3;
 
 // Lens 1 stands at least this far from the object, and each lens this far from the next.
 constexpr int32_t LensSpacing = 75; // mm
@@ -33,7 +51,7 @@ struct LensStart {
     int32_t focal;
     int32_t position;
 };
-constexpr LensStart StartLenses[3] = {{200, 400}, {450, 900}, {200, 1200}};
+constexpr LensStart StartLenses[LensCount] = {{200, 400}, {450, 900}, {200, 1200}};
 
 // The largest multiple of the grid step not above `value` (lens 2's top limit on the zoom page).
 int32_t GridFloor(int32_t value);

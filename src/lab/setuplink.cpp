@@ -8,8 +8,6 @@ namespace lab {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> PageNames = {"", "raytracing", "varifocal", "zoom"};
-
 std::string Lower(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(),
@@ -134,9 +132,8 @@ BenchSetup SetupOf(const Activity& activity, std::string_view language) {
     return setup;
 }
 
-std::string_view PageName(Page page) {
-    const int n = int(page);
-    return n >= 0 && n < int(PageNames.size()) ? PageNames[n] : PageNames[0];
+std::string_view LinkPageName(Page page) {
+    return page == Page::Introduction ? "" : Pages[TabOf(page)].name;
 }
 
 std::string WriteLink(const BenchSetup& setup) {
@@ -151,7 +148,7 @@ std::string WriteLink(const BenchSetup& setup) {
     std::string link = "?lang=" + setup.language + "&f=" + focal + "&p=" + position;
     if (!out.empty())
         link += "&out=" + out;
-    const std::string_view page = PageName(setup.page);
+    const std::string_view page = LinkPageName(setup.page);
     if (!page.empty())
         link += "#" + std::string(page);
     return link;
@@ -195,12 +192,11 @@ LinkReading ReadLink(std::string_view link) {
     }
 
     const std::string page = Lower(Decoded(fragment));
-    const auto named = std::find(PageNames.begin(), PageNames.end(), page);
-    if (named != PageNames.end())
-        reading.setup.page = Page(named - PageNames.begin());
-    else if (page == "introduction")
-        reading.setup.page = Page::Introduction;
-    else
+    const auto named = std::find_if(Pages.begin(), Pages.end(),
+                                    [&](const PageName& p) { return page == p.name; });
+    if (named != Pages.end())
+        reading.setup.page = named->page;
+    else if (!page.empty())
         Report(reading, LinkProblem::Page);
 
     if (lensesGiven) {

@@ -51,8 +51,8 @@ BenchSetup StartSetup();
 // The setup the activity shows now, in `language`.
 BenchSetup SetupOf(const Activity& activity, std::string_view language);
 
-// A page's name in an address ("raytracing"), empty for the Introduction.
-std::string_view PageName(Page page);
+// A page's name in a link ("raytracing"), empty for the Introduction.
+std::string_view LinkPageName(Page page);
 
 // The query and fragment that open `setup` ("?lang=en&f=200,450,200&p=400,900,1200#raytracing").
 std::string WriteLink(const BenchSetup& setup);

@@ -305,4 +305,8 @@ bool ReadWholeNumber(std::string_view text, int32_t& value) {
     return true;
 }
 
+bool TypableInNumber(char32_t c, char32_t separator) {
+    return (c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == separator;
+}
+
 } // namespace numbers

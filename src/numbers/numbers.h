@@ -56,4 +56,8 @@ std::optional<double> ReadNumber(std::string_view text, char separator);
 // spaces, no exponent), within the 32-bit range; otherwise false and `value` unchanged.
 bool ReadWholeNumber(std::string_view text, int32_t& value);
 
+// Whether `c` may be typed into a number edit: a digit, a sign or the decimal `separator`
+// (a character, as a code point). Every edit that takes typed numbers filters keys by it.
+bool TypableInNumber(char32_t c, char32_t separator);
+
 } // namespace numbers

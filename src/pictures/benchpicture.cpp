@@ -67,9 +67,10 @@ bool BenchPicture::Show(const lab::Activity& activity) {
     return drawn;
 }
 
-std::array<bool, 3> BenchPicture::LensesUnder(const lab::Activity& activity, int x, int reach) const {
-    std::array<bool, 3> under{};
-    for (int n = 1; n <= 3; ++n) {
+std::array<bool, lab::LensCount> BenchPicture::LensesUnder(const lab::Activity& activity, int x,
+                                                           int reach) const {
+    std::array<bool, lab::LensCount> under{};
+    for (int n = 1; n <= lab::LensCount; ++n) {
         const int64_t column = view_.BenchX(activity.Lens().Position(n).Value());
         under[n - 1] = column - reach <= x && x <= column + reach;
     }

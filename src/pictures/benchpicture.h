@@ -4,6 +4,7 @@
 // press on the bench is over, so every front end picks lenses alike.
 #pragma once
 
+#include "lab/rules.h"
 #include "optics/bench.h"
 #include "pictures/benchview.h"
 
@@ -27,9 +28,10 @@ public:
     // it. True when anything was drawn (the surface's Update has been called then).
     bool Show(const lab::Activity& activity);
 
-    // The lenses whose glyph lies within `reach` columns of column x of the bench picture: a
-    // mouse reaches 5, a finger may reach further.
-    std::array<bool, 3> LensesUnder(const lab::Activity& activity, int x, int reach = 5) const;
+    // The lenses whose glyph lies within `reach` columns of column x of the bench picture (a
+    // mouse's or a finger's reach: lab::layout::MouseReach, TouchReach).
+    std::array<bool, lab::LensCount> LensesUnder(const lab::Activity& activity, int x,
+                                                 int reach) const;
 
     const BenchView& View() const { return view_; }
     BenchView& View() { return view_; }

@@ -11,8 +11,8 @@
 // screen and at every zoom.
 //
 // To make a picture at a zoom:
-//     control->SetDrawingSize(393, 237); // drawing units
-//     control->SetZoom(1.5);             // the control becomes 590 x 356 widget pixels
+//     control->SetDrawingSize(400, 200); // drawing units
+//     control->SetZoom(1.5);             // the control becomes 600 x 300 widget pixels
 //     control->NewBitmap();              // and draw on control->Canvas() in drawing units
 // The canvas is the control's draw::Surface: its drawing size is the control's, its
 // NewPicture is NewBitmap and its Update schedules a repaint.

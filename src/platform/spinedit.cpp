@@ -156,8 +156,10 @@ void SpinEdit::Settle() {
 }
 
 bool SpinEdit::AcceptsCharacter(QChar c) const {
-    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
-           QString(c) == QLocale::system().decimalPoint();
+    // A decimal point of more than one character is never one key's character.
+    const QString point = QLocale::system().decimalPoint();
+    const char32_t separator = point.size() == 1 ? point[0].unicode() : 0x110000;
+    return numbers::TypableInNumber(c.unicode(), separator);
 }
 
 void SpinEdit::keyPressEvent(QKeyEvent* event) {

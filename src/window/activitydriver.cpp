@@ -2,28 +2,25 @@
 
 void ActivityDriver::Do(const std::function<void(lab::Activity&)>& operation) {
     operation(activity_);
-    if (doing_) {
-        again_ = true; // the outer Do shows it
-        return;
-    }
-    doing_ = true;
-    do {
-        again_ = false;
-        for (;;) {
-            if (activity_.Searching()) {
-                activity_.ContinueSearch();
-                if (ShowMove)
-                    ShowMove();
-            } else if (const auto& question = activity_.Pending()) {
-                if (Show)
-                    Show(); // the window as it stands behind the box
-                activity_.Answer(Ask ? Ask(*question) : lab::Reply::Ok);
-            } else {
-                break;
-            }
+    if (!stepper_.Begin())
+        return; // the run under way shows it
+    for (;;) {
+        switch (stepper_.Next()) {
+        case lab::NextStep::Move:
+            if (ShowMove)
+                ShowMove();
+            break;
+        case lab::NextStep::Ask:
+            if (Show)
+                Show(); // the window as it stands behind the box
+            activity_.Answer(Ask ? Ask(*activity_.Pending()) : lab::Reply::Ok);
+            break;
+        case lab::NextStep::Show:
+            if (Show)
+                Show();
+            break;
+        case lab::NextStep::Done:
+            return;
         }
-        if (Show)
-            Show();
-    } while (again_);
-    doing_ = false;
+    }
 }

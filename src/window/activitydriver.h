@@ -1,10 +1,13 @@
 // The window's side of the activity: every input of the window becomes one of the activity's
-// operations through Do, which then runs the zoom search move by move (showing each move at
-// once, as the search has always been shown), asks the pending questions in message boxes
-// and shows the outcome. Nothing the activity does runs through a widget.
+// operations through Do, which then runs the activity's stepper to the end at once: each move
+// of the zoom search shown at once (as the search has always been shown), the pending
+// questions asked in message boxes, the outcome shown. Nothing the activity does runs through
+// a widget.
 #pragma once
 
 #include "lab/activity.h"
+#include "lab/rescaling.h"
+#include "lab/stepper.h"
 
 #include <functional>
 
@@ -25,9 +28,10 @@ public:
     void Do(const std::function<void(lab::Activity&)>& operation);
 
     const lab::Activity& Activity() const { return activity_; }
+    // The range dialog's flow for graph n; what it takes is run through Do.
+    lab::Rescaling Rescaling(int graph) { return {activity_, graph}; }
 
 private:
     lab::Activity& activity_;
-    bool doing_ = false;
-    bool again_ = false; // an input arrived during Do; show again
+    lab::Stepper stepper_{activity_};
 };

@@ -1,6 +1,7 @@
 #include "window/benchcontroller.h"
 
 #include "lab/activity.h"
+#include "lab/layout.h"
 #include "pictures/statusline.h"
 #include "platform/imagecontrol.h"
 #include "platform/translations.h"
@@ -62,7 +63,8 @@ int BenchController::DraggedLens() const {
 
 void BenchController::MouseDown(int x) {
     // Which lenses the mouse is over; the activity decides which of them moves.
-    const std::array<bool, 3> under = picture_.LensesUnder(driver_.Activity(), x);
+    const std::array<bool, lab::LensCount> under =
+        picture_.LensesUnder(driver_.Activity(), x, lab::layout::MouseReach);
     int grabbed = 0;
     driver_.Do([&](lab::Activity& a) { grabbed = a.Grab(under); });
     if (grabbed != 0) {

@@ -78,12 +78,12 @@ void Experiment::Show(const lab::Activity& activity) {
     const lab::Availability& available = activity.Available();
     widgets_.editMenu->setEnabled(available.edit);
     widgets_.optionsMenu->setEnabled(available.options);
-    for (int n = 0; n < 3; ++n)
+    for (int n = 0; n < lab::GraphCount; ++n)
         widgets_.rescale[n]->setEnabled(available.rescale[n]);
     widgets_.varifocalStart->setVisible(available.start[0]);
     widgets_.zoomStart->setVisible(available.start[1]);
     widgets_.bench->setEnabled(available.bench);
     graphs_.Show(activity);
-    for (int n = 1; n <= 3; ++n)
+    for (int n = 1; n <= lab::GraphCount; ++n)
         widgets_.graphs[n - 1]->setVisible(available.graphs[n - 1]);
 }

@@ -15,25 +15,24 @@ void Experiment::ReplotGraph(int n) {
 }
 
 void Experiment::Rescale(int n) {
-    if (n < 1 || n > 3 || driver_.Activity().Busy() || !driver_.Activity().Available().rescale[n - 1])
+    lab::Rescaling rescaling = driver_.Rescaling(n);
+    if (!rescaling.Opens())
         return;
-    const lab::GraphRange& range = driver_.Activity().Range(n);
     RangeDialog& dialog = *widgets_.rangeDialog;
     const char separator = dialog.DecimalSeparator();
     // The dialog shows the range until the activity takes what was typed or the user cancels;
     // each refusal is the activity's warning, shown over the dialog.
-    dialog.GetRange(n, range.yMax, range.yMin,
-                    [this, n, separator, &dialog](const std::string& max, const std::string& min) {
-                        bool accepted = false;
-                        driver_.Do([&](lab::Activity& a) {
-                            accepted = a.Rescale(n, max, min, separator);
-                            if (const auto& question = a.Pending()) {
-                                dialog.Warn(RangeDialog::TextOf(question->text));
-                                a.Answer(lab::Reply::Ok);
-                            }
-                        });
-                        return accepted;
-                    });
+    const auto take = [this, separator, &dialog, &rescaling](const std::string& max,
+                                                             const std::string& min) {
+        lab::RangeStep step = lab::RangeStep::Again;
+        driver_.Do([&](lab::Activity&) {
+            rescaling.Take(max, min, separator);
+            while ((step = rescaling.Next()) == lab::RangeStep::Warn)
+                dialog.Warn(RangeDialog::TextOf(driver_.Activity().Pending()->text));
+        });
+        return step == lab::RangeStep::Close;
+    };
+    dialog.GetRange(n, rescaling.Range().yMax, rescaling.Range().yMin, take);
 }
 
 void Experiment::CopyData() {

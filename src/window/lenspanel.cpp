@@ -3,6 +3,7 @@
 #include "platform/fonts.h"
 #include "platform/translations.h"
 #include "lab/activity.h"
+#include "lab/layout.h"
 #include "window/activitydriver.h"
 #include "window/benchrules.h"
 #include "window/widgets.h"
@@ -16,7 +17,7 @@ LensPanel::LensPanel(ActivityDriver& driver, QWidget* parent) : QFrame(parent), 
     setObjectName(QStringLiteral("lensPanel"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
-    setGeometry(24, 356, 393, 101);
+    setGeometry(24, 356, lab::layout::BenchColumnWidth, 101);
     setAutoFillBackground(true);
 
     const QFont captionFont = platform::MakePixelFont(platform::SansFace, 13);
@@ -32,7 +33,7 @@ LensPanel::LensPanel(ActivityDriver& driver, QWidget* parent) : QFrame(parent), 
     // The columns of the lenses' panels, left to right.
     const int columns[] = {92, 192, 292};
     const QFont editFont = platform::MakePixelFont(platform::SansFace, 13, true);
-    for (int n = 1; n <= 3; ++n) {
+    for (int n = 1; n <= lab::LensCount; ++n) {
         Lens& lens = lenses_[n - 1];
         const QByteArray prefix = "lens" + QByteArray::number(n);
         lens.panel = MakePanel(this, (prefix + "Panel").constData(), columns[n - 1], 4, 97, 93);
@@ -53,14 +54,15 @@ LensPanel::LensPanel(ActivityDriver& driver, QWidget* parent) : QFrame(parent), 
         palette.setColor(QPalette::ButtonText, Qt::white);
 
         lens.focal = Named(new platform::SpinEdit(lens.panel), (prefix + "Focal").constData());
-        lens.focal->setGeometry(4, 32, 65, 26);
-        lens.focal->SetMaxLength(5);
+        lens.focal->setGeometry(4, 32, lab::layout::FocalEdit.width, 26);
+        lens.focal->SetMaxLength(lab::layout::FocalEdit.maxLength);
+        lens.focal->SetTypingAllowed(lab::layout::FocalEdit.typing);
         lens.focal->setAccessibleName(platform::Translated(lab::TextName::LensFocal).arg(n));
 
         lens.position = Named(new platform::SpinEdit(lens.panel), (prefix + "Position").constData());
-        lens.position->setGeometry(4, 60, 65, 26);
-        lens.position->SetMaxLength(4);
-        lens.position->SetTypingAllowed(false);
+        lens.position->setGeometry(4, 60, lab::layout::PositionEdit.width, 26);
+        lens.position->SetMaxLength(lab::layout::PositionEdit.maxLength);
+        lens.position->SetTypingAllowed(lab::layout::PositionEdit.typing);
         // A lens position never leaves the room its neighbours and the bench leave it,
         // whoever writes it.
         lens.position->SetStrictLimits(true);
@@ -121,7 +123,7 @@ void LensPanel::Disconnect() {
 
 void LensPanel::Show(const lab::Activity& activity) {
     const lab::Lenses& settings = activity.Lens();
-    for (int n = 1; n <= 3; ++n) {
+    for (int n = 1; n <= lab::LensCount; ++n) {
         Lens& lens = lenses_[n - 1];
         const lab::Setting& focal = settings.Focal(n);
         const lab::Setting& position = settings.Position(n);

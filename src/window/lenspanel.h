@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lab/lenses.h"
+#include "lab/rules.h"
 #include "platform/checkbox.h"
 #include "platform/spinedit.h"
 
@@ -40,10 +41,12 @@ private:
         platform::SpinEdit* focal = nullptr;
         platform::SpinEdit* position = nullptr;
     };
-    static int Index(int lens) { return lens < 1 ? 0 : lens > 3 ? 2 : lens - 1; }
+    static int Index(int lens) {
+        return lens < 1 ? 0 : lens > lab::LensCount ? lab::LensCount - 1 : lens - 1;
+    }
     // Hooks the controls of lens n to the activity's operations.
     void Connect(int n);
 
     ActivityDriver& driver_;
-    std::array<Lens, 3> lenses_;
+    std::array<Lens, lab::LensCount> lenses_;
 };

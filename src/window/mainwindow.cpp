@@ -1,6 +1,6 @@
 #include "window/mainwindow.h"
 
-#include "numbers/numbers.h"
+#include "lab/layout.h"
 #include "platform/fonts.h"
 #include "platform/helpviewer.h"
 #include "platform/imagecontrol.h"
@@ -24,12 +24,7 @@
 #include <QTabBar>
 #include <QWindow>
 
-namespace {
-
-// The bench panel's width at 100 %, from which the pictures on it take theirs.
-constexpr int BenchPanelWidth = 689;
-
-} // namespace
+namespace layout = lab::layout;
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     BuildWindow();
@@ -46,7 +41,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     // Start-up: the activity starts on the Introduction page.
     benchPanel_->hide();
-    pages_->SetPageIndex(static_cast<int>(Page::Introduction));
+    pages_->SetPageIndex(lab::TabOf(Page::Introduction));
     Show();
 }
 
@@ -86,8 +81,8 @@ void MainWindow::BuildWindow() {
     pages_->TabBar()->setFont(platform::MakePixelFont(platform::SerifFace, 19));
     pages_->TabBar()->setAccessibleName(tr("Pages"));
 
-    introduction_ = new IntroductionPage(pages_->Page(static_cast<int>(Page::Introduction)));
-    benchPanel_ = MakePanel(client, "benchPanel", 16, 38, 689, 475);
+    introduction_ = new IntroductionPage(pages_->Page(lab::TabOf(Page::Introduction)));
+    benchPanel_ = MakePanel(client, "benchPanel", 16, 38, layout::BenchPanelWidth, 475);
     BuildBenchPanel(client);
     lenses_ = new LensPanel(driver_, client);
     lenses_->hide();
@@ -107,14 +102,19 @@ void MainWindow::BuildWindow() {
 }
 
 void MainWindow::BuildBenchPanel(QWidget*) {
-    benchPicture_ = Named(new platform::ImageControl(benchPanel_, 393, 237), "benchPicture");
+    benchPicture_ = Named(new platform::ImageControl(benchPanel_, layout::BenchColumnWidth,
+                                                     layout::BenchHeight),
+                          "benchPicture");
     benchPicture_->move(8, 4);
     benchPicture_->setAccessibleName(platform::Translated(lab::TextName::OpticalBench));
-    benchScale_ = Named(new platform::ImageControl(benchPanel_, 393, 45), "benchScale");
+    benchScale_ = Named(new platform::ImageControl(benchPanel_, layout::BenchColumnWidth,
+                                                   layout::ScaleHeight),
+                        "benchScale");
     benchScale_->move(8, 244);
     benchScale_->setAccessibleName(platform::Translated(lab::TextName::BenchScale));
 
-    QFrame* statusPanel = MakePanel(benchPanel_, "statusPanel", 8, 292, 393, 25);
+    QFrame* statusPanel =
+        MakePanel(benchPanel_, "statusPanel", 8, 292, layout::BenchColumnWidth, 25);
     statusLine_ = Named(new QLabel(statusPanel), "statusLine");
     statusLine_->setGeometry(2, 2, 389, 21);
     statusLine_->setAlignment(Qt::AlignCenter);
@@ -123,7 +123,7 @@ void MainWindow::BuildBenchPanel(QWidget*) {
     statusLine_->setAccessibleDescription(platform::Translated(lab::TextName::FinalImage));
     SetTextColor(statusLine_, Qt::black);
 
-    QLabel* hint = MakeLabel(benchPanel_, "dragHint", 8, 422, 393, 51,
+    QLabel* hint = MakeLabel(benchPanel_, "dragHint", 8, 422, layout::BenchColumnWidth, 51,
                              platform::Translated(lab::TextName::DragHint),
                              platform::MakePixelFont(platform::SansFace, 13), true);
     hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -136,8 +136,10 @@ void MainWindow::BuildBenchPanel(QWidget*) {
     const GraphPlace places[] = {{"topGraph", 4, lab::TextName::TopGraph},
                                  {"middleGraph", 160, lab::TextName::MiddleGraph},
                                  {"bottomGraph", 316, lab::TextName::BottomGraph}};
-    for (int n = 0; n < 3; ++n) {
-        auto* image = Named(new platform::ImageControl(benchPanel_, 262, 152), places[n].name);
+    for (int n = 0; n < lab::GraphCount; ++n) {
+        auto* image = Named(
+            new platform::ImageControl(benchPanel_, layout::GraphWidth, layout::GraphHeight),
+            places[n].name);
         image->move(419, places[n].y);
         image->Tag = n + 1;
         image->setAccessibleName(platform::Translated(places[n].accessible));
@@ -177,7 +179,7 @@ void MainWindow::Wire() {
                                         int) { bench_->MouseMove(x); };
     benchPicture_->OnMouseUp = [this](platform::ImageControl*, Qt::MouseButton,
                                       Qt::KeyboardModifiers, int, int) { bench_->MouseUp(); };
-    for (int n = 1; n <= 3; ++n) {
+    for (int n = 1; n <= lab::GraphCount; ++n) {
         graphPictures_[n - 1]->OnClick = [this, n](platform::ImageControl*) {
             experiment_->Rescale(n);
         };
@@ -204,11 +206,11 @@ void MainWindow::Wire() {
     connect(Action(Command::ActualSize), &QAction::triggered, this, [this] { SetZoom(1); });
     connect(Action(Command::FullScreen), &QAction::toggled, this, &MainWindow::ToggleFullScreen);
     const Command rescales[] = {Command::RescaleTop, Command::RescaleMiddle, Command::RescaleBottom};
-    for (int n = 1; n <= 3; ++n) {
+    for (int n = 1; n <= lab::GraphCount; ++n) {
         connect(Action(rescales[n - 1]), &QAction::triggered, this,
                 [this, n] { experiment_->Rescale(n); });
     }
-    pages_->OnChange = [this](int newTab, bool&) { EnterPage(static_cast<Page>(newTab)); };
+    pages_->OnChange = [this](int newTab, bool&) { EnterPage(lab::PageAtTab(newTab)); };
 }
 
 QPushButton* MainWindow::StartButton(Page page) const {
@@ -249,12 +251,9 @@ void MainWindow::ShowPageEntry(Page page) {
         introduction_->show();
         break;
     case Page::RayTracing:
-        benchPicture_->SetDrawingSize(BenchPanelWidth - 10, benchPicture_->DrawingHeight());
-        benchScale_->SetDrawingSize(BenchPanelWidth - 10, benchScale_->DrawingHeight());
-        break;
     case Page::Varifocal:
     case Page::Zoom: {
-        const int width = numbers::RoundToInt(BenchPanelWidth * 0.6L) - 5;
+        const int width = layout::BenchWidth(page);
         benchPicture_->SetDrawingSize(width, benchPicture_->DrawingHeight());
         benchScale_->SetDrawingSize(width, benchScale_->DrawingHeight());
         break;
@@ -286,7 +285,7 @@ void MainWindow::RedrawPictures() {
         bench_->FreshBench();
         bench_->Show(activity_);
     }
-    for (int n = 1; n <= 3; ++n) {
+    for (int n = 1; n <= lab::GraphCount; ++n) {
         experiment_->ReplotGraph(n);
     }
 }
@@ -306,7 +305,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::Restart() {
-    pages_->SetPageIndex(static_cast<int>(activity_.CurrentPage()));
+    pages_->SetPageIndex(lab::TabOf(activity_.CurrentPage()));
     EnterPage(activity_.CurrentPage());
 }
 

@@ -1,5 +1,6 @@
 #include "window/windowzoom.h"
 
+#include "lab/layout.h"
 #include "platform/imagecontrol.h"
 #include "platform/notebook.h"
 
@@ -127,7 +128,7 @@ void WindowZoom::Apply(double zoom) {
 }
 
 double WindowZoom::StepUp() const {
-    for (double step : Steps) {
+    for (double step : lab::layout::ZoomSteps) {
         if (step > zoom_ + 1e-9) {
             return step;
         }
@@ -137,7 +138,7 @@ double WindowZoom::StepUp() const {
 
 double WindowZoom::StepDown() const {
     double below = zoom_;
-    for (double step : Steps) {
+    for (double step : lab::layout::ZoomSteps) {
         if (step < zoom_ - 1e-9) {
             below = step;
         }
@@ -146,8 +147,8 @@ double WindowZoom::StepDown() const {
 }
 
 double WindowZoom::LargestFitting(QSize size, QSize room) {
-    double best = Steps.front();
-    for (double step : Steps) {
+    double best = lab::layout::ZoomSteps.front();
+    for (double step : lab::layout::ZoomSteps) {
         if (Scale(size.width(), step) <= room.width() && Scale(size.height(), step) <= room.height()) {
             best = step;
         }

@@ -1,4 +1,5 @@
-// The presentation zoom: the whole window, widgets, fonts and pictures, at 100 % to 300 %.
+// The presentation zoom: the whole window, widgets, fonts and pictures, at 100 % to 300 % in
+// the steps of lab::layout::ZoomSteps.
 // The window is laid out at fixed places at 100 %; the zoom remembers each widget's place
 // and font there and puts them back at the zoom's multiple. Pictures keep their drawing
 // size and are shown at the zoom, drawn afresh at the zoom times the screen's pixel ratio.
@@ -11,13 +12,10 @@
 #include <QRect>
 #include <QWidget>
 
-#include <array>
 #include <vector>
 
 class WindowZoom {
 public:
-    static constexpr std::array<double, 6> Steps = {1.0, 1.25, 1.5, 2.0, 2.5, 3.0};
-
     // Remembers the places and fonts of `root`'s widgets as they are now, at 100 %. Widgets of
     // `root` are placed by the zoom; widgets of the containers it finds inside (panels and
     // notebook pages) too; the insides of composite widgets (a spin box's edit, a tab bar's

@@ -1,6 +1,6 @@
 // Both experiments end to end: Start, lens 2 stepped each way, Copy data and Download giving
 // the desktop's text (tests/shared); the zoom search failing at Start with each answer to its
-// warnings; and the range dialog refusing what it cannot take.
+// warnings; and the range dialog refusing what it cannot take and taking a range.
 import { readFile } from 'node:fs/promises';
 import { test, expect, open, tab, status, position, command, dialog, step, copied,
          experimentRuns } from './fixture.mjs';
@@ -84,4 +84,35 @@ test('the range dialog refuses what it cannot take, then Cancel keeps the range'
   const range = page.getByRole('dialog', { name: 'Top graph' });
   await range.getByRole('button', { name: 'Cancel', exact: true }).click();
   await expect(dialog(page)).toHaveCount(0);
+});
+
+test('a range taken closes the dialog, and the dialog opens again on it', async ({ page }) => {
+  await open(page);
+  await tab(page, 'Zoom lens').click();
+  await page.getByRole('button', { name: startName.zoom, exact: true }).click();
+  const cases = [
+    { graph: 'Middle graph', command: 'Rescale middle graph', max: '2500', min: '900', shown: ['2500', '900'] },
+    { graph: 'Bottom graph', command: 'Rescale bottom graph', max: '1.5E3', min: '0,5', refused: true },
+    { graph: 'Bottom graph', command: 'Rescale bottom graph', max: '1.5E3', min: '0.5', shown: ['1500', '0.5'] },
+  ];
+  for (const c of cases) {
+    await command(page, c.command).click();
+    const range = page.getByRole('dialog', { name: c.graph });
+    await range.getByRole('textbox', { name: 'Maximum y value', exact: true }).fill(c.max);
+    await range.getByRole('textbox', { name: 'Minimum y value', exact: true }).fill(c.min);
+    await range.getByRole('button', { name: 'OK', exact: true }).click();
+    if (c.refused) {
+      const warning = page.getByRole('alertdialog');
+      await expect(warning).toContainText('Invalid numbers entered!');
+      await warning.getByRole('button', { name: 'OK', exact: true }).click();
+      await range.getByRole('button', { name: 'Cancel', exact: true }).click();
+      await expect(dialog(page)).toHaveCount(0);
+      continue;
+    }
+    await expect(dialog(page)).toHaveCount(0);
+    await command(page, c.command).click();
+    await expect(range.getByRole('textbox', { name: 'Maximum y value', exact: true })).toHaveValue(c.shown[0]);
+    await expect(range.getByRole('textbox', { name: 'Minimum y value', exact: true })).toHaveValue(c.shown[1]);
+    await range.getByRole('button', { name: 'Cancel', exact: true }).click();
+  }
 });

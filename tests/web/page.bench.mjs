@@ -175,8 +175,8 @@ test('a drag step in the page at device ratio 2', async ({ browser }) => {
       }
       const took = (performance.now() - start) / steps * 1000;
       window.zoomlens.copyPictures();
-      if (activity.setting(2, 2).value !== 1000)
-        throw new Error(`lens 2 ended at ${activity.setting(2, 2).value} mm, not 1000 mm`);
+      if (activity.setting(2, window.zoomlens.module.Field.Position).value !== 1000)
+        throw new Error(`lens 2 ended at ${activity.setting(2, window.zoomlens.module.Field.Position).value} mm, not 1000 mm`);
       return took;
     }));
   }

@@ -1,11 +1,12 @@
 // The page: the browser's front end of the activity. Every input becomes one of the
-// activity's operations (the module's lab::Activity); after each, the page runs the zoom
-// search move by move and asks the pending questions (as the desktop's driver does), then
-// shows the activity's state: the lens controls, what can be used, the pictures (drawn by
-// the module's view on its own pixels) and the status line.
+// activity's operations (the module's lab::Activity); after each, the page's driver runs the
+// zoom search move by move and asks the pending questions (with the stepper the desktop's
+// driver runs too), then shows the activity's state: the lens controls, what can be used, the
+// pictures (drawn by the module's view on its own pixels) and the status line.
 import createZoomLens from './zoomlens.js';
 import { Caption, ChooseLanguage, Decimals, DecimalSeparator, Language, LoadLanguage, Text, Tr, UseTexts } from './catalogue.mjs';
-import { Buttons, MessageBox, RangeDialog, Reply } from './dialogs.mjs';
+import { MessageBox, RangeDialog } from './dialogs.mjs';
+import { Driver } from './driver.mjs';
 import { Help } from './help.mjs';
 import { PageZoom } from './layout.mjs';
 import { LensPanel } from './lenspanel.mjs';
@@ -13,58 +14,21 @@ import { Pictures } from './pictures.mjs';
 import { TextEngine } from './textengine.mjs';
 
 const $ = (id) => document.getElementById(id);
-const Page = { Introduction: 0, RayTracing: 1, Varifocal: 2, Zoom: 3 };
-// Each page's name in the address (#raytracing opens the Ray tracing page).
-const PageNames = ['introduction', 'raytracing', 'varifocal', 'zoom'];
 
-let module, activity, view, pictures, pageZoom, lenses, help;
+let module, activity, driver, view, pictures, pageZoom, lenses, help;
+// The module's pages (module.Page), the pages in the order of their tabs with their names in
+// the address, and the layout both front ends share.
+let Page, pages, layout;
 let pageEntriesShown = -1;
-let driving = false, again = false;
 let resolveReady;
 const ready = new Promise((resolve) => (resolveReady = resolve));
 
-const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
-
 // --- Running the activity's operations ---
 
-// Runs `operation` on the activity, then the search move by move and the questions, then
-// shows the activity. An operation while one is being run is shown by the run in progress.
-// `soon`: the pictures reach their canvases with the next frame (a drag's moves).
-async function Drive(operation, soon = false) {
-  operation?.(activity);
-  if (driving) {
-    again = true;
-    return;
-  }
-  driving = true;
-  try {
-    do {
-      again = false;
-      for (;;) {
-        if (activity.searching()) {
-          // Every move is drawn; the screen shows the pictures once per frame.
-          const until = performance.now() + 8;
-          do {
-            activity.continueSearch();
-            view.show();
-          } while (activity.searching() && performance.now() < until);
-          lenses.Show(activity);
-          pictures.Copy();
-          ShowStatus();
-          await nextFrame();
-        } else {
-          const question = activity.pending();
-          if (!question)
-            break;
-          Show(); // the page as it stands behind the question
-          activity.answer(await Ask(question));
-        }
-      }
-      Show(soon);
-    } while (again);
-  } finally {
-    driving = false;
-  }
+// Runs `operation` on the activity, then the search, the questions and the showing it leads
+// to (see Driver).
+function Drive(operation, soon = false) {
+  return driver.Do(operation, soon);
 }
 
 // The words of a question in the user's language.
@@ -72,8 +36,13 @@ function QuestionText(question) {
   return Text(question.name);
 }
 
+// A question in a message box: its kind's caption, its words and its buttons; the reply chosen.
 function Ask(question) {
-  return MessageBox(question.kind === 0 ? 'Error' : 'Warning', QuestionText(question), question.buttons);
+  const { Buttons, Kind, Reply } = module;
+  const buttons = question.buttons === Buttons.YesNo ? [['Yes', Reply.Yes], ['No', Reply.No]]
+    : question.buttons === Buttons.YesCancel ? [['Yes', Reply.Yes], ['Cancel', Reply.Cancel]]
+    : [['OK', Reply.Ok]];
+  return MessageBox(question.kind === Kind.Error ? 'Error' : 'Warning', QuestionText(question), buttons);
 }
 
 // --- Showing the activity ---
@@ -100,25 +69,27 @@ function Show(soon = false) {
 }
 
 function ShowPageEntry(page) {
-  for (let n = 0; n < 4; ++n) {
+  const shownTab = pages.findIndex((entry) => entry.page === page);
+  pages.forEach((entry, n) => {
     const tab = $(`tab${n}`);
-    tab.setAttribute('aria-selected', String(n === page));
-    tab.tabIndex = n === page ? 0 : -1;
-  }
+    tab.setAttribute('aria-selected', String(n === shownTab));
+    tab.tabIndex = n === shownTab ? 0 : -1;
+  });
+  const name = pages[shownTab].name;
   $('introduction').hidden = page !== Page.Introduction;
   $('benchPage').hidden = page === Page.Introduction;
-  $('benchPage').dataset.page = PageNames[page];
-  $('benchPage').setAttribute('aria-labelledby', `tab${page}`);
+  $('benchPage').dataset.page = name;
+  $('benchPage').setAttribute('aria-labelledby', `tab${shownTab}`);
   // The address names the page, so that a reload or a bookmark opens it again.
-  const hash = page === Page.Introduction ? '' : `#${PageNames[page]}`;
+  const hash = page === Page.Introduction ? '' : `#${name}`;
   if (location.hash !== hash)
     history.replaceState(history.state, '', hash || location.pathname + location.search);
 }
 
 // The page the address names (#raytracing, #varifocal, #zoom), else the Introduction.
 function PageInAddress() {
-  const n = PageNames.indexOf(decodeURIComponent(location.hash.slice(1)).toLowerCase());
-  return n < 0 ? Page.Introduction : n;
+  const name = decodeURIComponent(location.hash.slice(1)).toLowerCase();
+  return pages.find((entry) => entry.name === name)?.page ?? Page.Introduction;
 }
 
 // Sets a property of an element only when it changes.
@@ -137,12 +108,12 @@ function ShowExperiment() {
   const available = activity.available();
   Put($('copyData'), 'disabled', !available.edit);
   Put($('download'), 'disabled', !available.edit);
-  for (let n = 1; n <= 3; ++n)
+  for (let n = 1; n <= module.graphCount; ++n)
     Put($(`rescale${n}`), 'disabled', !(available.options && available.rescale[n - 1]));
   Put($('restart'), 'disabled', !available.options);
-  Put($('varifocalStart'), 'hidden', !available.start[0]);
-  Put($('zoomStart'), 'hidden', !available.start[1]);
-  for (let n = 1; n <= 3; ++n)
+  Put($('varifocalStart'), 'hidden', !available.varifocalStart);
+  Put($('zoomStart'), 'hidden', !available.zoomStart);
+  for (let n = 1; n <= module.graphCount; ++n)
     Put($(`graph${n}`), 'hidden', !available.graphs[n - 1]);
   $('bench').classList.toggle('disabled', !available.bench);
 }
@@ -158,12 +129,13 @@ function ShowStatus() {
   if (key === statusShown)
     return;
   statusShown = key;
-  const [kind, position, magnification] = key.split('\t');
+  const [kindKey, position, magnification] = key.split('\t');
+  const kind = module.StatusKind.values[kindKey];
   let text;
-  if (kind === '0') {
+  if (kind === module.StatusKind.NotReal) {
     text = Text('StatusNotReal');
   } else {
-    text = Text(kind === '1' ? 'StatusUpright' : 'StatusInverted').replace('%1', Decimals(position))
+    text = Text(kind === module.StatusKind.Upright ? 'StatusUpright' : 'StatusInverted').replace('%1', Decimals(position))
       .replace('%2', Decimals(magnification));
   }
   if (statusText.data !== text)
@@ -271,24 +243,27 @@ function Download() {
   setTimeout(() => URL.revokeObjectURL(url), 1000);
 }
 
+// The range dialog of graph n, run by the module's flow (lab::Rescaling, as the desktop's).
 async function Rescale(n) {
-  const available = activity.available();
-  if (driving || activity.busy() || !available.options || !available.rescale[n - 1])
-    return;
-  const separator = DecimalSeparator();
-  const range = activity.range(n);
-  await RangeDialog(n, module.formatGeneral4(range.yMax, separator),
-                    module.formatGeneral4(range.yMin, separator), async (max, min) => {
-    const accepted = activity.rescale(n, max, min, separator);
-    const question = activity.pending();
-    if (question) {
-      // The refusal, shown over the dialog, which then stays.
-      await MessageBox('Warning', QuestionText(question), Buttons.Ok);
-      activity.answer(Reply.Ok);
-    }
-    Show();
-    return accepted;
-  });
+  const rescaling = new module.Rescaling(activity, n);
+  try {
+    if (driver.Running() || !rescaling.opens())
+      return;
+    const separator = DecimalSeparator();
+    const range = rescaling.range();
+    await RangeDialog(n, module.formatGeneral4(range.yMax, separator),
+                      module.formatGeneral4(range.yMin, separator), async (max, min) => {
+      rescaling.take(max, min, separator);
+      let step;
+      // A refusal is shown over the dialog, which then stays.
+      while ((step = rescaling.next()) === module.RangeStep.Warn)
+        await Ask(activity.pending());
+      Show();
+      return step === module.RangeStep.Close;
+    });
+  } finally {
+    rescaling.delete();
+  }
 }
 
 function About() {
@@ -298,19 +273,21 @@ function About() {
 // --- Wiring ---
 
 function WireTabs() {
-  const tabs = [0, 1, 2, 3].map((n) => $(`tab${n}`));
+  const tabs = pages.map((_, n) => $(`tab${n}`));
+  const count = tabs.length;
   const enter = (n) => {
-    if (n !== activity.currentPage())
-      void Drive((a) => a.enterPage(n));
+    const page = pages[n].page;
+    if (page !== activity.currentPage())
+      void Drive((a) => a.enterPage(page));
   };
   tabs.forEach((tab, n) => {
     tab.addEventListener('click', () => enter(n));
     tab.addEventListener('keydown', (e) => {
-      const moves = { ArrowRight: n + 1, ArrowLeft: n - 1, Home: 0, End: 3 };
+      const moves = { ArrowRight: n + 1, ArrowLeft: n - 1, Home: 0, End: count - 1 };
       if (!(e.key in moves))
         return;
       e.preventDefault();
-      const next = (moves[e.key] + 4) % 4;
+      const next = (moves[e.key] + count) % count;
       tabs[next].focus();
       enter(next);
     });
@@ -325,7 +302,7 @@ function WireBench() {
       return;
     e.preventDefault();
     // A finger covers more than a mouse pointer: a wider reach picks a lens on a phone.
-    const reach = e.pointerType === 'touch' ? 15 : 5;
+    const reach = e.pointerType === 'touch' ? layout.touchReach : layout.mouseReach;
     place = pictures.BenchPlace();
     const column = Pictures.Column(place, e);
     let grabbed = 0;
@@ -359,7 +336,7 @@ function WireCommands() {
     $(panel).querySelector('button.start').addEventListener('click', () => void Drive((a) => a.start()));
   $('copyData').addEventListener('click', () => void CopyData());
   $('download').addEventListener('click', Download);
-  for (let n = 1; n <= 3; ++n) {
+  for (let n = 1; n <= module.graphCount; ++n) {
     $(`rescale${n}`).addEventListener('click', () => void Rescale(n));
     const graph = $(`graph${n}`);
     graph.addEventListener('click', () => void Rescale(n));
@@ -392,13 +369,28 @@ async function Main() {
   const lang = ChooseLanguage();
   [module] = await Promise.all([createZoomLens({ zlText: engine }), LoadLanguage(lang), ...fonts]);
   UseTexts(module.texts());
+  ({ Page } = module);
+  pages = module.pages();
+  layout = module.layout();
+  document.documentElement.style.setProperty('--graph-width', String(layout.graphWidth));
   activity = new module.Activity();
   view = new module.WebView(activity);
-  pictures = new Pictures(view);
+  pictures = new Pictures(view, module.pictureWords);
   // The zoom, the texts and the first page are set before the pictures are drawn, once.
   pictures.Hold(true);
   pictures.SetZoom(1);
-  lenses = new LensPanel($('lenses'), module, Drive);
+  lenses = new LensPanel($('lenses'), module, layout, Drive);
+  driver = new Driver(module, activity, {
+    drawMove: () => view.show(),
+    // A move changes lens 3, lens 2's top limit, the trace and the status line.
+    showMoves: () => {
+      lenses.Show(activity);
+      pictures.Copy();
+      ShowStatus();
+    },
+    ask: Ask,
+    show: Show,
+  });
   $('status').replaceChildren(statusText);
   help = new Help($('help'));
   ApplyTexts();
@@ -406,7 +398,8 @@ async function Main() {
   WireBench();
   WireCommands();
   pageZoom = new PageZoom(pictures, view, {
-    rayTracing: module.benchWidth(Page.RayTracing), experiment: module.benchWidth(Page.Zoom) });
+    rayTracing: module.benchWidth(Page.RayTracing), experiment: module.benchWidth(Page.Zoom),
+    zoomSteps: layout.zoomSteps });
   window.addEventListener('hashchange', () => {
     const page = PageInAddress();
     if (page !== activity.currentPage())
@@ -428,7 +421,7 @@ async function Main() {
     // One drag step of lens 1 to `mm`, shown at once (for the benchmark page).
     dragStep(mm) {
       if (activity.dragged() === 0)
-        activity.grab(view, view.benchX(activity.setting(1, 2).value), 5);
+        activity.grab(view, view.benchX(activity.setting(1, module.Field.Position).value), layout.mouseReach);
       activity.dragTo(mm);
       Show();
     },

@@ -3,10 +3,6 @@
 // closes, the keyboard stays inside it, Escape closes it as its Cancel or No would.
 import { Caption, Text, Tr } from './catalogue.mjs';
 
-// The activity's replies and button sets (lab::Reply, lab::Buttons).
-export const Reply = { Ok: 0, Cancel: 1, Yes: 2, No: 3 };
-export const Buttons = { Ok: 0, YesNo: 1, YesCancel: 2 };
-
 let open = 0;
 // Whether a dialog is open: focus moving into it does not count as leaving an edit.
 export function ModalOpen() {
@@ -61,8 +57,10 @@ function Button(text) {
 }
 
 // A message box: its caption, its text and its buttons; resolves to the reply chosen.
-// `kind`: 'Error', 'Warning' or 'Information' (the desktop's captions).
-export function MessageBox(kind, text, buttons = Buttons.Ok) {
+// `kind`: 'Error', 'Warning' or 'Information' (the desktop's captions); `buttons`: each
+// button's name ('OK', 'Yes', 'No', 'Cancel') and the reply it gives, the last one also
+// Escape's (an OK button alone when none are given).
+export function MessageBox(kind, text, buttons = [['OK', undefined]]) {
   const box = document.createElement('div');
   box.className = 'dialog message';
   box.setAttribute('role', kind === 'Information' ? 'dialog' : 'alertdialog');
@@ -80,15 +78,11 @@ export function MessageBox(kind, text, buttons = Buttons.Ok) {
   body.textContent = text.replace(/\r\n?/g, '\n').trim();
   const row = document.createElement('div');
   row.className = 'buttons';
-  const offered =
-    buttons === Buttons.YesNo ? [['Yes', Reply.Yes], ['No', Reply.No]]
-      : buttons === Buttons.YesCancel ? [['Yes', Reply.Yes], ['Cancel', Reply.Cancel]]
-      : [['OK', Reply.Ok]];
-  const escape = offered[offered.length - 1][1];
+  const escape = buttons[buttons.length - 1][1];
   box.append(title, body, row);
   let done;
   const answered = new Promise((resolve) => (done = resolve));
-  const made = offered.map(([name, reply]) => {
+  const made = buttons.map(([name, reply]) => {
     const button = Button(Tr('web', name));
     button.addEventListener('click', () => done(reply));
     row.append(button);

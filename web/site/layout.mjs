@@ -5,18 +5,18 @@ import { Pictures } from './pictures.mjs';
 
 const $ = (id) => document.getElementById(id);
 
-// The page's zoom steps, as the desktop's.
-export const ZoomSteps = [1.0, 1.25, 1.5, 2.0, 2.5, 3.0];
-// The largest zoom step at which the whole activity fits the window without scrolling, in
-// width and height, and at least 1: the Introduction, the Ray tracing page and the Zoom lens
-// page in its largest layout (the commands and the three graphs beside the bench) are laid
-// out on the page as it stands, and put back. `benches`: the bench's width in drawing units on
-// the Ray tracing page and on the experiments' pages ({ rayTracing, experiment }).
+// The largest of the zoom steps (the desktop's, from the module's layout) at which the whole
+// activity fits the window without scrolling, in width and height, and at least the first:
+// the Introduction, the Ray tracing page and the Zoom lens page in its largest layout (the
+// commands and the three graphs beside the bench) are laid out on the page as it stands, and
+// put back. `benches`: the bench's width in drawing units on the Ray tracing page and on the
+// experiments' pages, and the zoom steps ({ rayTracing, experiment, zoomSteps }).
 export function FittingZoom(zoomNow, benches) {
+  const steps = benches.zoomSteps;
   // A window narrower than the Ray tracing bench at the first step above 1 fits none of
   // them (a phone): nothing need be laid out.
-  if (window.innerWidth < benches.rayTracing * ZoomSteps[1])
-    return ZoomSteps[0];
+  if (window.innerWidth < benches.rayTracing * steps[1])
+    return steps[0];
   const app = $('app');
   const shown = [...document.querySelectorAll('#introduction, #benchPage, #sideColumn .startPanel, .graph')]
     .map((element) => [element, element.hidden]);
@@ -46,12 +46,12 @@ export function FittingZoom(zoomNow, benches) {
   // Each layout costs a moment: the page is laid out at 1, then from the step its height
   // there promises (the width wraps, the height grows with the zoom) down to the first that
   // fits, usually that one.
-  let best = ZoomSteps[0];
+  let best = steps[0];
   app.style.zoom = '1';
   const heights = layouts.map((layout) => (layout(), fits() ? app.getBoundingClientRect().bottom + window.scrollY : 0));
   if (heights.every((height) => height > 0)) {
     const promised = window.innerHeight / Math.max(...heights);
-    for (const zoom of ZoomSteps.filter((z) => z > 1 && z <= promised).reverse()) {
+    for (const zoom of steps.filter((z) => z > 1 && z <= promised).reverse()) {
       app.style.zoom = String(zoom);
       if (layouts.every((layout) => (layout(), fits()))) {
         best = zoom;
@@ -74,22 +74,24 @@ export function BenchScale(width, zoom) {
   return width > 0 && room < width ? Math.max(0.25, (room - 1) / width) : 1;
 }
 
-// The page's zoom, in the desktop's steps (ZoomSteps): the whole page grows, the pictures are
+// The page's zoom, in the desktop's steps (zoomSteps): the whole page grows, the pictures are
 // drawn afresh at the new ratio. The zoom the user picks (Zoom in, Zoom out, Actual size)
 // stays; until then the page takes the zoom that fits the window, at start and whenever the
 // window changes. The pictures also follow the screen's ratio (another screen, the browser's
 // zoom).
 export class PageZoom {
-  // `benches`: the bench's width in drawing units on the pages (see FittingZoom).
+  // `benches`: the bench's width in drawing units on the pages and the zoom steps (see
+  // FittingZoom).
   constructor(pictures, view, benches) {
     this.pictures = pictures;
     this.view = view;
     this.benches = benches;
     this.chosen = false;
+    const steps = benches.zoomSteps;
     $('zoomIn').addEventListener('click', () =>
-      this.Choose(ZoomSteps.find((z) => z > pictures.zoom) ?? pictures.zoom));
+      this.Choose(steps.find((z) => z > pictures.zoom) ?? pictures.zoom));
     $('zoomOut').addEventListener('click', () =>
-      this.Choose([...ZoomSteps].reverse().find((z) => z < pictures.zoom) ?? pictures.zoom));
+      this.Choose([...steps].reverse().find((z) => z < pictures.zoom) ?? pictures.zoom));
     $('actualSize').addEventListener('click', () => this.Choose(1));
     $('fullScreen').addEventListener('click', () => {
       const done = document.fullscreenElement ? document.exitFullscreen()
@@ -141,9 +143,9 @@ export class PageZoom {
   }
 
   ShowCommands() {
-    const zoom = this.pictures.zoom;
-    $('zoomIn').disabled = zoom >= ZoomSteps[ZoomSteps.length - 1];
-    $('zoomOut').disabled = zoom <= ZoomSteps[0];
+    const zoom = this.pictures.zoom, steps = this.benches.zoomSteps;
+    $('zoomIn').disabled = zoom >= steps[steps.length - 1];
+    $('zoomOut').disabled = zoom <= steps[0];
     $('actualSize').disabled = zoom === 1;
     $('fullScreen').setAttribute('aria-pressed', String(document.fullscreenElement != null));
     $('fullScreen').hidden = !document.fullscreenEnabled;

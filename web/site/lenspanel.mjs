@@ -5,12 +5,14 @@ import { Caption, DecimalSeparator, Text } from './catalogue.mjs';
 import { ModalOpen } from './dialogs.mjs';
 import { SpinEdit } from './spinedit.mjs';
 
-const Field = { InSystem: 0, Focal: 1, Position: 2 };
-
 export class LensPanel {
-  constructor(parent, module, drive) {
+  // `layout`: the module's layout (its lens edits); `drive(operation)` runs an operation.
+  constructor(parent, module, layout, drive) {
+    const { Field } = module;
+    // Where each lens's numbers lie in the activity's lensNumbers.
+    this.words = module.lensWords;
     this.lenses = [];
-    for (let n = 1; n <= 3; ++n) {
+    for (let n = 1; n <= module.lensCount; ++n) {
       const panel = document.createElement('div');
       panel.className = 'lens';
       const colour = module.lensColour(n);
@@ -28,7 +30,7 @@ export class LensPanel {
       });
       panel.append(label);
 
-      const row = (field, maxLength, typing) => {
+      const row = (field, { maxLength, typing }) => {
         const line = document.createElement('div');
         line.className = 'row';
         panel.append(line);
@@ -36,7 +38,7 @@ export class LensPanel {
           label: '',
           maxLength,
           typing,
-          separator: DecimalSeparator,
+          typable: (c) => module.typableInNumber(c.codePointAt(0), DecimalSeparator().codePointAt(0)),
         }, {
           step: (steps) => void drive((a) => a.step(n, field, steps)),
           type: (text) => void drive((a) => a.typeFocal(n, text)),
@@ -51,8 +53,8 @@ export class LensPanel {
         line.append(unit);
         return [edit, unit];
       };
-      const [focal, focalUnit] = row(Field.Focal, 5, true);
-      const [position, positionUnit] = row(Field.Position, 4, false);
+      const [focal, focalUnit] = row(Field.Focal, layout.focalEdit);
+      const [position, positionUnit] = row(Field.Position, layout.positionEdit);
       parent.append(panel);
       this.lenses.push({ n, box, caption, focal, position, units: [focalUnit, positionUnit] });
     }
@@ -71,13 +73,15 @@ export class LensPanel {
   }
 
   Show(activity) {
-    const words = activity.lensNumbers();
+    const words = activity.lensNumbers(), at = this.words;
     const texts = activity.lensTexts().split('\n');
     for (const lens of this.lenses) {
-      const w = 10 * (lens.n - 1), t = 2 * (lens.n - 1);
-      lens.focal.Present({ text: texts[t], value: words[w], min: words[w + 1], max: words[w + 2], enabled: words[w + 3] !== 0 });
-      lens.position.Present({ text: texts[t + 1], value: words[w + 4], min: words[w + 5], max: words[w + 6], enabled: words[w + 7] !== 0 });
-      const checked = words[w + 8] !== 0, disabled = words[w + 9] === 0;
+      const w = at.stride * (lens.n - 1), t = at.textStride * (lens.n - 1);
+      lens.focal.Present({ text: texts[t + at.focalText], value: words[w + at.focalValue], min: words[w + at.focalMin],
+                           max: words[w + at.focalMax], enabled: words[w + at.focalUsable] !== 0 });
+      lens.position.Present({ text: texts[t + at.positionText], value: words[w + at.positionValue], min: words[w + at.positionMin],
+                              max: words[w + at.positionMax], enabled: words[w + at.positionUsable] !== 0 });
+      const checked = words[w + at.inSystem] !== 0, disabled = words[w + at.boxUsable] === 0;
       if (lens.box.checked !== checked)
         lens.box.checked = checked;
       if (lens.box.disabled !== disabled)

@@ -5,8 +5,11 @@
 const Ids = ['bench', 'scale', 'graph1', 'graph2', 'graph3'];
 
 export class Pictures {
-  constructor(view) {
+  // `words`: where each picture's numbers lie in the view's pictureNumbers (the module's
+  // pictureWords).
+  constructor(view, words) {
     this.view = view;
+    this.words = words;
     this.canvases = Ids.map((id) => document.getElementById(id));
     this.contexts = this.canvases.map((c) => c.getContext('2d', { alpha: false }));
     this.copied = Ids.map(() => -1);
@@ -57,15 +60,16 @@ export class Pictures {
   Copy() {
     if (!this.held && this.view.stale())
       this.view.show();
-    const words = this.view.pictureNumbers();
+    const words = this.view.pictureNumbers(), at = this.words;
     const ratio = this.view.ratio();
     for (let n = 0; n < Ids.length; ++n) {
-      const w = 6 * n;
-      if (words[w] === this.copied[n])
+      const w = at.stride * n;
+      if (words[w + at.changes] === this.copied[n])
         continue;
       if (!this.held)
-        this.copied[n] = words[w];
-      const pixelWidth = words[w + 3], pixelHeight = words[w + 4], address = words[w + 5] >>> 0;
+        this.copied[n] = words[w + at.changes];
+      const pixelWidth = words[w + at.pixelWidth], pixelHeight = words[w + at.pixelHeight];
+      const address = words[w + at.address] >>> 0;
       const canvas = this.canvases[n];
       if (canvas.width !== pixelWidth || canvas.height !== pixelHeight) {
         canvas.width = pixelWidth;
@@ -129,7 +133,8 @@ export class Pictures {
   // drag takes it once, when it begins (reading it lays the page out).
   BenchPlace() {
     const rect = this.canvases[0].getBoundingClientRect();
-    return { left: rect.left, perUnit: rect.width / Math.max(1, this.view.pictureNumbers()[1]) };
+    const benchWidth = this.view.pictureNumbers()[this.words.drawingWidth]; // picture 0's
+    return { left: rect.left, perUnit: rect.width / Math.max(1, benchWidth) };
   }
 
   // The drawing column under a pointer on the bench, as the desktop maps a mouse position.

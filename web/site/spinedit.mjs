@@ -1,12 +1,12 @@
 // A number edit that works as the desktop's spin edit: Up and Down (keys, the two buttons,
 // a wheel notch while it has the focus) ask the activity for a step; typing passes the text
-// as typed (digits, signs and the decimal separator, up to the edit's length) and leaving
+// as typed (the characters the core lets a number take, up to the edit's length) and leaving
 // the edit settles it. The edit holds no number of its own: it shows the activity's text,
 // value and limits, and is disabled when the activity says so.
 export class SpinEdit {
   // `options`: label (accessible name), maxLength, typing (whether text may be typed),
-  // separator() (the decimal separator typing accepts); `handlers`: step(steps),
-  // type(text), leave().
+  // typable(c) (whether a character may be typed); `handlers`: step(steps), type(text),
+  // leave().
   constructor(parent, options, handlers) {
     this.options = options;
     this.handlers = handlers;
@@ -103,12 +103,11 @@ export class SpinEdit {
     }
   }
 
-  // Typing takes digits, the signs and the decimal separator, while the text fits.
+  // Typing takes the characters a number may take, while the text fits.
   BeforeInput(e) {
     if (e.inputType !== 'insertText' || e.data == null)
       return;
-    const separator = this.options.separator();
-    const allowed = [...e.data].every((c) => (c >= '0' && c <= '9') || c === '+' || c === '-' || c === separator);
+    const allowed = [...e.data].every((c) => this.options.typable(c));
     const input = this.input;
     const selected = Math.abs((input.selectionEnd ?? 0) - (input.selectionStart ?? 0));
     const fits = input.value.length - selected + e.data.length <= this.options.maxLength;
