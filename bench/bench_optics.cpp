@@ -42,13 +42,13 @@ BenchState StartBench() {
     BenchState bench;
     const int32_t focal[] = {200, 450, 200};
     for (int n = 1; n <= 3; ++n) {
-        bench.Lens[n].InUse = true;
-        bench.Lens[n].Focal = focal[n - 1];
+        bench.lenses[n].inUse = true;
+        bench.lenses[n].focal = focal[n - 1];
     }
     bench.ResetRays();
-    bench.Lens3Pos = 1200;
+    bench.lens3Position = 1200;
     bench.TraceRays(400, 900, 1200);
-    bench.RequiredImagePos = bench.Images[bench.FinalImage].Position;
+    bench.requiredImagePosition = bench.images[bench.finalImage].position;
     return bench;
 }
 
@@ -56,7 +56,7 @@ void BM_TraceRays(benchmark::State& state) {
     BenchState bench = StartBench();
     for (auto _ : state) {
         bench.TraceRays(400, 900, 1200);
-        benchmark::DoNotOptimize(bench.FinalImage);
+        benchmark::DoNotOptimize(bench.finalImage);
     }
 }
 BENCHMARK(BM_TraceRays);
@@ -79,7 +79,7 @@ BENCHMARK(BM_SolveConverging);
 // 1890 mm is out of reach: 301 moves, each one a retrace.
 void BM_SolveFailing301(benchmark::State& state) {
     BenchState start = StartBench();
-    start.RequiredImagePos = 1890;
+    start.requiredImagePosition = 1890;
     RunSearch(state, start);
 }
 BENCHMARK(BM_SolveFailing301);

@@ -108,7 +108,7 @@ TEST(Start, EveryOutcome) {
             EXPECT_EQ(a.Lens().Position(3).Value(), c.p3);
         }
         EXPECT_EQ(Recorded(a), c.recorded);
-        EXPECT_FALSE(a.Bench().Solving);
+        EXPECT_FALSE(a.Bench().solving);
         EXPECT_TRUE(OnTheBench(a));
     }
 }
@@ -119,7 +119,7 @@ TEST(Start, SettlesATypedFocalLength) {
     a.Start();
     Settle(a);
     EXPECT_EQ(a.Lens().Focal(2).Text(), "2000");
-    EXPECT_EQ(a.Bench().Lens[2].Focal, 2000);
+    EXPECT_EQ(a.Bench().lenses[2].focal, 2000);
     EXPECT_TRUE(a.Running());
 }
 
@@ -228,9 +228,9 @@ TEST(Recording, EntriesFollowTheGridPositionOfLens2) {
     EXPECT_EQ(a.Point(2).P2, 500);
     a.SetValue({2, Field::Position}, 525);
     a.SetValue({2, Field::Position}, 475);
-    const optics::TImageState& image = a.Bench().Images[a.Bench().FinalImage];
-    EXPECT_EQ(a.Point(1).M, image.Magnification);
-    EXPECT_EQ(a.Point(1).PI, image.Position);
+    const optics::ImageState& image = a.Bench().images[a.Bench().finalImage];
+    EXPECT_EQ(a.Point(1).M, image.magnification);
+    EXPECT_EQ(a.Point(1).PI, image.position);
     EXPECT_EQ(Recorded(a), (std::vector<int>{1, 2, 3}));
     for (int k = 1; k <= lab::DataSize; ++k)
         EXPECT_EQ(a.Point(k).P3, 0) << k;
@@ -366,7 +366,7 @@ TEST(Search, MovesLens3AsTheOpticsModelDoes) {
         };
         optics::BenchState model = a.Bench();
         Host host(model, a, p2);
-        model.Lens[2].Position = p2;
+        model.lenses[2].position = p2;
         model.TraceRays(a.Lens().Position(1).Value(), p2, a.Lens().Position(3).Value());
         const bool found = optics::SolveLens3(model, host);
 
@@ -381,7 +381,7 @@ TEST(Search, MovesLens3AsTheOpticsModelDoes) {
         EXPECT_EQ(tried, host.tried);
         EXPECT_EQ(a.Pending().has_value(), !found);
         Settle(a);
-        EXPECT_EQ(a.Bench().Lens3Pos, model.Lens3Pos);
+        EXPECT_EQ(a.Bench().lens3Position, model.lens3Position);
         EXPECT_EQ(Recorded(a).size(), found ? 1u : 0u);
     }
 }

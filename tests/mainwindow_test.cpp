@@ -56,10 +56,10 @@ TEST_F(MainWindowTest, StartsOnTheIntroductionWithTheStartValues) {
         EXPECT_EQ(Focal(n)->Value(), values[2 * n - 2]) << "f" << n;
         EXPECT_EQ(Position(n)->Value(), values[2 * n - 1]) << "p" << n;
         EXPECT_TRUE(InSystem(n)->Checked());
-        EXPECT_TRUE(window.Activity().Bench().Lens[n].InUse);
+        EXPECT_TRUE(window.Activity().Bench().lenses[n].inUse);
     }
-    EXPECT_EQ(window.Activity().Bench().Lens3Pos, 1200.0);
-    EXPECT_FALSE(window.Activity().Bench().Solving);
+    EXPECT_EQ(window.Activity().Bench().lens3Position, 1200.0);
+    EXPECT_FALSE(window.Activity().Bench().solving);
 }
 
 TEST_F(MainWindowTest, RayTracingAtTheStartValues) {

@@ -95,7 +95,7 @@ State Take(const MainWindow& form) {
     }
     s.status = form.StatusLine()->text();
     s.running = form.Experiments().Running();
-    s.required = form.Activity().Bench().RequiredImagePos;
+    s.required = form.Activity().Bench().requiredImagePosition;
     for (int k = 1; k <= DataSize; ++k) {
         const DataPoint& p = form.Experiments().Point(k);
         if (p.Recorded)

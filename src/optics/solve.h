@@ -19,7 +19,7 @@ public:
     virtual int32_t P3Max() const = 0;
     // Writes lens 3's position control: clamps into its limits and, only if the shown value
     // changes, runs the change handler (which retraces the bench with lens 3 at
-    // bench.Lens3Pos) before returning.
+    // bench.lens3Position) before returning.
     virtual void WriteP3(int32_t value) = 0;
     // Brings the window on screen up to date at once.
     virtual void Repaint() = 0;
@@ -45,16 +45,16 @@ constexpr int MaxSolveMoves = 300;
 // SolveLens3 below is the same search run to its end in one call.
 class Lens3Search {
 public:
-    // Sets bench.Solving. False when there is no real final image to bring back: then there
-    // is nothing to do, the search has failed and Solving is clear again.
+    // Sets bench.solving. False when there is no real final image to bring back: then there
+    // is nothing to do, the search has failed and solving is clear again.
     bool Begin(BenchState& bench);
-    // Moves bench.Lens3Pos by the step, within [min, max] when min <= max, and returns the
+    // Moves bench.lens3Position by the step, within [min, max] when min <= max, and returns the
     // rounded position to write to lens 3's control.
     int32_t Move(BenchState& bench, int32_t min, int32_t max);
     // After the write: true when the search is over (the image was lost, came back within
     // 0.5 %, or the moves ran out).
     bool Judge(const BenchState& bench);
-    // Lens 3 back at its control's value; whether the search found the position. Solving
+    // Lens 3 back at its control's value; whether the search found the position. `solving`
     // stays set: the host clears it once the failure's questions are answered.
     bool End(BenchState& bench, int32_t p3Value) const;
     // A move kept a real final image (the host shows each such move).
@@ -68,7 +68,7 @@ private:
     bool lost_ = false;
 };
 
-// Runs the search. True when the final image came within 0.5 % of RequiredImagePos in at
+// Runs the search. True when the final image came within 0.5 % of requiredImagePosition in at
 // most 300 moves and a real final image exists; false otherwise (after the warnings).
 bool SolveLens3(BenchState& bench, SolveHost& host);
 

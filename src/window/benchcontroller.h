@@ -53,5 +53,5 @@ private:
     pictures::BenchPicture picture_;
     // The final image the status line words (Exists false: none).
     bool statusShown_ = false;
-    optics::TImageState statusImage_;
+    optics::ImageState statusImage_;
 };

@@ -117,7 +117,7 @@ void WindowHarness::Start() {
 
 ::testing::AssertionResult WindowHarness::OnTheBench() const {
     const int32_t a = Position(1)->Value(), b = Position(2)->Value(), c = Position(3)->Value();
-    const double lens3 = window.Activity().Bench().Lens3Pos;
+    const double lens3 = window.Activity().Bench().lens3Position;
     if (75 <= a && a + 75 <= b && b + 75 <= c && c <= 2000 && lens3 == c)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
