@@ -7,6 +7,7 @@
 #include "numbers/numbers.h"
 #include "optics/bench.h"
 #include "pictures/benchview.h"
+#include "statustext.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -79,13 +80,13 @@ void CheckTrace(const optics::BenchState& bench, const Pictures& shown) {
     Require(bench.finalImage >= 0 && bench.finalImage <= 3);
     Require(bench.finalImage == highestSolid);
     if (bench.finalImage == 0) {
-        Require(optics::StatusText(bench) == optics::NotRealText);
+        Require(StatusText(bench) == NotRealText);
         return;
     }
     const optics::ImageState& final = bench.images[bench.finalImage];
     Require(final.exists && final.solid);
     Require(final.position < optics::LastImageBound);
-    Require(optics::StatusText(bench) == ExpectedText(final));
+    Require(StatusText(bench) == ExpectedText(final));
 }
 
 } // namespace

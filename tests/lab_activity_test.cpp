@@ -3,8 +3,7 @@
 // rescaling, the questions and what each answer leads to, and the zoom search run move by
 // move as the optics model runs it.
 #include "labdriver.h"
-
-#include "optics/solve.h"
+#include "solvehost.h"
 
 #include <gtest/gtest.h>
 
@@ -329,7 +328,8 @@ TEST(CopyData, TheTableAsTextWithLens3OnTheZoomPage) {
 }
 
 // The search run move by move in the activity tries the same positions of lens 3, in the
-// same order, as the optics model's own search with a host that writes lens 3's control.
+// same order, as the search run to its end in one call (SolveLens3) with a host that moves
+// lens 3.
 TEST(Search, MovesLens3AsTheOpticsModelDoes) {
     for (const int32_t p2 : {925, 875, 1000}) {
         SCOPED_TRACE(p2);
@@ -338,15 +338,15 @@ TEST(Search, MovesLens3AsTheOpticsModelDoes) {
         Settle(a);
 
         // The model's search, from the same state, on a copy.
-        class Host final : public optics::SolveHost {
+        class Host final : public SolveHost {
         public:
             Host(optics::BenchState& bench, const lab::Activity& a, int32_t p2)
                 : bench_(bench), p1_(a.Lens().Position(1).Value()), p2_(p2),
                   p3_(a.Lens().Position(3).Value()), min_(p2 + 75) {}
-            int32_t P3Value() const override { return p3_; }
-            int32_t P3Min() const override { return min_; }
-            int32_t P3Max() const override { return 2000; }
-            void WriteP3(int32_t value) override {
+            int32_t Lens3Position() const override { return p3_; }
+            int32_t Lens3Min() const override { return min_; }
+            int32_t Lens3Max() const override { return 2000; }
+            void MoveLens3(int32_t value) override {
                 value = std::clamp(value, min_, 2000);
                 if (value == p3_)
                     return;
@@ -354,10 +354,10 @@ TEST(Search, MovesLens3AsTheOpticsModelDoes) {
                 tried.push_back(value);
                 bench_.TraceRays(p1_, p2_, p3_);
             }
-            void Repaint() override {}
-            bool AskYesNo(const std::string&) override { return true; }
-            bool AskYesCancel(const std::string&) override { return false; }
-            void ReenterZoomPage() override {}
+            void ShowMove() override {}
+            bool AskKeepSystem(const std::string&) override { return true; }
+            bool AskReallyChange(const std::string&) override { return false; }
+            void RestartZoomPage() override {}
             std::vector<int32_t> tried;
 
         private:
@@ -368,7 +368,7 @@ TEST(Search, MovesLens3AsTheOpticsModelDoes) {
         Host host(model, a, p2);
         model.lenses[2].position = p2;
         model.TraceRays(a.Lens().Position(1).Value(), p2, a.Lens().Position(3).Value());
-        const bool found = optics::SolveLens3(model, host);
+        const bool found = SolveLens3(model, host);
 
         a.SetValue({2, Field::Position}, p2);
         std::vector<int32_t> tried;

@@ -1,6 +1,8 @@
-// The zoom search, run against a model of lens 3's position control: the moves it makes,
+// The zoom search, run against a model of lens 3's position: the moves it makes,
 // when it stops, and the warnings after a failed search.
 #include "optics/solve.h"
+#include "solvehost.h"
+#include "statustext.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,6 @@
 namespace {
 
 using optics::BenchState;
-using optics::SolveLens3;
 
 // The status line after each trace, and how many traces there were.
 struct StatusSink {
@@ -21,17 +22,17 @@ struct StatusSink {
     int traces = 0;
 };
 
-// Lens 3's position control with its limits, and the rest of the window the search talks to.
+// Lens 3's position with its limits, and the student who answers the search's questions.
 // A changed value runs the change handler: by default a retrace with lens 3 at lens3Position.
-class Host final : public optics::SolveHost {
+class Host final : public SolveHost {
 public:
     Host(BenchState& bench, int32_t p3, int32_t min, int32_t max)
         : bench_(bench), value_(p3), min_(min), max_(max) {}
 
-    int32_t P3Value() const override { return value_; }
-    int32_t P3Min() const override { return min_; }
-    int32_t P3Max() const override { return max_; }
-    void WriteP3(int32_t value) override {
+    int32_t Lens3Position() const override { return value_; }
+    int32_t Lens3Min() const override { return min_; }
+    int32_t Lens3Max() const override { return max_; }
+    void MoveLens3(int32_t value) override {
         writes.push_back(value);
         solvingThroughout = solvingThroughout && bench_.solving;
         value = std::clamp(value, min_, max_);
@@ -43,17 +44,17 @@ public:
         else
             Trace();
     }
-    void Repaint() override { ++repaints; }
-    bool AskYesNo(const std::string& text) override { return Answer(text); }
-    bool AskYesCancel(const std::string& text) override { return Answer(text); }
-    void ReenterZoomPage() override {
+    void ShowMove() override { ++movesShown; }
+    bool AskKeepSystem(const std::string& text) override { return Answer(text); }
+    bool AskReallyChange(const std::string& text) override { return Answer(text); }
+    void RestartZoomPage() override {
         solvingThroughout = solvingThroughout && bench_.solving;
-        ++reentered;
+        ++restarts;
     }
 
     void Trace() {
         bench_.TraceRays(p1, p2, value_);
-        sink.status = optics::StatusText(bench_);
+        sink.status = StatusText(bench_);
         ++sink.traces;
     }
 
@@ -63,8 +64,8 @@ public:
     std::deque<bool> answers; // Yes = true
     std::vector<int32_t> writes;
     std::vector<std::string> shown;
-    int repaints = 0;
-    int reentered = 0;
+    int movesShown = 0;
+    int restarts = 0;
     bool solvingThroughout = true;
     StatusSink sink;
 
@@ -109,10 +110,10 @@ TEST(SolveLens3, StartValuesConvergeInOneMove) {
     ASSERT_EQ(bench.state.finalImage, 3);
     EXPECT_TRUE(SolveLens3(bench.state, bench.host));
     EXPECT_EQ(bench.host.writes, std::vector<int32_t>{1201});
-    EXPECT_EQ(bench.host.P3Value(), 1201);
+    EXPECT_EQ(bench.host.Lens3Position(), 1201);
     EXPECT_EQ(bench.state.lens3Position, 1201.0);
     EXPECT_EQ(bench.host.sink.status, "Upright image at 1575.2 mm with magnification 1.120");
-    EXPECT_EQ(bench.host.repaints, 1);
+    EXPECT_EQ(bench.host.movesShown, 1);
     EXPECT_TRUE(bench.host.shown.empty());
     EXPECT_TRUE(bench.host.solvingThroughout);
     EXPECT_FALSE(bench.state.solving);
@@ -145,7 +146,7 @@ TEST(SolveLens3, FirstMoveIsAlwaysOneMillimetreOut) {
         ASSERT_GE(bench.host.writes.size(), 2u);
         EXPECT_EQ(bench.host.writes[0], c.p3 + 1);
         EXPECT_EQ(bench.host.writes[1], c.secondWrite);
-        EXPECT_EQ(bench.state.lens3Position, bench.host.P3Value());
+        EXPECT_EQ(bench.state.lens3Position, bench.host.Lens3Position());
     }
 }
 
@@ -159,7 +160,7 @@ TEST(SolveLens3, EqualErrorsNeverTurnTheStep) {
     ASSERT_EQ(bench.host.writes.size(), 301u);
     for (size_t i = 0; i < bench.host.writes.size(); ++i)
         EXPECT_EQ(bench.host.writes[i], 2000) << "move " << i + 1;
-    EXPECT_EQ(bench.host.repaints, 301);
+    EXPECT_EQ(bench.host.movesShown, 301);
     EXPECT_EQ(bench.state.lens3Position, 2000.0);
 }
 
@@ -228,7 +229,7 @@ TEST(SolveLens3, MoveLimitIs300) {
         EXPECT_EQ(host.writes.size(), c.writes);
         EXPECT_EQ(host.writes.back(), static_cast<int32_t>(1000 + c.writes));
         EXPECT_EQ(host.shown.size(), c.result ? 0u : 1u);
-        EXPECT_EQ(state.lens3Position, host.P3Value());
+        EXPECT_EQ(state.lens3Position, host.Lens3Position());
         EXPECT_FALSE(state.solving);
     }
 }
@@ -240,7 +241,7 @@ TEST(SolveLens3, FailureDialogs) {
         const char* name;
         std::deque<bool> answers;
         std::vector<std::string> shown;
-        int reentered;
+        int restarts;
     } cases[] = {
         {"Yes keeps the lenses", {true}, {failed}, 0},
         {"No then Cancel", {false, false}, {failed, reallyChange}, 0},
@@ -255,8 +256,8 @@ TEST(SolveLens3, FailureDialogs) {
         EXPECT_FALSE(SolveLens3(bench.state, bench.host));
         EXPECT_EQ(bench.host.writes.size(), 301u);
         EXPECT_EQ(bench.host.shown, c.shown);
-        EXPECT_EQ(bench.host.reentered, c.reentered);
-        EXPECT_EQ(bench.host.P3Value(), 1501);
+        EXPECT_EQ(bench.host.restarts, c.restarts);
+        EXPECT_EQ(bench.host.Lens3Position(), 1501);
         EXPECT_EQ(bench.state.lens3Position, 1501.0);
         EXPECT_TRUE(bench.host.solvingThroughout);
         EXPECT_FALSE(bench.state.solving);
@@ -290,7 +291,7 @@ TEST(SolveLens3, NoFinalImageOnEntryDoesNothing) {
     EXPECT_FALSE(SolveLens3(state, host));
     EXPECT_TRUE(host.writes.empty());
     EXPECT_TRUE(host.shown.empty());
-    EXPECT_EQ(host.repaints, 0);
+    EXPECT_EQ(host.movesShown, 0);
     EXPECT_EQ(state.lens3Position, 1200.0);
     EXPECT_FALSE(state.solving);
 }

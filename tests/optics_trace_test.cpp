@@ -2,6 +2,7 @@
 // of a gap, each trace independent of the one before, and the English status text.
 #include "optics/bench.h"
 #include "numbers/numbers.h"
+#include "statustext.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ struct Bench {
     }
     void Trace() {
         state.TraceRays(p[0], p[1], p[2]);
-        status = optics::StatusText(state);
+        status = StatusText(state);
     }
 
     BenchState state;
@@ -93,7 +94,7 @@ struct TraceCase {
     int32_t finalImage;
 };
 
-const std::string NotReal = optics::NotRealText;
+const std::string NotReal = NotRealText;
 
 const TraceCase TraceCases[] = {
     {"StartValues",
@@ -253,7 +254,7 @@ TEST(TraceRays, AnyLensSettingsGiveAConsistentReport) {
         } else {
             EXPECT_TRUE(bench.state.images[k].exists);
             EXPECT_TRUE(bench.state.images[k].solid);
-            EXPECT_EQ(bench.status, optics::ImageText(bench.state.images[k]));
+            EXPECT_EQ(bench.status, ImageText(bench.state.images[k]));
         }
         for (int i = 1; i <= 3; ++i)
             EXPECT_TRUE(bench.state.images[i].exists || !bench.state.images[i].solid);
@@ -391,7 +392,7 @@ TEST(ImageText, DescribesOrientationPositionAndSize) {
         {2147395600.0, -46339.0, "Inverted image at 2147395600.0 mm with magnification 46339.000"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(optics::ImageText(ImageState{true, true, c.position, c.magnification}), c.text);
+        EXPECT_EQ(ImageText(ImageState{true, true, c.position, c.magnification}), c.text);
 }
 
 // The status text's numbers follow the program's fixed-point rule everywhere, above all next
@@ -419,7 +420,7 @@ TEST(ImageText, NumbersAgreeWithFormatFixed) {
         const std::string want = std::string(value >= 0 ? "Upright" : "Inverted") + " image at " +
                                  numbers::FormatFixed(value, 1) + " mm with magnification " +
                                  numbers::FormatFixed(std::fabs(value), 3);
-        ASSERT_EQ(optics::ImageText(ImageState{true, true, value, value}), want)
+        ASSERT_EQ(ImageText(ImageState{true, true, value, value}), want)
             << std::hexfloat << value;
     }
 }

@@ -2,10 +2,6 @@
 // the real image after each lens, and the final image.
 #include "optics/bench.h"
 
-#include "numbers/numbers.h"
-
-#include <cmath>
-
 namespace optics {
 
 namespace {
@@ -41,7 +37,6 @@ RayPoint Advance(const RayPoint& from, double x, double span, const LensState& l
 } // namespace
 
 const OneBased<double, 3> RaySlopes = MakeRaySlopes();
-const char* const NotRealText = "Final image not real.";
 
 void BenchState::ResetRays() {
     for (int i = 1; i <= 3; ++i) {
@@ -109,16 +104,6 @@ void BenchState::FindImage(RayPoint a, RayPoint b, double bound, bool solid, int
     image.exists = true;
     image.position = x;
     image.magnification = h / ObjectHeight;
-}
-
-std::string ImageText(const ImageState& image) {
-    const char* orientation = image.magnification >= 0 ? "Upright" : "Inverted";
-    return std::string(orientation) + " image at " + numbers::FormatFixed(image.position, 1) +
-           " mm with magnification " + numbers::FormatFixed(std::fabs(image.magnification), 3);
-}
-
-std::string StatusText(const BenchState& bench) {
-    return bench.HasFinalImage() ? ImageText(bench.images[bench.finalImage]) : NotRealText;
 }
 
 bool BenchState::FormsFinalImage(int32_t p1, int32_t p2, int32_t p3) const {

@@ -6,7 +6,6 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
-#include <string>
 
 namespace optics {
 
@@ -86,12 +85,5 @@ struct BenchState {
     // in [a.x, bound); writes images[k].
     void FindImage(RayPoint a, RayPoint b, double bound, bool solid, int k);
 };
-
-// The final image in English, as the status line reads in English: "Upright image at
-// 1575.0 mm with magnification 1.125", its inverted form, or NotRealText. Front ends word the
-// status line in the user's language themselves; the tests hold the help's quotes to this.
-extern const char* const NotRealText; // "Final image not real."
-std::string ImageText(const ImageState& image);
-std::string StatusText(const BenchState& bench);
 
 } // namespace optics

@@ -44,14 +44,6 @@ bool Converged(const BenchState& bench) {
     return std::fabs(Relative(p - bench.requiredImagePosition, p)) < Tolerance;
 }
 
-// Offers to keep the lens system or to start the zoom page afresh.
-void ReportFailure(SolveHost& host) {
-    if (host.AskYesNo(SolveFailedText))
-        return;
-    if (host.AskYesCancel(ReallyChangeText))
-        host.ReenterZoomPage();
-}
-
 } // namespace
 
 bool Lens3Search::Begin(BenchState& bench) {
@@ -91,25 +83,6 @@ bool Lens3Search::Judge(const BenchState& bench) {
 bool Lens3Search::End(BenchState& bench, int32_t p3Value) const {
     bench.lens3Position = static_cast<double>(p3Value);
     return !lost_ && moves_ <= MaxSolveMoves;
-}
-
-bool SolveLens3(BenchState& bench, SolveHost& host) {
-    Lens3Search search;
-    if (!search.Begin(bench))
-        return false;
-    for (;;) {
-        host.WriteP3(search.Move(bench, host.P3Min(), host.P3Max()));
-        const bool over = search.Judge(bench);
-        if (!search.Lost())
-            host.Repaint();
-        if (over)
-            break;
-    }
-    const bool found = search.End(bench, host.P3Value());
-    if (!found)
-        ReportFailure(host);
-    bench.solving = false;
-    return found;
 }
 
 } // namespace optics

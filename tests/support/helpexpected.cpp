@@ -1,4 +1,5 @@
 #include "helpexpected.h"
+#include "statustext.h"
 
 #include "numbers/numbers.h"
 
@@ -29,7 +30,7 @@ void StartValuesByHand(Expected& e) {
     EXPECT_FALSE(b.images[2].exists) << "lens 2's image is virtual and not drawn";
     ASSERT_EQ(b.finalImage, 3);
     t["st-start"] = start.Status();
-    t["st-not-real"] = optics::NotRealText;
+    t["st-not-real"] = NotRealText;
 
     const auto [x1, m1] = start.ImageAfter(1);
     const auto [x2, m12] = start.ImageAfter(2);

@@ -1,4 +1,5 @@
 #include "labsession.h"
+#include "statustext.h"
 
 #include "numbers/numbers.h"
 
@@ -74,7 +75,7 @@ int LabSession::StepUntilStopped(int direction) {
 }
 
 std::string LabSession::Status() const {
-    return optics::StatusText(Bench());
+    return StatusText(Bench());
 }
 
 std::map<int32_t, RecordedPoint> LabSession::Points() const {
