@@ -72,7 +72,7 @@ struct Scene {
 
     platform::ImageControl bench;
     platform::ImageControl strip;
-    BenchView view;
+    pictures::BenchView view;
     optics::BenchState state;
 };
 
@@ -109,7 +109,7 @@ long StepPixels(double ratio) {
     scene.DrawFresh();
     long pixels = 0;
     const optics::BenchState before = scene.state;
-    scene.bench.Canvas().SetPenColor(LensColours[1]);
+    scene.bench.Canvas().SetPenColor(pictures::LensColours[1]);
     Count(scene, &pixels, [&] { scene.view.DrawLens(900, 450, 1, draw::PenStyle::Solid); });
     Count(scene, &pixels, [&] { scene.view.DrawLens(925, 450, 1, draw::PenStyle::Solid); });
     CountTrace(scene, &pixels, before);
@@ -181,7 +181,7 @@ public:
         const int left = View().BenchX(lens.position - w);
         const int right = View().BenchX(lens.position + w);
         QPainter p(Image());
-        Prepare(p, LensColours[n - 1], Qt::SolidLine);
+        Prepare(p, pictures::LensColours[n - 1], Qt::SolidLine);
         p.drawArc(QRect(left, 2, right - left, 237 - 4), 0, 5760);
     }
 
@@ -210,7 +210,7 @@ private:
     }
 
     QImage* Image() { return const_cast<QImage*>(&scene_->bench.Picture()); }
-    const BenchView& View() const { return scene_->view; }
+    const pictures::BenchView& View() const { return scene_->view; }
 
     static void Prepare(QPainter& p, QRgb colour, Qt::PenStyle style) {
         p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);

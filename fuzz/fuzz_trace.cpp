@@ -34,7 +34,7 @@ struct Pictures {
     Pictures() : bench(160, 60), scale(160, 20), view(&bench, &scale, {}) { view.NewPictures(); }
     draw::BufferSurface bench;
     draw::BufferSurface scale;
-    BenchView view;
+    pictures::BenchView view;
 };
 
 bool Finite(const optics::RayPoint& p, bool withSlope) {

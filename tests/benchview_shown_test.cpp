@@ -27,7 +27,7 @@ struct Bench {
     }
     draw::BufferSurface picture;
     draw::BufferSurface strip;
-    BenchView view;
+    pictures::BenchView view;
 };
 
 struct Lens {
@@ -69,11 +69,11 @@ TEST(BenchViewShown, EachLensGlyphReplacesTheOneBefore) {
         const Lens& last = c.settings.back();
         const draw::PenStyle style = last.inUse ? draw::PenStyle::Solid : draw::PenStyle::Dotted;
         Bench expected;
-        expected.picture.SetPenColor(LensColours[c.lens - 1]);
+        expected.picture.SetPenColor(pictures::LensColours[c.lens - 1]);
         expected.view.DrawLens(last.position, last.focal, 1, style);
         EXPECT_EQ(bench.picture.Bits(), expected.picture.Bits()) << "lens " << c.lens;
 
-        const std::optional<BenchView::Glyph>& glyph = bench.view.LensGlyph(c.lens);
+        const std::optional<pictures::BenchView::Glyph>& glyph = bench.view.LensGlyph(c.lens);
         ASSERT_TRUE(glyph.has_value());
         EXPECT_EQ(glyph->position, last.position);
         EXPECT_EQ(glyph->focal, last.focal);
@@ -145,7 +145,7 @@ TEST(BenchViewShown, FreshPicturesShowNothingAndEraseNothing) {
     bench.view.ShowLens(2, 900, 450, true);
     bench.view.ShowTrace(state.rays, state.images);
     Bench expected;
-    expected.picture.SetPenColor(LensColours[1]);
+    expected.picture.SetPenColor(pictures::LensColours[1]);
     expected.view.DrawLens(900, 450, 1, draw::PenStyle::Solid);
     expected.view.ShowTrace(state.rays, state.images);
     EXPECT_EQ(bench.picture.Bits(), expected.picture.Bits());

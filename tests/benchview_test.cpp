@@ -20,6 +20,8 @@
 
 namespace {
 
+using pictures::BenchView;
+
 constexpr QRgb White = 0xffffffffu;
 constexpr QRgb Black = 0xff000000u;
 constexpr QRgb Green = 0xff008000u;

@@ -268,7 +268,7 @@ TEST(Zoom, ADragInTheRetryStateKeepsLens2OnItsGrid) {
     ASSERT_FALSE(h.window.StartPanelOf(Zoom)->isHidden());
     ASSERT_TRUE(h.window.BenchPicture()->isEnabled());
     ASSERT_EQ(h.Position(2)->Value(), 875);
-    const BenchView& view = h.window.Bench().View();
+    const pictures::BenchView& view = h.window.Bench().View();
 
     const int from = view.BenchX(875);
     QTest::mousePress(h.window.BenchPicture(), Qt::LeftButton, {}, {from, 100});

@@ -170,7 +170,7 @@ TEST_P(Translation, EveryTextIsTranslatedAndFits) {
                             "Image position (PI) vs. Position of lens 2 (P2)",
                             "Position of lens 3 (P3) vs. Position of lens 2 (P2)"};
     for (int n = 1; n <= 3; ++n) {
-        const Graph& graph = window.Experiments().GraphAt(n);
+        const pictures::Graph& graph = window.Experiments().GraphAt(n);
         const QString title = QCoreApplication::translate("Experiment", titles[n - 1]);
         const int width = graph.Image->TextWidth(title.toStdString());
         const int centre = graph.ScaleX((graph.XMin + graph.XMax) / 2);

@@ -43,7 +43,7 @@ TEST(WindowZoom, EachStepScalesTheWindowAndDraggingLandsOnTheSameMillimetre) {
                   QStringLiteral("Upright image at 1575.0 mm with magnification 1.125"));
 
         // Lens 2 dragged from its place to the column of 1000 mm, in widget pixels.
-        const BenchView& view = w.window.Bench().View();
+        const pictures::BenchView& view = w.window.Bench().View();
         const int from = view.BenchX(900), to = view.BenchX(1000);
         QTest::mousePress(bench, Qt::LeftButton, {}, {w.WidgetX(from), kRow});
         ASSERT_EQ(w.window.Bench().DraggedLens(), 2);
@@ -102,7 +102,7 @@ State Take(const MainWindow& form) {
             s.table.insert(s.table.end(), {double(k), p.P2, p.M, p.PI, p.P3});
     }
     for (int n = 1; n <= 3; ++n) {
-        const Graph& g = form.Experiments().GraphAt(n);
+        const pictures::Graph& g = form.Experiments().GraphAt(n);
         s.ranges.insert(s.ranges.end(), {g.XMin, g.XMax, g.YMin, g.YMax, double(g.Active)});
     }
     return s;

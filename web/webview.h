@@ -25,7 +25,7 @@ public:
     // The texts the pictures show, in the user's language: the bench's (see BenchView::Texts)
     // and each graph's main title.
     struct Texts {
-        BenchView::Texts bench;
+        pictures::BenchView::Texts bench;
         std::array<std::string, 3> graphTitles;
     };
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+namespace pictures {
+
 using numbers::RoundToInt;
 
 namespace {
@@ -237,3 +239,5 @@ void BenchView::DrawRays(const optics::OneBased<optics::Ray, 3>& rays) {
     }
     bench_->Update();
 }
+
+} // namespace pictures

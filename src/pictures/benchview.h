@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+namespace pictures {
+
 class BenchView {
 public:
     // The texts the bench and its scale show.
@@ -84,3 +86,5 @@ private:
     optics::OneBased<optics::Ray, 3> rays_;
     optics::OneBased<optics::ImageState, 3> images_;
 };
+
+} // namespace pictures

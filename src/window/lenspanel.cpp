@@ -47,9 +47,9 @@ LensPanel::LensPanel(ActivityDriver& driver, QWidget* parent) : QFrame(parent), 
         lens.inSystem->setAccessibleName(tr("Lens %1 in the system").arg(n));
 
         QPalette palette = lens.panel->palette();
-        palette.setColor(QPalette::Base, QColor(LensColours[n - 1]));
+        palette.setColor(QPalette::Base, QColor(pictures::LensColours[n - 1]));
         palette.setColor(QPalette::Text, Qt::white);
-        palette.setColor(QPalette::Button, QColor(LensColours[n - 1]));
+        palette.setColor(QPalette::Button, QColor(pictures::LensColours[n - 1]));
         palette.setColor(QPalette::ButtonText, Qt::white);
 
         lens.focal = Named(new platform::SpinEdit(lens.panel), (prefix + "Focal").constData());

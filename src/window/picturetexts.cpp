@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 
-BenchView::Texts BenchTexts() {
-    BenchView::Texts texts;
+pictures::BenchView::Texts BenchTexts() {
+    pictures::BenchView::Texts texts;
     texts.opticAxis = QCoreApplication::translate("BenchView", "Optic axis").toStdString();
     texts.object = QCoreApplication::translate("BenchView", "Object").toStdString();
     texts.unit = QCoreApplication::translate("BenchView", "(mm)").toStdString();

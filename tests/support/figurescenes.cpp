@@ -3,7 +3,7 @@
 #include "optics/bench.h"
 #include "pictures/graph.h"
 
-BenchView::Texts EnglishBenchTexts() {
+pictures::BenchView::Texts EnglishBenchTexts() {
     return {"Optic axis", "Object", "(mm)", "Required image position = "};
 }
 
@@ -18,7 +18,7 @@ struct Lens {
 } // namespace
 
 void DrawBenchScene(draw::Surface& bench, draw::Surface& scale) {
-    BenchView view(&bench, &scale, EnglishBenchTexts());
+    pictures::BenchView view(&bench, &scale, EnglishBenchTexts());
     view.NewPictures();
     view.DrawBench();
     optics::BenchState state;
@@ -48,7 +48,7 @@ void DrawBenchScene(draw::Surface& bench, draw::Surface& scale) {
 
 void DrawGraphScene(draw::Surface& surface) {
     surface.NewPicture();
-    Graph graph;
+    pictures::Graph graph;
     graph.Init(775, 2150, -1, 3, &surface, 35, 35, 35, 35);
     graph.DrawAxes("P2", "M", "Magnification");
     const draw::Rgb colours[] = {draw::MakeRgb(255, 0, 0), draw::MakeRgb(0, 0, 255),

@@ -37,11 +37,11 @@ std::ostream& operator<<(std::ostream& out, const Range& range) {
     return out << range.min << ".." << range.max;
 }
 
-Range XRange(const Graph& graph) {
+Range XRange(const pictures::Graph& graph) {
     return {graph.XMin, graph.XMax};
 }
 
-Range YRange(const Graph& graph) {
+Range YRange(const pictures::Graph& graph) {
     return {graph.YMin, graph.YMax};
 }
 
@@ -135,7 +135,7 @@ QAction* WindowHarness::RescaleItem(int graph) const {
                                       : Command::RescaleBottom);
 }
 
-const Graph& WindowHarness::GraphOf(int graph) const {
+const pictures::Graph& WindowHarness::GraphOf(int graph) const {
     return window.Experiments().GraphAt(graph);
 }
 

@@ -51,8 +51,8 @@ struct Range {
     bool operator==(const Range&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const Range& range);
-Range XRange(const Graph& graph);
-Range YRange(const Graph& graph);
+Range XRange(const pictures::Graph& graph);
+Range YRange(const pictures::Graph& graph);
 
 // Replaces the edit's text by typing, as the user does after selecting it all.
 void Type(platform::SpinEdit* edit, const QString& text);
@@ -104,7 +104,7 @@ public:
     // Options > Rescale top (1), middle (2) or bottom (3) graph.
     QAction* RescaleItem(int graph) const;
     // Graph 1 (top), 2 (middle) or 3 (bottom).
-    const Graph& GraphOf(int graph) const;
+    const pictures::Graph& GraphOf(int graph) const;
 
     // Copies of what the window shows.
     QImage BenchImage() const;
