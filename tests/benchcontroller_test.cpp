@@ -23,7 +23,7 @@ using platform::SpinEdit;
 
 namespace {
 
-using enum Page;
+using enum lab::Page;
 
 constexpr int kRow = 100; // the mouse's row plays no part in dragging
 
@@ -78,7 +78,7 @@ TEST_F(BenchControllerTest, ABoxedInLensCanNeitherStepNorBeDragged) {
 TEST_F(BenchControllerTest, DraggingStopsAtTheLimitsHoweverFarTheMouseGoes) {
     struct Row {
         const char* name;
-        Page page;
+        lab::Page page;
         int32_t p3; // written before the drag
         int lens;
         int towards; // column the mouse ends at

@@ -28,7 +28,7 @@ using platform::MessageKind;
 
 namespace {
 
-using enum Page;
+using enum lab::Page;
 using Command = MainWindow::Command;
 
 // Everything Start could touch, to show that a refused Start touched none of it.
@@ -66,7 +66,7 @@ Snapshot Take(const WindowHarness& h) {
 TEST(Start, RefusesWithALensMissingOrNoRealImageAndChangesNothing) {
     const struct {
         const char* name;
-        Page page;
+        lab::Page page;
         LensSettings lenses;
         bool unticks3;
         QString message;
@@ -143,7 +143,7 @@ TEST(Start, SetsUpTheGraphsFromTheStartValues) {
     // R = 1575 mm on both pages; lens 2 travels 475..1125 mm; lens 3 at 1200 mm (1201 after
     // the zoom search).
     const struct {
-        Page page;
+        lab::Page page;
         Range top, middle;
         std::optional<Range> bottom;
     } cases[] = {
@@ -296,7 +296,7 @@ TEST(Recording, TheGraphsShowExactlyTheTable) {
 }
 
 TEST(Recording, EnteringThePageAgainEmptiesTheTableAndHidesTheGraphs) {
-    for (const Page page : {Varifocal, Zoom}) {
+    for (const lab::Page page : {Varifocal, Zoom}) {
         SCOPED_TRACE(page);
         WindowHarness h;
         h.Enter(page);
@@ -335,7 +335,7 @@ TEST(Recording, VarifocalLeavesTheBottomGraphAndLens3Alone) {
     EXPECT_EQ(h.ShownGraphs(), (std::vector<std::string>{"topGraph", "middleGraph"}));
     EXPECT_FALSE(h.window.Action(Command::RescaleBottom)->isEnabled());
     EXPECT_EQ(h.Position(3)->Value(), 1200);
-    for (int k = 1; k <= DataSize; ++k)
+    for (int k = 1; k <= lab::DataSize; ++k)
         EXPECT_EQ(h.window.Experiments().Point(k).P3, 0) << k; // never written
 }
 
@@ -354,7 +354,7 @@ TEST(Extremes, AFocalLengthOf1mm) {
         {"lens 3 magnifying 1793 times", {200, 1793, 1, 400, 500, 758}, 1000},
     };
     for (const auto& c : cases) {
-        for (const Page page : {Varifocal, Zoom}) {
+        for (const lab::Page page : {Varifocal, Zoom}) {
             SCOPED_TRACE(std::string(c.name) + (page == Zoom ? ", zoom" : ", varifocal"));
             WindowHarness h;
             h.modal.answer = [](const auto&) { return Yes; };

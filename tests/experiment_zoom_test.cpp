@@ -25,7 +25,7 @@ using platform::MessageResult;
 
 namespace {
 
-using enum Page;
+using enum lab::Page;
 
 constexpr QRgb Blue = qRgb(0, 0, 255);
 

@@ -25,7 +25,7 @@
 
 namespace {
 
-using enum Page;
+using enum lab::Page;
 using Command = MainWindow::Command;
 
 constexpr QRgb Red = qRgb(255, 0, 0);
@@ -192,7 +192,7 @@ TEST(CopyData, PutsTheRecordedPointsOnTheClipboard) {
     };
     const struct {
         const char* name;
-        Page page;
+        lab::Page page;
         std::vector<int32_t> moves; // of lens 2, after Start
         std::vector<int32_t> lens3; // where the search leaves lens 3 after each move
         std::vector<int> recorded;

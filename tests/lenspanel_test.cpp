@@ -17,7 +17,7 @@
 
 namespace {
 
-using enum Page;
+using enum lab::Page;
 
 // A main window as start-up builds it, not shown, with message boxes answered by a script.
 class LensPanelTest : public ::testing::Test, protected WindowHarness {
@@ -32,7 +32,7 @@ TEST_F(LensPanelTest, PositionLimitsFollowTheNeighbours) {
     };
     struct Row {
         const char* name;
-        Page page;
+        lab::Page page;
         std::vector<Write> writes;
         Limits p1, p2, p3;
     };

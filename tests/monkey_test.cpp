@@ -47,6 +47,8 @@ using platform::SpinEdit;
 namespace {
 
 using Command = MainWindow::Command;
+using lab::DataSize;
+using lab::Page;
 
 constexpr uint64_t kDefaultSeed = 20240917;
 constexpr int kDefaultEvents = 3000;

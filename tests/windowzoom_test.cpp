@@ -30,7 +30,7 @@ TEST(WindowZoom, EachStepScalesTheWindowAndDraggingLandsOnTheSameMillimetre) {
     for (const double zoom : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0}) {
         SCOPED_TRACE(zoom);
         ZoomedWindow w;
-        w.Enter(Page::RayTracing);
+        w.Enter(lab::Page::RayTracing);
         w.window.SetZoom(zoom);
         const auto scaled = [zoom](int n) { return static_cast<int>(std::lround(n * zoom)); };
 
@@ -96,7 +96,7 @@ State Take(const MainWindow& form) {
     s.status = form.StatusLine()->text();
     s.running = form.Experiments().Running();
     s.required = form.Activity().Bench().requiredImagePosition;
-    for (int k = 1; k <= DataSize; ++k) {
+    for (int k = 1; k <= lab::DataSize; ++k) {
         const DataPoint& p = form.Experiments().Point(k);
         if (p.Recorded)
             s.table.insert(s.table.end(), {double(k), p.P2, p.M, p.PI, p.P3});
@@ -117,7 +117,7 @@ std::vector<QImage> Pictures(const MainWindow& form) {
 }
 
 TEST(WindowZoom, AZoomInTheMiddleOfAnExperimentLosesNothing) {
-    for (const Page page : {Page::Varifocal, Page::Zoom}) {
+    for (const lab::Page page : {lab::Page::Varifocal, lab::Page::Zoom}) {
         SCOPED_TRACE(static_cast<int>(page));
         ZoomedWindow w;
         w.Enter(page);

@@ -5,7 +5,6 @@
 #include "platform/imagecontrol.h"
 #include "platform/translations.h"
 #include "window/activitydriver.h"
-#include "window/benchrules.h"
 #include "window/picturetexts.h"
 
 #include <QApplication>

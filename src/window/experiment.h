@@ -6,7 +6,6 @@
 #include "pictures/graphpictures.h"
 #include "platform/imagecontrol.h"
 #include "lab/activity.h"
-#include "window/benchrules.h"
 
 #include <QObject>
 #include <QString>

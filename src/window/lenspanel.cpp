@@ -3,7 +3,7 @@
 #include "platform/fonts.h"
 #include "lab/activity.h"
 #include "window/activitydriver.h"
-#include "window/benchrules.h"
+#include "pictures/colours.h"
 #include "window/widgets.h"
 
 #include <QFontMetrics>

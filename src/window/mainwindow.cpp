@@ -45,7 +45,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     // Start-up: the activity starts on the Introduction page.
     benchPanel_->hide();
-    pages_->SetPageIndex(static_cast<int>(Page::Introduction));
+    pages_->SetPageIndex(static_cast<int>(lab::Page::Introduction));
     Show();
 }
 
@@ -85,7 +85,7 @@ void MainWindow::BuildWindow() {
     pages_->TabBar()->setFont(platform::MakePixelFont(platform::SerifFace, 19));
     pages_->TabBar()->setAccessibleName(tr("Pages"));
 
-    introduction_ = new IntroductionPage(pages_->Page(static_cast<int>(Page::Introduction)));
+    introduction_ = new IntroductionPage(pages_->Page(static_cast<int>(lab::Page::Introduction)));
     benchPanel_ = MakePanel(client, "benchPanel", 16, 38, 689, 475);
     BuildBenchPanel(client);
     lenses_ = new LensPanel(driver_, client);
@@ -184,7 +184,7 @@ void MainWindow::Wire() {
             experiment_->Rescale(n);
         };
     }
-    for (QPushButton* start : {StartButton(Page::Varifocal), StartButton(Page::Zoom)}) {
+    for (QPushButton* start : {StartButton(lab::Page::Varifocal), StartButton(lab::Page::Zoom)}) {
         connect(start, &QPushButton::clicked, this, [this] { experiment_->Start(); });
     }
 
@@ -210,18 +210,18 @@ void MainWindow::Wire() {
         connect(Action(rescales[n - 1]), &QAction::triggered, this,
                 [this, n] { experiment_->Rescale(n); });
     }
-    pages_->OnChange = [this](int newTab, bool&) { EnterPage(static_cast<Page>(newTab)); };
+    pages_->OnChange = [this](int newTab, bool&) { EnterPage(static_cast<lab::Page>(newTab)); };
 }
 
-QPushButton* MainWindow::StartButton(Page page) const {
-    return (page == Page::Zoom ? zoomStart_ : varifocalStart_)->StartButton();
+QPushButton* MainWindow::StartButton(lab::Page page) const {
+    return (page == lab::Page::Zoom ? zoomStart_ : varifocalStart_)->StartButton();
 }
 
-QFrame* MainWindow::StartPanelOf(Page page) const {
-    return page == Page::Zoom ? zoomStart_ : varifocalStart_;
+QFrame* MainWindow::StartPanelOf(lab::Page page) const {
+    return page == lab::Page::Zoom ? zoomStart_ : varifocalStart_;
 }
 
-void MainWindow::EnterPage(Page page) {
+void MainWindow::EnterPage(lab::Page page) {
     driver_.Do([page](lab::Activity& a) { a.EnterPage(page); });
 }
 
@@ -232,11 +232,11 @@ void MainWindow::Show() {
     }
     lenses_->Show(activity_);
     experiment_->Show(activity_);
-    if (activity_.CurrentPage() != Page::Introduction)
+    if (activity_.CurrentPage() != lab::Page::Introduction)
         bench_->Show(activity_);
 }
 
-void MainWindow::ShowPageEntry(Page page) {
+void MainWindow::ShowPageEntry(lab::Page page) {
     // Every page starts from the same state.
     zoom_.MoveTo(benchPicture_, {5, 4});
     zoom_.MoveTo(benchScale_, {5, 244});
@@ -246,23 +246,23 @@ void MainWindow::ShowPageEntry(Page page) {
 
     // What each page shows.
     switch (page) {
-    case Page::Introduction:
+    case lab::Page::Introduction:
         lenses_->hide();
         introduction_->show();
         break;
-    case Page::RayTracing:
+    case lab::Page::RayTracing:
         benchPicture_->SetDrawingSize(BenchPanelWidth - 10, benchPicture_->DrawingHeight());
         benchScale_->SetDrawingSize(BenchPanelWidth - 10, benchScale_->DrawingHeight());
         break;
-    case Page::Varifocal:
-    case Page::Zoom: {
+    case lab::Page::Varifocal:
+    case lab::Page::Zoom: {
         const int width = numbers::RoundToInt(BenchPanelWidth * 0.6L) - 5;
         benchPicture_->SetDrawingSize(width, benchPicture_->DrawingHeight());
         benchScale_->SetDrawingSize(width, benchScale_->DrawingHeight());
         break;
     }
     }
-    if (page == Page::Introduction)
+    if (page == lab::Page::Introduction)
         return;
     bench_->FreshBench();
     benchPanel_->show();
@@ -281,7 +281,7 @@ void MainWindow::SetZoom(double zoom) {
 
 void MainWindow::RedrawPictures() {
     // The pictures again at the present size and pixel ratio, from what the window holds.
-    if (activity_.CurrentPage() == Page::Introduction) {
+    if (activity_.CurrentPage() == lab::Page::Introduction) {
         benchPicture_->NewBitmap();
         benchScale_->NewBitmap();
     } else {

@@ -6,7 +6,6 @@
 
 #include "lab/activity.h"
 #include "window/activitydriver.h"
-#include "window/benchrules.h"
 #include "window/windowzoom.h"
 
 #include <QMainWindow>
@@ -38,8 +37,8 @@ public:
     // Puts the window into the start state of `page` and, on the bench pages, draws a fresh
     // bench for the current lens settings. Runs before every page switch, for Options >
     // Restart and when a failed zoom search asks to start the page afresh.
-    void EnterPage(Page page);
-    Page CurrentPage() const { return activity_.CurrentPage(); }
+    void EnterPage(lab::Page page);
+    lab::Page CurrentPage() const { return activity_.CurrentPage(); }
     // The activity the window shows.
     const lab::Activity& Activity() const { return activity_; }
 
@@ -54,8 +53,8 @@ public:
     // Graph 1 (top), 2 (middle) or 3 (bottom).
     platform::ImageControl* GraphPicture(int n) const { return graphPictures_[n < 1 ? 0 : n > 3 ? 2 : n - 1]; }
     QLabel* StatusLine() const { return statusLine_; }
-    QPushButton* StartButton(Page page) const;
-    QFrame* StartPanelOf(Page page) const;
+    QPushButton* StartButton(lab::Page page) const;
+    QFrame* StartPanelOf(lab::Page page) const;
     QFrame* BenchPanel() const { return benchPanel_; }
     QFrame* Introduction() const { return introduction_; }
     QPlainTextEdit* ExportText() const { return exportText_; }
@@ -102,7 +101,7 @@ private:
     // experiment's panels, menus and graphs.
     void Show();
     // The page's start state on screen: what is shown, the pictures' sizes, a fresh bench.
-    void ShowPageEntry(Page page);
+    void ShowPageEntry(lab::Page page);
     void Restart();
     // Full screen: the largest zoom that fits the screen, and back to the zoom before.
     void ToggleFullScreen(bool on);

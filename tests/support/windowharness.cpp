@@ -89,11 +89,11 @@ void WindowHarness::ShowActive() {
     ::ShowActive(window);
 }
 
-void WindowHarness::Enter(Page page) {
+void WindowHarness::Enter(lab::Page page) {
     window.Pages()->SetPageIndex(static_cast<int>(page));
 }
 
-void WindowHarness::ClickTab(Page page) {
+void WindowHarness::ClickTab(lab::Page page) {
     QTabBar* tabs = window.Pages()->TabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(static_cast<int>(page)).center());
 }
@@ -150,7 +150,7 @@ std::array<QImage, 3> WindowHarness::GraphPictures() const {
 
 std::vector<int> WindowHarness::Recorded() const {
     std::vector<int> indexes;
-    for (int k = 1; k <= DataSize; ++k) {
+    for (int k = 1; k <= lab::DataSize; ++k) {
         if (window.Experiments().Point(k).Recorded)
             indexes.push_back(k);
     }

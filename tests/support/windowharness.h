@@ -8,7 +8,6 @@
 #include "scriptedmodal.h"
 
 #include "pictures/graph.h"
-#include "window/benchrules.h"
 #include "window/mainwindow.h"
 
 #include <QImage>
@@ -86,9 +85,9 @@ public:
     // Shows the window and gives it the keyboard, as the desktop would.
     void ShowActive();
     // Chooses a page from code, as the window's own page changes do.
-    void Enter(Page page);
+    void Enter(lab::Page page);
     // Chooses a page by a click on its tab.
-    void ClickTab(Page page);
+    void ClickTab(lab::Page page);
     // Writes every lens control, the positions in an order their limits allow.
     void Set(const LensSettings& lenses);
     // Clicks the Start button of the page shown.
