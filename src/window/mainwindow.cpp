@@ -4,22 +4,26 @@
 #include "platform/fonts.h"
 #include "platform/helpviewer.h"
 #include "platform/imagecontrol.h"
+#include "platform/modal.h"
 #include "platform/notebook.h"
 #include "rangedialog/rangedialog.h"
 #include "window/benchcontroller.h"
 #include "window/experiment.h"
 #include "window/introductionpage.h"
 #include "window/lenspanel.h"
+#include "window/mainmenus.h"
 #include "window/startpanel.h"
 #include "window/widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QWindow>
 
@@ -37,7 +41,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     zoom_.Track(centralWidget());
     zoom_.TrackFont(this);
     zoom_.TrackFont(menuBar());
-    for (QMenu* menu : {fileMenu_, editMenu_, optionsMenu_, viewMenu_, helpMenu_}) {
+    for (QMenu* menu : menus_->All()) {
         zoom_.TrackFont(menu);
     }
     zoom_.Track(rangeDialog_);
@@ -99,8 +103,7 @@ void MainWindow::BuildWindow() {
     exportText_->setGeometry(68, 120, 289, 69);
     exportText_->hide();
 
-    CreateActions();
-    CreateMenus();
+    menus_ = std::make_unique<MainMenus>(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     pages_->setFocus();
 }
@@ -156,8 +159,8 @@ void MainWindow::Wire() {
                                 graphPictures_,
                                 varifocalStart_,
                                 zoomStart_,
-                                editMenu_->menuAction(),
-                                optionsMenu_->menuAction(),
+                                EditMenu()->menuAction(),
+                                OptionsMenu()->menuAction(),
                                 {Action(Command::RescaleTop), Action(Command::RescaleMiddle),
                                  Action(Command::RescaleBottom)},
                                 exportText_,
@@ -317,4 +320,60 @@ void MainWindow::PaintSearchMove() {
     benchPicture_->repaint();
     lenses_->Position(3)->repaint();
     statusLine_->repaint();
+}
+
+// The commands that belong to the window alone: the View menu's zoom and full screen, Help,
+// About and Exit.
+
+void MainWindow::UpdateZoomCommands() {
+    Action(Command::ZoomIn)->setEnabled(zoom_.StepUp() != zoom_.Zoom());
+    Action(Command::ZoomOut)->setEnabled(zoom_.StepDown() != zoom_.Zoom());
+}
+
+void MainWindow::ToggleFullScreen(bool on) {
+    if (!on) {
+        SetZoom(zoomBeforeFullScreen_);
+        return;
+    }
+    zoomBeforeFullScreen_ = zoom_.Zoom();
+    const QRect room = screen()->availableGeometry();
+    // The window at 100 %, its frame and menu bar included, scaled as a whole.
+    const QSize whole = frameGeometry().size() / zoom_.Zoom();
+    SetZoom(WindowZoom::LargestFitting(whole, room.size()));
+    adjustSize();
+    QRect frame = frameGeometry();
+    frame.moveCenter(room.center());
+    move(frame.topLeft());
+}
+
+void MainWindow::Exit() {
+    // Ends the program at once: no question, no closing sequence of the window.
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::ShowAbout() {
+    platform::Modal().Message(
+        this, platform::MessageKind::Information,
+        platform::DefaultCaption(platform::MessageKind::Information),
+        tr("Ray tracing and zoom lens simulation\n\n"
+           "An interactive optical bench for learning how lenses form images "
+           "and how varifocal and zoom lenses work.\n\n"
+           "Licensed under the MIT licence."),
+        platform::MessageButtons::Ok);
+}
+
+void MainWindow::ShowHelp() {
+    QString name = qApp->property("HelpFile").toString();
+    if (name.isEmpty()) {
+        name = QStringLiteral("quolt.hlp");
+    }
+    const QString path = platform::FindHelpFile(name);
+    if (path.isEmpty()) {
+        platform::Modal().Message(this, platform::MessageKind::Warning,
+                                  platform::DefaultCaption(platform::MessageKind::Warning),
+                                  tr("The help file %1 cannot be found.").arg(name),
+                                  platform::MessageButtons::Ok);
+        return;
+    }
+    platform::Modal().ShowHelp(this, path);
 }

@@ -6,11 +6,13 @@
 
 #include "lab/activity.h"
 #include "window/activitydriver.h"
+#include "window/mainmenus.h"
 #include "window/windowzoom.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 class BenchController;
 class Experiment;
@@ -59,25 +61,11 @@ public:
     QFrame* Introduction() const { return introduction_; }
     QPlainTextEdit* ExportText() const { return exportText_; }
 
-    enum class Command {
-        Exit,
-        CopyData,
-        RescaleTop,
-        RescaleMiddle,
-        RescaleBottom,
-        Restart,
-        ZoomIn,
-        ZoomOut,
-        ActualSize,
-        FullScreen,
-        Contents,
-        About,
-        Count
-    };
-    QAction* Action(Command command) const { return actions_[static_cast<int>(command)]; }
-    QMenu* EditMenu() const { return editMenu_; }
-    QMenu* OptionsMenu() const { return optionsMenu_; }
-    QMenu* ViewMenu() const { return viewMenu_; }
+    using Command = MainMenus::Command;
+    QAction* Action(Command command) const { return menus_->Action(command); }
+    QMenu* EditMenu() const { return menus_->EditMenu(); }
+    QMenu* OptionsMenu() const { return menus_->OptionsMenu(); }
+    QMenu* ViewMenu() const { return menus_->ViewMenu(); }
 
     // The presentation zoom: 1 (100 %) to 3 (300 %). The whole window, its fonts and its
     // pictures at that size; everything on it stays as it was.
@@ -93,8 +81,6 @@ protected:
 private:
     void BuildWindow();
     void BuildBenchPanel(QWidget* client);
-    void CreateActions();
-    void CreateMenus();
     void Wire();
 
     // Shows the activity's state: a page just entered, the lens controls, the bench, the
@@ -130,12 +116,7 @@ private:
     StartPanel* zoomStart_ = nullptr;
     QPlainTextEdit* exportText_ = nullptr;
 
-    QMenu* fileMenu_ = nullptr;
-    QMenu* editMenu_ = nullptr;
-    QMenu* optionsMenu_ = nullptr;
-    QMenu* viewMenu_ = nullptr;
-    QMenu* helpMenu_ = nullptr;
-    std::array<QAction*, static_cast<int>(Command::Count)> actions_{};
+    std::unique_ptr<MainMenus> menus_;
 
     WindowZoom zoom_;
     double zoomBeforeFullScreen_ = 1;
