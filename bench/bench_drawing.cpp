@@ -38,11 +38,11 @@ struct Scene {
         const int32_t focal[] = {200, 450, 200};
         const int32_t position[] = {400, 900, 1200};
         for (int n = 1; n <= 3; ++n) {
-            state.Lens[n].InUse = true;
-            state.Lens[n].Focal = focal[n - 1];
-            state.Lens[n].Position = position[n - 1];
+            state.lenses[n].inUse = true;
+            state.lenses[n].focal = focal[n - 1];
+            state.lenses[n].position = position[n - 1];
         }
-        state.Lens3Pos = 1200;
+        state.lens3Position = 1200;
     }
 
     // Page entry: fresh pictures, not-xor pen, bench, the three glyphs and the rays.
@@ -56,25 +56,26 @@ struct Scene {
     }
 
     void ShowLens(int n) {
-        const optics::TLensState& lens = state.Lens[n];
-        view.ShowLens(n, lens.Position, lens.Focal, lens.InUse);
+        const optics::LensState& lens = state.lenses[n];
+        view.ShowLens(n, lens.position, lens.focal, lens.inUse);
     }
 
     // Lens 2 moves to `p2`: its old glyph off, the new one on, and the rays retraced.
     void MoveLens2(int32_t p2) {
-        state.Lens[2].Position = p2;
+        state.lenses[2].position = p2;
         ShowLens(2);
         Trace();
     }
 
     void Trace() {
-        state.TraceRays(state.Lens[1].Position, state.Lens[2].Position, state.Lens[3].Position);
-        view.ShowTrace(state.Ray, state.Images);
+        state.TraceRays(state.lenses[1].position, state.lenses[2].position,
+                        state.lenses[3].position);
+        view.ShowTrace(state.rays, state.images);
     }
 
     platform::ImageControl bench;
     platform::ImageControl strip;
-    BenchView view;
+    pictures::BenchView view;
     optics::BenchState state;
 };
 
@@ -93,12 +94,12 @@ template <class Draw> void Count(Scene& scene, long* pixels, Draw&& draw) {
 
 // The figures of a trace, each counted.
 void CountTrace(Scene& scene, long* pixels, const optics::BenchState& traced) {
-    Count(scene, pixels, [&] { scene.view.DrawRays(traced.Ray); });
+    Count(scene, pixels, [&] { scene.view.DrawRays(traced.rays); });
     for (int k = 1; k <= 3; ++k) {
-        const optics::TImageState& image = traced.Images[k];
-        if (image.Exists)
+        const optics::ImageState& image = traced.images[k];
+        if (image.exists)
             Count(scene, pixels,
-                  [&] { scene.view.DrawArrow(image.Solid, image.Position, image.Magnification); });
+                  [&] { scene.view.DrawArrow(image.solid, image.position, image.magnification); });
     }
 }
 
@@ -111,7 +112,7 @@ long StepPixels(double ratio) {
     scene.DrawFresh();
     long pixels = 0;
     const optics::BenchState before = scene.state;
-    scene.bench.Canvas().SetPenColor(LensColours[1]);
+    scene.bench.Canvas().SetPenColor(pictures::LensColours[1]);
     Count(scene, &pixels, [&] { scene.view.DrawLens(900, 450, 1, draw::PenStyle::Solid); });
     Count(scene, &pixels, [&] { scene.view.DrawLens(925, 450, 1, draw::PenStyle::Solid); });
     CountTrace(scene, &pixels, before);
@@ -152,13 +153,13 @@ class PainterScene {
 public:
     explicit PainterScene(Scene* scene) : scene_(scene) {}
 
-    void DrawRays(const optics::OneBased<optics::TRay, 3>& rays) {
+    void DrawRays(const optics::OneBased<optics::Ray, 3>& rays) {
         QPainter p(Image());
         Prepare(p, qRgb(0, 0, 0), Qt::SolidLine);
         for (int i = 1; i <= 3; ++i) {
             QPolygon line(5);
             for (int k = 1; k <= 5; ++k)
-                line.setPoint(k - 1, View().BenchX(rays[i][k].X), View().BenchY(rays[i][k].Y));
+                line.setPoint(k - 1, View().BenchX(rays[i][k].x), View().BenchY(rays[i][k].y));
             p.drawPolyline(line);
         }
     }
@@ -178,22 +179,23 @@ public:
 
     // A converging glyph: the whole ellipse in its box.
     void DrawGlyph(int n) {
-        const optics::TLensState& lens = scene_->state.Lens[n];
-        const double w = 200 / std::sqrt(static_cast<long double>(lens.Focal)) + 15;
-        const int left = View().BenchX(lens.Position - w);
-        const int right = View().BenchX(lens.Position + w);
+        const optics::LensState& lens = scene_->state.lenses[n];
+        const double w = 200 / std::sqrt(static_cast<long double>(lens.focal)) + 15;
+        const int left = View().BenchX(lens.position - w);
+        const int right = View().BenchX(lens.position + w);
         QPainter p(Image());
-        Prepare(p, LensColours[n - 1], Qt::SolidLine);
+        Prepare(p, pictures::LensColours[n - 1], Qt::SolidLine);
         p.drawArc(QRect(left, 2, right - left, 237 - 4), 0, 5760);
     }
 
     void MoveLens2(int32_t p2) {
         DrawGlyph(2);
-        scene_->state.Lens[2].Position = p2;
+        scene_->state.lenses[2].position = p2;
         DrawGlyph(2);
         DrawTrace(shown_); // erases it
         optics::BenchState& state = scene_->state;
-        state.TraceRays(state.Lens[1].Position, state.Lens[2].Position, state.Lens[3].Position);
+        state.TraceRays(state.lenses[1].position, state.lenses[2].position,
+                        state.lenses[3].position);
         shown_ = state;
         DrawTrace(shown_);
     }
@@ -203,15 +205,15 @@ public:
 
 private:
     void DrawTrace(const optics::BenchState& traced) {
-        DrawRays(traced.Ray);
+        DrawRays(traced.rays);
         for (int k = 1; k <= 3; ++k)
-            if (traced.Images[k].Exists)
-                DrawArrow(traced.Images[k].Solid, traced.Images[k].Position,
-                          traced.Images[k].Magnification);
+            if (traced.images[k].exists)
+                DrawArrow(traced.images[k].solid, traced.images[k].position,
+                          traced.images[k].magnification);
     }
 
     QImage* Image() { return const_cast<QImage*>(&scene_->bench.Picture()); }
-    const BenchView& View() const { return scene_->view; }
+    const pictures::BenchView& View() const { return scene_->view; }
 
     static void Prepare(QPainter& p, QRgb colour, Qt::PenStyle style) {
         p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);

@@ -27,7 +27,7 @@ public:
         };
         if (shown)
             window.show();
-        window.Pages()->SetPageIndex(static_cast<int>(Page::Zoom));
+        window.Pages()->SetPageIndex(static_cast<int>(lab::Page::Zoom));
     }
 
     // The zoom page afresh with the start values, the experiment started (lens 3 at 1201).
@@ -36,7 +36,7 @@ public:
         window.Action(MainWindow::Command::Restart)->trigger();
         window.Lenses()->Position(2)->SetValue(900);
         window.Lenses()->Position(3)->SetValue(1200);
-        window.StartButton(Page::Zoom)->click();
+        window.StartButton(lab::Page::Zoom)->click();
         QCoreApplication::processEvents(); // paint what is pending outside the timing
         return window.Experiments().Running() && window.Lenses()->Position(3)->Value() == 1201 &&
                modal.shown.empty();

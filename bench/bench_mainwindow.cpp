@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kRayTracing = static_cast<int>(Page::RayTracing);
+constexpr int kRayTracing = static_cast<int>(lab::Page::RayTracing);
 constexpr int kRow = 100;
 
 void SendMouse(QWidget* widget, QEvent::Type type, int column, Qt::MouseButton button,
@@ -58,7 +58,7 @@ void BM_EnterRayTracingPage(benchmark::State& state) {
     MainWindow window;
     window.Pages()->SetPageIndex(kRayTracing);
     for (auto _ : state) {
-        window.EnterPage(Page::RayTracing);
+        window.EnterPage(lab::Page::RayTracing);
     }
     benchmark::DoNotOptimize(window.BenchPicture()->Picture().constBits());
 }

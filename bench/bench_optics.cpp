@@ -1,7 +1,7 @@
 // Speed of the optics model: one trace (target under 100 ns) and whole zoom searches
-// (target under 100 us), with dialogs stubbed out; the model draws nothing.
+// (target under 100 us), with the questions answered at once; the model draws nothing.
 #include "optics/bench.h"
-#include "optics/solve.h"
+#include "solvehost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,25 +12,25 @@ namespace {
 
 using optics::BenchState;
 
-// Lens 3's control as the window behaves: clamping write, retrace only on a change,
-// no repaint, "Yes" to the warning.
-class ModelHost final : public optics::SolveHost {
+// Lens 3 as the activity moves it: clamped into its limits, retraced only on a change; no
+// move shown, "Yes" to the warning.
+class ModelHost final : public SolveHost {
 public:
     ModelHost(BenchState& bench, int32_t p3) : bench_(bench), value_(p3) {}
-    int32_t P3Value() const override { return value_; }
-    int32_t P3Min() const override { return 975; }
-    int32_t P3Max() const override { return 2000; }
-    void WriteP3(int32_t value) override {
+    int32_t Lens3Position() const override { return value_; }
+    int32_t Lens3Min() const override { return 975; }
+    int32_t Lens3Max() const override { return 2000; }
+    void MoveLens3(int32_t value) override {
         value = std::clamp(value, 975, 2000);
         if (value == value_)
             return;
         value_ = value;
         bench_.TraceRays(400, 900, value_);
     }
-    void Repaint() override {}
-    bool AskYesNo(const std::string&) override { return true; }
-    bool AskYesCancel(const std::string&) override { return false; }
-    void ReenterZoomPage() override {}
+    void ShowMove() override {}
+    bool AskKeepSystem(const std::string&) override { return true; }
+    bool AskReallyChange(const std::string&) override { return false; }
+    void RestartZoomPage() override {}
 
 private:
     BenchState& bench_;
@@ -42,13 +42,13 @@ BenchState StartBench() {
     BenchState bench;
     const int32_t focal[] = {200, 450, 200};
     for (int n = 1; n <= 3; ++n) {
-        bench.Lens[n].InUse = true;
-        bench.Lens[n].Focal = focal[n - 1];
+        bench.lenses[n].inUse = true;
+        bench.lenses[n].focal = focal[n - 1];
     }
     bench.ResetRays();
-    bench.Lens3Pos = 1200;
+    bench.lens3Position = 1200;
     bench.TraceRays(400, 900, 1200);
-    bench.RequiredImagePos = bench.Images[bench.FinalImage].Position;
+    bench.requiredImagePosition = bench.images[bench.finalImage].position;
     return bench;
 }
 
@@ -56,7 +56,7 @@ void BM_TraceRays(benchmark::State& state) {
     BenchState bench = StartBench();
     for (auto _ : state) {
         bench.TraceRays(400, 900, 1200);
-        benchmark::DoNotOptimize(bench.FinalImage);
+        benchmark::DoNotOptimize(bench.finalImage);
     }
 }
 BENCHMARK(BM_TraceRays);
@@ -66,7 +66,7 @@ void RunSearch(benchmark::State& state, const BenchState& start) {
     for (auto _ : state) {
         BenchState bench = start;
         ModelHost host(bench, 1200);
-        benchmark::DoNotOptimize(optics::SolveLens3(bench, host));
+        benchmark::DoNotOptimize(SolveLens3(bench, host));
     }
 }
 
@@ -79,7 +79,7 @@ BENCHMARK(BM_SolveConverging);
 // 1890 mm is out of reach: 301 moves, each one a retrace.
 void BM_SolveFailing301(benchmark::State& state) {
     BenchState start = StartBench();
-    start.RequiredImagePos = 1890;
+    start.requiredImagePosition = 1890;
     RunSearch(state, start);
 }
 BENCHMARK(BM_SolveFailing301);

@@ -1,13 +1,14 @@
-// The tracer with any lens settings: any InUse, any 32-bit focal lengths and positions, any
-// Lens3Pos including infinities and NaN, several traces in a row, each shown by a bench view
+// The tracer with any lens settings: any inUse, any 32-bit focal lengths and positions, any
+// lens3Position including infinities and NaN, several traces in a row, each shown by a bench view
 // on a picture in memory in not-xor, as the window shows it. After every trace the final image
 // and the status text must agree with the state, and the picture must hold exactly that trace:
 // pixel for pixel what a fresh picture shows with it alone.
 #include "draw/buffersurface.h"
-#include "lab/statustext.h"
+#include "statustext.h"
 #include "numbers/numbers.h"
 #include "optics/bench.h"
 #include "pictures/benchview.h"
+#include "statustext.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -34,21 +35,21 @@ struct Pictures {
     Pictures() : bench(160, 60), scale(160, 20), view(&bench, &scale, {}) { view.NewPictures(); }
     draw::BufferSurface bench;
     draw::BufferSurface scale;
-    BenchView view;
+    pictures::BenchView view;
 };
 
-bool Finite(const optics::TRayPoint& p, bool withSlope) {
-    return std::isfinite(p.X) && std::isfinite(p.Y) && (!withSlope || std::isfinite(p.Slope));
+bool Finite(const optics::RayPoint& p, bool withSlope) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && (!withSlope || std::isfinite(p.slope));
 }
 
 // The status text for an image, built the slow way.
-std::string ExpectedText(const optics::TImageState& image) {
-    return std::string(image.Magnification >= 0 ? "Upright" : "Inverted") + " image at " +
-           numbers::FormatFixed(image.Position, 1) + " mm with magnification " +
-           numbers::FormatFixed(std::fabs(image.Magnification), 3);
+std::string ExpectedText(const optics::ImageState& image) {
+    return std::string(image.magnification >= 0 ? "Upright" : "Inverted") + " image at " +
+           numbers::FormatFixed(image.position, 1) + " mm with magnification " +
+           numbers::FormatFixed(std::fabs(image.magnification), 3);
 }
 
-double PickLens3Pos(FuzzedDataProvider& in, int32_t p3) {
+double PickLens3Position(FuzzedDataProvider& in, int32_t p3) {
     switch (in.ConsumeIntegralInRange(0, 3)) {
     case 0:
         return p3;
@@ -66,27 +67,27 @@ double PickLens3Pos(FuzzedDataProvider& in, int32_t p3) {
 void CheckTrace(const optics::BenchState& bench, const Pictures& shown) {
     // What is on the picture is exactly this trace: the earlier ones came off again.
     Pictures fresh;
-    fresh.view.ShowTrace(bench.Ray, bench.Images);
+    fresh.view.ShowTrace(bench.rays, bench.images);
     Require(shown.view.TraceShown());
     Require(shown.bench.Bits() == fresh.bench.Bits());
     for (int k = 1; k <= 3; ++k)
-        Require(bench.Images[k].Exists || !bench.Images[k].Solid);
+        Require(bench.images[k].exists || !bench.images[k].solid);
 
     // The final image is the highest solid one, or none.
     int highestSolid = 0;
     for (int k = 1; k <= 3; ++k)
-        if (bench.Images[k].Solid)
+        if (bench.images[k].solid)
             highestSolid = k;
-    Require(bench.FinalImage >= 0 && bench.FinalImage <= 3);
-    Require(bench.FinalImage == highestSolid);
-    if (bench.FinalImage == 0) {
-        Require(lab::StatusText(bench) == lab::NotRealText());
+    Require(bench.finalImage >= 0 && bench.finalImage <= 3);
+    Require(bench.finalImage == highestSolid);
+    if (bench.finalImage == 0) {
+        Require(StatusText(bench) == NotRealText);
         return;
     }
-    const optics::TImageState& final = bench.Images[bench.FinalImage];
-    Require(final.Exists && final.Solid);
-    Require(final.Position < optics::LastImageBound);
-    Require(lab::StatusText(bench) == ExpectedText(final));
+    const optics::ImageState& final = bench.images[bench.finalImage];
+    Require(final.exists && final.solid);
+    Require(final.position < optics::LastImageBound);
+    Require(StatusText(bench) == ExpectedText(final));
 }
 
 } // namespace
@@ -104,28 +105,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             pictures.view.NewPictures();
         }
         for (int n = 1; n <= 3; ++n) {
-            bench.Lens[n].InUse = in.ConsumeBool();
-            bench.Lens[n].Focal = in.ConsumeIntegral<int32_t>();
+            bench.lenses[n].inUse = in.ConsumeBool();
+            bench.lenses[n].focal = in.ConsumeIntegral<int32_t>();
         }
         const auto p1 = in.ConsumeIntegral<int32_t>();
         const auto p2 = in.ConsumeIntegral<int32_t>();
         const auto p3 = in.ConsumeIntegral<int32_t>();
-        bench.Lens3Pos = PickLens3Pos(in, p3);
+        bench.lens3Position = PickLens3Position(in, p3);
 
         bench.TraceRays(p1, p2, p3);
-        pictures.view.ShowTrace(bench.Ray, bench.Images);
+        pictures.view.ShowTrace(bench.rays, bench.images);
         CheckTrace(bench, pictures);
 
         // From 32-bit positions, focal lengths and a lens 3 within the 32-bit range,
         // everything the tracer computes is a finite number.
-        if (std::isfinite(bench.Lens3Pos) && std::fabs(bench.Lens3Pos) <= 4294967296.0) {
+        if (std::isfinite(bench.lens3Position) && std::fabs(bench.lens3Position) <= 4294967296.0) {
             for (int i = 1; i <= 3; ++i)
                 for (int j = 1; j <= 5; ++j)
-                    Require(Finite(bench.Ray[i][j], j < 5));
+                    Require(Finite(bench.rays[i][j], j < 5));
             for (int k = 1; k <= 3; ++k)
-                if (bench.Images[k].Exists)
-                    Require(std::isfinite(bench.Images[k].Position) &&
-                            std::isfinite(bench.Images[k].Magnification));
+                if (bench.images[k].exists)
+                    Require(std::isfinite(bench.images[k].position) &&
+                            std::isfinite(bench.images[k].magnification));
         }
     }
     return 0;

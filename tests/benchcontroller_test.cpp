@@ -23,7 +23,7 @@ using platform::SpinEdit;
 
 namespace {
 
-using enum Page;
+using enum lab::Page;
 
 constexpr int kRow = 100; // the mouse's row plays no part in dragging
 
@@ -78,7 +78,7 @@ TEST_F(BenchControllerTest, ABoxedInLensCanNeitherStepNorBeDragged) {
 TEST_F(BenchControllerTest, DraggingStopsAtTheLimitsHoweverFarTheMouseGoes) {
     struct Row {
         const char* name;
-        Page page;
+        lab::Page page;
         int32_t p3; // written before the drag
         int lens;
         int towards; // column the mouse ends at
@@ -125,7 +125,7 @@ TEST_F(BenchControllerTest, DraggingStopsAtTheLimitsHoweverFarTheMouseGoes) {
         EXPECT_EQ(window.Bench().DraggedLens(), 0);
         EXPECT_EQ(Position(row.lens)->Value(), row.stop);
         if (row.lens == 3) {
-            EXPECT_EQ(window.Activity().Bench().Lens3Pos, double(row.stop));
+            EXPECT_EQ(window.Activity().Bench().lens3Position, double(row.stop));
         }
         EXPECT_TRUE(PositionsKeepTheirDistance());
     }
@@ -350,7 +350,7 @@ TEST_F(RandomSession, TheBenchAlwaysMatchesAFreshDrawing) {
                 << "seed " << seed << ", step " << step << ":\n"
                 << Log();
             for (int k = 1; k <= 3; ++k)
-                ASSERT_EQ(window.Activity().Bench().Lens[k].InUse,
+                ASSERT_EQ(window.Activity().Bench().lenses[k].inUse,
                           InSystem(k)->Checked() && Focal(k)->Value() != 0)
                     << "lens " << k << ", seed " << seed << ", step " << step << ":\n"
                     << Log();

@@ -27,7 +27,7 @@ struct Bench {
     }
     draw::BufferSurface picture;
     draw::BufferSurface strip;
-    BenchView view;
+    pictures::BenchView view;
 };
 
 struct Lens {
@@ -42,10 +42,10 @@ constexpr Lenses Start{{{true, 200, 400}, {true, 450, 900}, {true, 200, 1200}}};
 optics::BenchState Traced(const Lenses& lenses) {
     optics::BenchState state;
     for (int n = 1; n <= 3; ++n) {
-        state.Lens[n].InUse = lenses[n - 1].inUse;
-        state.Lens[n].Focal = lenses[n - 1].focal;
+        state.lenses[n].inUse = lenses[n - 1].inUse;
+        state.lenses[n].focal = lenses[n - 1].focal;
     }
-    state.Lens3Pos = lenses[2].position;
+    state.lens3Position = lenses[2].position;
     state.TraceRays(lenses[0].position, lenses[1].position, lenses[2].position);
     return state;
 }
@@ -69,11 +69,11 @@ TEST(BenchViewShown, EachLensGlyphReplacesTheOneBefore) {
         const Lens& last = c.settings.back();
         const draw::PenStyle style = last.inUse ? draw::PenStyle::Solid : draw::PenStyle::Dotted;
         Bench expected;
-        expected.picture.SetPenColor(LensColours[c.lens - 1]);
+        expected.picture.SetPenColor(pictures::LensColours[c.lens - 1]);
         expected.view.DrawLens(last.position, last.focal, 1, style);
         EXPECT_EQ(bench.picture.Bits(), expected.picture.Bits()) << "lens " << c.lens;
 
-        const std::optional<BenchView::Glyph>& glyph = bench.view.LensGlyph(c.lens);
+        const std::optional<pictures::BenchView::Glyph>& glyph = bench.view.LensGlyph(c.lens);
         ASSERT_TRUE(glyph.has_value());
         EXPECT_EQ(glyph->position, last.position);
         EXPECT_EQ(glyph->focal, last.focal);
@@ -99,18 +99,18 @@ TEST(BenchViewShown, TraceShowsRaysAndExistingImagesAndErasesTheOneBefore) {
         for (const Lenses& after : systems) {
             Bench bench;
             const optics::BenchState first = Traced(before);
-            bench.view.ShowTrace(first.Ray, first.Images);
+            bench.view.ShowTrace(first.rays, first.images);
             const optics::BenchState second = Traced(after);
-            bench.view.ShowTrace(second.Ray, second.Images);
+            bench.view.ShowTrace(second.rays, second.images);
             EXPECT_TRUE(bench.view.TraceShown());
 
             Bench expected;
-            expected.view.DrawRays(second.Ray);
+            expected.view.DrawRays(second.rays);
             int arrows = 0;
             for (int k = 1; k <= 3; ++k) {
-                const optics::TImageState& image = second.Images[k];
-                if (image.Exists) {
-                    expected.view.DrawArrow(image.Solid, image.Position, image.Magnification);
+                const optics::ImageState& image = second.images[k];
+                if (image.exists) {
+                    expected.view.DrawArrow(image.solid, image.position, image.magnification);
                     ++arrows;
                 }
             }
@@ -127,7 +127,7 @@ TEST(BenchViewShown, FreshPicturesShowNothingAndEraseNothing) {
     const optics::BenchState state = Traced(Start);
     for (int n = 1; n <= 3; ++n)
         bench.view.ShowLens(n, Start[n - 1].position, Start[n - 1].focal, true);
-    bench.view.ShowTrace(state.Ray, state.Images);
+    bench.view.ShowTrace(state.rays, state.images);
     bench.picture.SetPenWidth(4); // whatever the pen was
 
     bench.view.NewPictures();
@@ -143,11 +143,11 @@ TEST(BenchViewShown, FreshPicturesShowNothingAndEraseNothing) {
     // The first glyph and trace after it are drawn, with nothing taken off first.
     bench.view.DrawBench();
     bench.view.ShowLens(2, 900, 450, true);
-    bench.view.ShowTrace(state.Ray, state.Images);
+    bench.view.ShowTrace(state.rays, state.images);
     Bench expected;
-    expected.picture.SetPenColor(LensColours[1]);
+    expected.picture.SetPenColor(pictures::LensColours[1]);
     expected.view.DrawLens(900, 450, 1, draw::PenStyle::Solid);
-    expected.view.ShowTrace(state.Ray, state.Images);
+    expected.view.ShowTrace(state.rays, state.images);
     EXPECT_EQ(bench.picture.Bits(), expected.picture.Bits());
 }
 

@@ -20,6 +20,8 @@
 
 namespace {
 
+using pictures::BenchView;
+
 constexpr QRgb White = 0xffffffffu;
 constexpr QRgb Black = 0xff000000u;
 constexpr QRgb Green = 0xff008000u;
@@ -66,9 +68,9 @@ std::vector<int> ColumnsOnRow(const QImage& picture, int row, QRgb background = 
     return columns;
 }
 
-optics::OneBased<optics::TRay, 3> Rays(std::vector<std::pair<double, double>> ends) {
+optics::OneBased<optics::Ray, 3> Rays(std::vector<std::pair<double, double>> ends) {
     // Three rays from the object tip through fixed lens planes to the given end points.
-    optics::OneBased<optics::TRay, 3> rays;
+    optics::OneBased<optics::Ray, 3> rays;
     for (int i = 1; i <= 3; ++i) {
         const auto [x, y] = ends[i - 1];
         rays[i][1] = {0, 25, 0};
@@ -426,9 +428,9 @@ TEST(BenchViewDrawing, RaysArePolylinesThroughTheirPoints) {
     expected.fill(White);
     platform::Canvas ref(&expected);
     for (int i = 1; i <= 3; ++i) {
-        ref.MoveTo(bench.view.BenchX(rays[i][1].X), bench.view.BenchY(rays[i][1].Y));
+        ref.MoveTo(bench.view.BenchX(rays[i][1].x), bench.view.BenchY(rays[i][1].y));
         for (int k = 2; k <= 5; ++k)
-            ref.LineTo(bench.view.BenchX(rays[i][k].X), bench.view.BenchY(rays[i][k].Y));
+            ref.LineTo(bench.view.BenchX(rays[i][k].x), bench.view.BenchY(rays[i][k].y));
     }
     EXPECT_EQ(bench.image.Picture(), expected); // black, solid, whatever the pen was
 }

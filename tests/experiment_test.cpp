@@ -28,7 +28,7 @@ using platform::MessageKind;
 
 namespace {
 
-using enum Page;
+using enum lab::Page;
 using Command = MainWindow::Command;
 
 // Everything Start could touch, to show that a refused Start touched none of it.
@@ -48,7 +48,7 @@ Snapshot Take(const WindowHarness& h) {
     const platform::SpinEdit* p2 = h.Position(2);
     return {
         h.window.Experiments().Running(),
-        h.window.Activity().Bench().RequiredImagePos,
+        h.window.Activity().Bench().requiredImagePosition,
         {p2->MinValue(), p2->MaxValue(), p2->Value(), p2->Increment()},
         h.EnabledControls(),
         h.EnabledMenus(),
@@ -66,7 +66,7 @@ Snapshot Take(const WindowHarness& h) {
 TEST(Start, RefusesWithALensMissingOrNoRealImageAndChangesNothing) {
     const struct {
         const char* name;
-        Page page;
+        lab::Page page;
         LensSettings lenses;
         bool unticks3;
         QString message;
@@ -143,7 +143,7 @@ TEST(Start, SetsUpTheGraphsFromTheStartValues) {
     // R = 1575 mm on both pages; lens 2 travels 475..1125 mm; lens 3 at 1200 mm (1201 after
     // the zoom search).
     const struct {
-        Page page;
+        lab::Page page;
         Range top, middle;
         std::optional<Range> bottom;
     } cases[] = {
@@ -195,11 +195,11 @@ TEST(Start, TakesTheVarifocalTopRangeFromTheMagnification) {
         ASSERT_TRUE(h.modal.shown.empty());
         const optics::BenchState& bench = h.window.Activity().Bench();
         if (c.magnification) {
-            ASSERT_GE(bench.FinalImage, 1);
-            EXPECT_NEAR(bench.Images[bench.FinalImage].Magnification, *c.magnification,
+            ASSERT_GE(bench.finalImage, 1);
+            EXPECT_NEAR(bench.images[bench.finalImage].magnification, *c.magnification,
                         c.exact ? 0 : 1e-4);
         } else {
-            EXPECT_EQ(bench.FinalImage, 0);
+            EXPECT_EQ(bench.finalImage, 0);
         }
         EXPECT_EQ(YRange(h.GraphOf(1)), c.top);
     }
@@ -236,11 +236,11 @@ TEST(Start, SettlesATypedFocalLengthBeforeTakingTheImagePosition) {
     h.Start();
 
     EXPECT_EQ(h.Focal(2)->text(), QStringLiteral("2000"));
-    EXPECT_EQ(h.window.Activity().Bench().Lens[2].Focal, 2000);
+    EXPECT_EQ(h.window.Activity().Bench().lenses[2].focal, 2000);
     ASSERT_TRUE(h.window.Experiments().Running());
     const auto [position, magnification] =
         ImageByLensEquation({{{400, 200}, {900, 2000}, {1200, 200}}});
-    EXPECT_NEAR(h.window.Activity().Bench().RequiredImagePos, position, 1e-9);
+    EXPECT_NEAR(h.window.Activity().Bench().requiredImagePosition, position, 1e-9);
 }
 
 // --- The data table ---
@@ -261,10 +261,10 @@ TEST(Recording, EntriesFollowTheGridPositionOfLens2) {
     // Coming back overwrites the entry.
     h.Position(2)->SetValue(525); // entry 3, away from entry 1
     h.Position(2)->SetValue(475);
-    const optics::TImageState& image =
-        h.window.Activity().Bench().Images[h.window.Activity().Bench().FinalImage];
-    EXPECT_EQ(h.window.Experiments().Point(1).M, image.Magnification);
-    EXPECT_EQ(h.window.Experiments().Point(1).PI, image.Position);
+    const optics::ImageState& image =
+        h.window.Activity().Bench().images[h.window.Activity().Bench().finalImage];
+    EXPECT_EQ(h.window.Experiments().Point(1).M, image.magnification);
+    EXPECT_EQ(h.window.Experiments().Point(1).PI, image.position);
     EXPECT_EQ(h.Recorded(), (std::vector<int>{1, 2, 3}));
 }
 
@@ -296,7 +296,7 @@ TEST(Recording, TheGraphsShowExactlyTheTable) {
 }
 
 TEST(Recording, EnteringThePageAgainEmptiesTheTableAndHidesTheGraphs) {
-    for (const Page page : {Varifocal, Zoom}) {
+    for (const lab::Page page : {Varifocal, Zoom}) {
         SCOPED_TRACE(page);
         WindowHarness h;
         h.Enter(page);
@@ -335,7 +335,7 @@ TEST(Recording, VarifocalLeavesTheBottomGraphAndLens3Alone) {
     EXPECT_EQ(h.ShownGraphs(), (std::vector<std::string>{"topGraph", "middleGraph"}));
     EXPECT_FALSE(h.window.Action(Command::RescaleBottom)->isEnabled());
     EXPECT_EQ(h.Position(3)->Value(), 1200);
-    for (int k = 1; k <= DataSize; ++k)
+    for (int k = 1; k <= lab::DataSize; ++k)
         EXPECT_EQ(h.window.Experiments().Point(k).P3, 0) << k; // never written
 }
 
@@ -354,15 +354,15 @@ TEST(Extremes, AFocalLengthOf1mm) {
         {"lens 3 magnifying 1793 times", {200, 1793, 1, 400, 500, 758}, 1000},
     };
     for (const auto& c : cases) {
-        for (const Page page : {Varifocal, Zoom}) {
+        for (const lab::Page page : {Varifocal, Zoom}) {
             SCOPED_TRACE(std::string(c.name) + (page == Zoom ? ", zoom" : ", varifocal"));
             WindowHarness h;
             h.modal.answer = [](const auto&) { return Yes; };
             h.Enter(page);
             h.Set(c.lenses);
             const optics::BenchState& bench = h.window.Activity().Bench();
-            ASSERT_GE(bench.FinalImage, 1);
-            ASSERT_GE(std::fabs(bench.Images[bench.FinalImage].Magnification), c.magnification);
+            ASSERT_GE(bench.finalImage, 1);
+            ASSERT_GE(std::fabs(bench.images[bench.finalImage].magnification), c.magnification);
 
             h.Start();
             for (int step = 0; step < 3; ++step)
@@ -374,8 +374,8 @@ TEST(Extremes, AFocalLengthOf1mm) {
             QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
             h.window.Action(Command::CopyData)->trigger();
 
-            EXPECT_FALSE(bench.Solving);
-            EXPECT_EQ(bench.Lens3Pos, h.Position(3)->Value());
+            EXPECT_FALSE(bench.solving);
+            EXPECT_EQ(bench.lens3Position, h.Position(3)->Value());
             const std::vector<int> recorded = h.Recorded();
             for (const int k : recorded) {
                 const DataPoint& point = h.window.Experiments().Point(k);

@@ -25,7 +25,7 @@ using platform::MessageResult;
 
 namespace {
 
-using enum Page;
+using enum lab::Page;
 
 constexpr QRgb Blue = qRgb(0, 0, 255);
 
@@ -65,11 +65,11 @@ TEST(Zoom, StartFromTheStartValuesConvergesInOneMove) {
 
     EXPECT_TRUE(h.modal.shown.empty());
     EXPECT_EQ(h.Position(3)->Value(), 1201);
-    EXPECT_EQ(h.window.Activity().Bench().Lens3Pos, 1201);
+    EXPECT_EQ(h.window.Activity().Bench().lens3Position, 1201);
     EXPECT_EQ(h.window.StatusLine()->text(), "Upright image at 1575.2 mm with magnification 1.120");
-    EXPECT_NEAR(h.window.Activity().Bench().RequiredImagePos, 1575.0, 1e-9);
+    EXPECT_NEAR(h.window.Activity().Bench().requiredImagePosition, 1575.0, 1e-9);
     EXPECT_TRUE(h.window.Experiments().Running());
-    EXPECT_FALSE(h.window.Activity().Bench().Solving);
+    EXPECT_FALSE(h.window.Activity().Bench().solving);
     EXPECT_EQ(h.EnabledControls(), std::vector<std::string>{"lens2Position"});
     EXPECT_EQ(h.EnabledMenus(),
               (std::vector<std::string>{"Edit", "Options", "top", "middle", "bottom"}));
@@ -80,7 +80,8 @@ TEST(Zoom, StartFromTheStartValuesConvergesInOneMove) {
 
     // The required position: a dotted blue mark on the scale with its caption below it,
     // and a dotted blue line through the bench.
-    const int column = h.window.Bench().View().BenchX(h.window.Activity().Bench().RequiredImagePos);
+    const int column =
+        h.window.Bench().View().BenchX(h.window.Activity().Bench().requiredImagePosition);
     EXPECT_EQ(ColumnsWith(h.window.BenchScale()->Picture(), Blue, 0, 26), std::vector<int>{column});
     EXPECT_GT(ColumnsWith(h.window.BenchScale()->Picture(), Blue, 30, 45).size(), 50u);
     EXPECT_TRUE(Contains(ColumnsWith(h.window.BenchPicture()->Picture(), Blue, 0, 237), column));
@@ -120,9 +121,9 @@ TEST(Zoom, AFailedSearchAtStartLeavesTheRetryState) {
         }
         EXPECT_TRUE(h.modal.answers.empty());
         EXPECT_EQ(h.window.Experiments().Running(), c.running);
-        EXPECT_FALSE(h.window.Activity().Bench().Solving);
+        EXPECT_FALSE(h.window.Activity().Bench().solving);
         EXPECT_EQ(h.Position(3)->Value(), c.lens3);
-        EXPECT_EQ(h.window.Activity().Bench().Lens3Pos, c.lens3);
+        EXPECT_EQ(h.window.Activity().Bench().lens3Position, c.lens3);
         EXPECT_FALSE(h.window.StartPanelOf(Zoom)->isHidden());
         if (c.running)
             EXPECT_EQ(h.EnabledControls(),
@@ -149,7 +150,7 @@ TEST(Zoom, TheFailedSearchOfLens2sMoveOntoTheGridCanEndStart) {
 
     EXPECT_EQ(h.Texts(), (std::vector<QString>{kSearchFailed, kReallyChange}));
     EXPECT_FALSE(h.window.Experiments().Running());
-    EXPECT_FALSE(h.window.Activity().Bench().Solving);
+    EXPECT_FALSE(h.window.Activity().Bench().solving);
     EXPECT_EQ(h.Position(2)->Value(), 600);
     EXPECT_FALSE(h.window.StartPanelOf(Zoom)->isHidden());
     EXPECT_EQ(h.EnabledControls().size(), 10u) << "the page as its entry leaves it";
@@ -187,8 +188,8 @@ TEST(Zoom, AFailedSearchDuringAStepRecordsNoPoint) {
         EXPECT_EQ(h.Texts(), c.texts);
         EXPECT_EQ(h.Recorded(), c.recorded);
         EXPECT_EQ(h.window.Experiments().Running(), c.running);
-        EXPECT_FALSE(h.window.Activity().Bench().Solving);
-        EXPECT_EQ(h.window.Activity().Bench().Lens3Pos, h.Position(3)->Value());
+        EXPECT_FALSE(h.window.Activity().Bench().solving);
+        EXPECT_EQ(h.window.Activity().Bench().lens3Position, h.Position(3)->Value());
         if (c.running) {
             EXPECT_TRUE(h.GraphPictures() == pictures) << "no marker for the failed step";
             EXPECT_EQ(h.ShownGraphs().size(), 3u);
@@ -218,7 +219,7 @@ TEST(Limits, AZoomRunNeverPushesLens3OffTheBenchOrLens2IntoIt) {
         QTest::keyClick(h.Position(2), Qt::Key_Up);
         EXPECT_TRUE(h.OnTheBench());
         EXPECT_LE(h.Position(3)->MinValue(), h.Position(3)->MaxValue());
-        EXPECT_FALSE(h.window.Activity().Bench().Solving);
+        EXPECT_FALSE(h.window.Activity().Bench().solving);
     }
     EXPECT_EQ(h.Position(2)->Value(), 1925);
     EXPECT_EQ(h.Position(3)->Value(), 2000);
@@ -244,8 +245,8 @@ TEST(Extremes, ASearchThatWalksLens3ToItsLimit) {
 
     EXPECT_EQ(h.Texts(), std::vector<QString>{kSearchFailed});
     EXPECT_EQ(h.Position(3)->Value(), 2000);
-    EXPECT_EQ(h.window.Activity().Bench().Lens3Pos, 2000);
-    EXPECT_FALSE(h.window.Activity().Bench().Solving);
+    EXPECT_EQ(h.window.Activity().Bench().lens3Position, 2000);
+    EXPECT_FALSE(h.window.Activity().Bench().solving);
     EXPECT_TRUE(h.window.Experiments().Running());
     EXPECT_TRUE(h.Recorded().empty());
 }
@@ -267,7 +268,7 @@ TEST(Zoom, ADragInTheRetryStateKeepsLens2OnItsGrid) {
     ASSERT_FALSE(h.window.StartPanelOf(Zoom)->isHidden());
     ASSERT_TRUE(h.window.BenchPicture()->isEnabled());
     ASSERT_EQ(h.Position(2)->Value(), 875);
-    const BenchView& view = h.window.Bench().View();
+    const pictures::BenchView& view = h.window.Bench().View();
 
     const int from = view.BenchX(875);
     QTest::mousePress(h.window.BenchPicture(), Qt::LeftButton, {}, {from, 100});

@@ -25,7 +25,7 @@
 
 namespace {
 
-using enum Page;
+using enum lab::Page;
 using Command = MainWindow::Command;
 
 constexpr QRgb Red = qRgb(255, 0, 0);
@@ -44,7 +44,7 @@ void RecordZoomRun(WindowHarness& h) {
 }
 
 // The centre pixel of a marker of graph `g` at (x, y), on the canvas of its image control.
-QRgb MarkerCentre(const Graph& g, double x, double y) {
+QRgb MarkerCentre(const pictures::Graph& g, double x, double y) {
     const auto* canvas = dynamic_cast<const platform::Canvas*>(g.Image);
     if (canvas == nullptr || canvas->Image() == nullptr)
         return 0;
@@ -83,7 +83,7 @@ TEST(Rescale, TheDialogDecidesTheNewRange) {
         SCOPED_TRACE(c.name);
         WindowHarness h;
         RecordZoomRun(h);
-        const Graph& g = h.GraphOf(c.graph);
+        const pictures::Graph& g = h.GraphOf(c.graph);
         const Range x = XRange(g);
         const Range y = YRange(g);
         const auto pictures = h.GraphPictures();
@@ -144,7 +144,7 @@ TEST(Rescale, ReplotsEveryRecordedPointInTheNewRange) {
         h.Position(2)->SetValue(925);
         ASSERT_TRUE(h.modal.shown.empty());
         ASSERT_EQ(h.Recorded(), (std::vector<int>{18, 19}));
-        const Graph& g = h.GraphOf(c.graph);
+        const pictures::Graph& g = h.GraphOf(c.graph);
         const DataPoint first = h.window.Experiments().Point(18);
         EXPECT_EQ(MarkerCentre(g, first.P2, first.*c.value), c.colour);
         const Range x = XRange(g);
@@ -192,7 +192,7 @@ TEST(CopyData, PutsTheRecordedPointsOnTheClipboard) {
     };
     const struct {
         const char* name;
-        Page page;
+        lab::Page page;
         std::vector<int32_t> moves; // of lens 2, after Start
         std::vector<int32_t> lens3; // where the search leaves lens 3 after each move
         std::vector<int> recorded;

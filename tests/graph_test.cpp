@@ -38,7 +38,7 @@ struct GraphPicture {
     }
 
     platform::ImageControl image;
-    ::Graph graph;
+    pictures::Graph graph;
 };
 
 // Text sizes in a given font, measured as the canvas measures them.
@@ -54,7 +54,7 @@ struct Metrics {
 
 TEST(Graph, UninitialisedDrawsNothing) {
     platform::ImageControl image(nullptr, 262, 152);
-    ::Graph graph{};
+    pictures::Graph graph{};
     graph.DrawAxes("x", "y", "title"); // no image at all
     graph.PlotPoint(1, 1, Red);
     graph.Image = &image.Canvas();
@@ -139,11 +139,11 @@ TEST(Graph, TickLabels) {
         {-0.25, 1, "-0.3"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(::Graph::TickLabel(c.value, c.axisMax), c.expected)
+        EXPECT_EQ(pictures::Graph::TickLabel(c.value, c.axisMax), c.expected)
             << c.value << " on an axis up to " << c.axisMax;
     // Far beyond any experiment: some text, and no failure.
-    EXPECT_FALSE(::Graph::TickLabel(1e300, 1e300).empty());
-    EXPECT_FALSE(::Graph::TickLabel(-1e300, 1).empty());
+    EXPECT_FALSE(pictures::Graph::TickLabel(1e300, 1e300).empty());
+    EXPECT_FALSE(pictures::Graph::TickLabel(-1e300, 1).empty());
 }
 
 TEST(Graph, AxesTicksLabelsAndTitles) {

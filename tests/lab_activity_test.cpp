@@ -3,8 +3,7 @@
 // rescaling, the questions and what each answer leads to, and the zoom search run move by
 // move as the optics model runs it.
 #include "labdriver.h"
-
-#include "optics/solve.h"
+#include "solvehost.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +107,7 @@ TEST(Start, EveryOutcome) {
             EXPECT_EQ(a.Lens().Position(3).Value(), c.p3);
         }
         EXPECT_EQ(Recorded(a), c.recorded);
-        EXPECT_FALSE(a.Bench().Solving);
+        EXPECT_FALSE(a.Bench().solving);
         EXPECT_TRUE(OnTheBench(a));
     }
 }
@@ -119,7 +118,7 @@ TEST(Start, SettlesATypedFocalLength) {
     a.Start();
     Settle(a);
     EXPECT_EQ(a.Lens().Focal(2).Text(), "2000");
-    EXPECT_EQ(a.Bench().Lens[2].Focal, 2000);
+    EXPECT_EQ(a.Bench().lenses[2].focal, 2000);
     EXPECT_TRUE(a.Running());
 }
 
@@ -228,9 +227,9 @@ TEST(Recording, EntriesFollowTheGridPositionOfLens2) {
     EXPECT_EQ(a.Point(2).P2, 500);
     a.SetValue({2, Field::Position}, 525);
     a.SetValue({2, Field::Position}, 475);
-    const optics::TImageState& image = a.Bench().Images[a.Bench().FinalImage];
-    EXPECT_EQ(a.Point(1).M, image.Magnification);
-    EXPECT_EQ(a.Point(1).PI, image.Position);
+    const optics::ImageState& image = a.Bench().images[a.Bench().finalImage];
+    EXPECT_EQ(a.Point(1).M, image.magnification);
+    EXPECT_EQ(a.Point(1).PI, image.position);
     EXPECT_EQ(Recorded(a), (std::vector<int>{1, 2, 3}));
     for (int k = 1; k <= lab::DataSize; ++k)
         EXPECT_EQ(a.Point(k).P3, 0) << k;
@@ -329,7 +328,8 @@ TEST(CopyData, TheTableAsTextWithLens3OnTheZoomPage) {
 }
 
 // The search run move by move in the activity tries the same positions of lens 3, in the
-// same order, as the optics model's own search with a host that writes lens 3's control.
+// same order, as the search run to its end in one call (SolveLens3) with a host that moves
+// lens 3.
 TEST(Search, MovesLens3AsTheOpticsModelDoes) {
     for (const int32_t p2 : {925, 875, 1000}) {
         SCOPED_TRACE(p2);
@@ -338,15 +338,15 @@ TEST(Search, MovesLens3AsTheOpticsModelDoes) {
         Settle(a);
 
         // The model's search, from the same state, on a copy.
-        class Host final : public optics::SolveHost {
+        class Host final : public SolveHost {
         public:
             Host(optics::BenchState& bench, const lab::Activity& a, int32_t p2)
                 : bench_(bench), p1_(a.Lens().Position(1).Value()), p2_(p2),
                   p3_(a.Lens().Position(3).Value()), min_(p2 + 75) {}
-            int32_t P3Value() const override { return p3_; }
-            int32_t P3Min() const override { return min_; }
-            int32_t P3Max() const override { return 2000; }
-            void WriteP3(int32_t value) override {
+            int32_t Lens3Position() const override { return p3_; }
+            int32_t Lens3Min() const override { return min_; }
+            int32_t Lens3Max() const override { return 2000; }
+            void MoveLens3(int32_t value) override {
                 value = std::clamp(value, min_, 2000);
                 if (value == p3_)
                     return;
@@ -354,10 +354,10 @@ TEST(Search, MovesLens3AsTheOpticsModelDoes) {
                 tried.push_back(value);
                 bench_.TraceRays(p1_, p2_, p3_);
             }
-            void Repaint() override {}
-            bool AskYesNo(const std::string&) override { return true; }
-            bool AskYesCancel(const std::string&) override { return false; }
-            void ReenterZoomPage() override {}
+            void ShowMove() override {}
+            bool AskKeepSystem(const std::string&) override { return true; }
+            bool AskReallyChange(const std::string&) override { return false; }
+            void RestartZoomPage() override {}
             std::vector<int32_t> tried;
 
         private:
@@ -366,9 +366,9 @@ TEST(Search, MovesLens3AsTheOpticsModelDoes) {
         };
         optics::BenchState model = a.Bench();
         Host host(model, a, p2);
-        model.Lens[2].Position = p2;
+        model.lenses[2].position = p2;
         model.TraceRays(a.Lens().Position(1).Value(), p2, a.Lens().Position(3).Value());
-        const bool found = optics::SolveLens3(model, host);
+        const bool found = SolveLens3(model, host);
 
         a.SetValue({2, Field::Position}, p2);
         std::vector<int32_t> tried;
@@ -381,7 +381,7 @@ TEST(Search, MovesLens3AsTheOpticsModelDoes) {
         EXPECT_EQ(tried, host.tried);
         EXPECT_EQ(a.Pending().has_value(), !found);
         Settle(a);
-        EXPECT_EQ(a.Bench().Lens3Pos, model.Lens3Pos);
+        EXPECT_EQ(a.Bench().lens3Position, model.lens3Position);
         EXPECT_EQ(Recorded(a).size(), found ? 1u : 0u);
     }
 }

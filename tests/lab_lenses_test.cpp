@@ -128,9 +128,9 @@ TEST(BoxRule, AFocalLengthOf0TakesALensOut) {
         }
         for (int n = 1; n <= 3; ++n) {
             EXPECT_EQ(a.Lens().InSystem(n), row.in[n - 1]) << "lens " << n;
-            EXPECT_EQ(a.Bench().Lens[n].InUse, row.in[n - 1]) << "lens " << n;
+            EXPECT_EQ(a.Bench().lenses[n].inUse, row.in[n - 1]) << "lens " << n;
             EXPECT_EQ(a.GlyphOf(n).dotted, !row.in[n - 1]) << "lens " << n;
-            EXPECT_EQ(a.Bench().Lens[n].Focal, a.Lens().Focal(n).Value()) << "lens " << n;
+            EXPECT_EQ(a.Bench().lenses[n].focal, a.Lens().Focal(n).Value()) << "lens " << n;
         }
     }
 }
@@ -139,10 +139,10 @@ TEST(BoxRule, ATypedFocalLengthHoldsUntilTheEditIsLeft) {
     lab::Activity a;
     a.EnterPage(Page::RayTracing);
     a.TypeFocal(1, "5000");
-    EXPECT_EQ(a.Bench().Lens[1].Focal, 5000);
+    EXPECT_EQ(a.Bench().lenses[1].focal, 5000);
     a.Leave({1, Field::Focal});
     EXPECT_EQ(a.Lens().Focal(1).Text(), "2000");
-    EXPECT_EQ(a.Bench().Lens[1].Focal, 2000);
+    EXPECT_EQ(a.Bench().lenses[1].focal, 2000);
 }
 
 } // namespace

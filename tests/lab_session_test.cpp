@@ -262,15 +262,15 @@ public:
             return fail("lenses off the bench or out of order: " + std::to_string(l.Position(1).Value()) +
                         ", " + std::to_string(l.Position(2).Value()) + ", " +
                         std::to_string(l.Position(3).Value()) + ", lens 3 at " +
-                        std::to_string(a.Bench().Lens3Pos));
-        if (a.Busy() || a.Bench().Solving)
+                        std::to_string(a.Bench().lens3Position));
+        if (a.Busy() || a.Bench().solving)
             return fail("not at rest");
-        if (a.Bench().FinalImage < 0 || a.Bench().FinalImage > 3)
-            return fail("final image " + std::to_string(a.Bench().FinalImage));
+        if (a.Bench().finalImage < 0 || a.Bench().finalImage > 3)
+            return fail("final image " + std::to_string(a.Bench().finalImage));
         for (int n = 1; n <= 3; ++n) {
             if (l.InSystem(n) && l.Focal(n).Value() == 0)
                 return fail("lens " + std::to_string(n) + " in with focal length 0");
-            if (a.Bench().Lens[n].InUse != l.InSystem(n) || a.Bench().Lens[n].Focal != l.Focal(n).Value())
+            if (a.Bench().lenses[n].inUse != l.InSystem(n) || a.Bench().lenses[n].focal != l.Focal(n).Value())
                 return fail("the traced lens " + std::to_string(n) + " is not the set one");
             const lab::Setting& p = l.Position(n);
             if (p.Min() <= p.Max()) {
@@ -323,7 +323,7 @@ public:
             if (a.CurrentPage() == Page::Zoom) {
                 if (!(75 <= d.P3 && d.P3 <= 2000 && d.P2 + 75 <= d.P3))
                     return fail(entry + ": lens 3 off the bench or too near lens 2");
-                if (!(std::fabs(d.PI - a.Bench().RequiredImagePos) < 0.005 * std::fabs(d.PI)))
+                if (!(std::fabs(d.PI - a.Bench().requiredImagePosition) < 0.005 * std::fabs(d.PI)))
                     return fail(entry + " not at the required image position");
             }
         }

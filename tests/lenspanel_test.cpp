@@ -17,7 +17,7 @@
 
 namespace {
 
-using enum Page;
+using enum lab::Page;
 
 // A main window as start-up builds it, not shown, with message boxes answered by a script.
 class LensPanelTest : public ::testing::Test, protected WindowHarness {
@@ -32,7 +32,7 @@ TEST_F(LensPanelTest, PositionLimitsFollowTheNeighbours) {
     };
     struct Row {
         const char* name;
-        Page page;
+        lab::Page page;
         std::vector<Write> writes;
         Limits p1, p2, p3;
     };
@@ -68,17 +68,17 @@ TEST_F(LensPanelTest, AZeroFocalLengthTakesTheLensOutAndANewOnePutsItBack) {
     ClickTab(RayTracing);
     Focal(2)->SetValue(0);
     EXPECT_FALSE(InSystem(2)->Checked());
-    EXPECT_FALSE(window.Activity().Bench().Lens[2].InUse);
+    EXPECT_FALSE(window.Activity().Bench().lenses[2].inUse);
     EXPECT_TRUE(window.Activity().GlyphOf(2).dotted);
     EXPECT_EQ(window.Bench().View().LensGlyph(2).value().style, draw::PenStyle::Dotted);
-    EXPECT_EQ(window.Activity().Bench().Lens[2].Focal, 0);
+    EXPECT_EQ(window.Activity().Bench().lenses[2].focal, 0);
 
     Focal(2)->SetValue(300);
     EXPECT_TRUE(InSystem(2)->Checked());
-    EXPECT_TRUE(window.Activity().Bench().Lens[2].InUse);
+    EXPECT_TRUE(window.Activity().Bench().lenses[2].inUse);
     EXPECT_FALSE(window.Activity().GlyphOf(2).dotted);
     EXPECT_EQ(window.Bench().View().LensGlyph(2).value().style, draw::PenStyle::Solid);
-    EXPECT_EQ(window.Activity().Bench().Lens[2].Focal, 300);
+    EXPECT_EQ(window.Activity().Bench().lenses[2].focal, 300);
 }
 
 TEST_F(LensPanelTest, CheckBoxClicks) {
@@ -99,7 +99,7 @@ TEST_F(LensPanelTest, CheckBoxClicks) {
         Focal(row.lens)->SetValue(row.focal);
         QTest::mouseClick(InSystem(row.lens), Qt::LeftButton);
         EXPECT_EQ(InSystem(row.lens)->Checked(), row.checkedAfterClick);
-        EXPECT_EQ(window.Activity().Bench().Lens[row.lens].InUse, row.checkedAfterClick);
+        EXPECT_EQ(window.Activity().Bench().lenses[row.lens].inUse, row.checkedAfterClick);
         EXPECT_EQ(window.Activity().GlyphOf(row.lens).dotted, !row.checkedAfterClick);
         EXPECT_EQ(window.Bench().View().LensGlyph(row.lens).value().style,
                   row.checkedAfterClick ? draw::PenStyle::Solid : draw::PenStyle::Dotted);
@@ -110,7 +110,7 @@ TEST_F(LensPanelTest, AFocalLengthThatIsNotANumberReadsAsTheMinimum) {
     ClickTab(RayTracing);
     Type(Focal(1), QStringLiteral("-"));
     ASSERT_EQ(Focal(1)->text(), QStringLiteral("-"));
-    EXPECT_EQ(window.Activity().Bench().Lens[1].Focal, -2000);
+    EXPECT_EQ(window.Activity().Bench().lenses[1].focal, -2000);
     EXPECT_TRUE(InSystem(1)->Checked());
     const QImage typed = BenchImage();
     const QString status = window.StatusLine()->text();
@@ -128,12 +128,12 @@ TEST_F(LensPanelTest, ATypedFocalLengthOutOfRangeHoldsUntilFocusLeaves) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Focal(1)->hasFocus(); }));
     Type(Focal(1), QStringLiteral("5000"));
     EXPECT_EQ(Focal(1)->Value(), 5000);
-    EXPECT_EQ(window.Activity().Bench().Lens[1].Focal, 5000);
+    EXPECT_EQ(window.Activity().Bench().lenses[1].focal, 5000);
 
     Focal(2)->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Focal(2)->hasFocus(); }));
     EXPECT_EQ(Focal(1)->text(), QStringLiteral("2000"));
-    EXPECT_EQ(window.Activity().Bench().Lens[1].Focal, 2000);
+    EXPECT_EQ(window.Activity().Bench().lenses[1].focal, 2000);
     const QImage bench = BenchImage();
     window.EnterPage(RayTracing); // afresh, as Restart does
     EXPECT_EQ(BenchImage(), bench);

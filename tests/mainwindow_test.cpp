@@ -32,7 +32,7 @@ using platform::SpinEdit;
 
 namespace {
 
-using enum Page;
+using enum lab::Page;
 using Command = MainWindow::Command;
 
 // A main window as start-up builds it, not shown, with message boxes and help answered by a
@@ -56,10 +56,10 @@ TEST_F(MainWindowTest, StartsOnTheIntroductionWithTheStartValues) {
         EXPECT_EQ(Focal(n)->Value(), values[2 * n - 2]) << "f" << n;
         EXPECT_EQ(Position(n)->Value(), values[2 * n - 1]) << "p" << n;
         EXPECT_TRUE(InSystem(n)->Checked());
-        EXPECT_TRUE(window.Activity().Bench().Lens[n].InUse);
+        EXPECT_TRUE(window.Activity().Bench().lenses[n].inUse);
     }
-    EXPECT_EQ(window.Activity().Bench().Lens3Pos, 1200.0);
-    EXPECT_FALSE(window.Activity().Bench().Solving);
+    EXPECT_EQ(window.Activity().Bench().lens3Position, 1200.0);
+    EXPECT_FALSE(window.Activity().Bench().solving);
 }
 
 TEST_F(MainWindowTest, RayTracingAtTheStartValues) {
@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, AssistiveTechnologyReadsWhatTheWindowShows) {
     const auto shown = [](const SpinEdit* e) -> std::array<int, 4> {
         return {e->Value(), e->MinValue(), e->MaxValue(), e->Increment()};
     };
-    for (const Page page : {RayTracing, Varifocal, Zoom}) {
+    for (const lab::Page page : {RayTracing, Varifocal, Zoom}) {
         SCOPED_TRACE(testing::Message() << "page " << page);
         ClickTab(page);
         for (int n = 1; n <= 3; ++n) {
@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, AssistiveTechnologyReadsWhatTheWindowShows) {
 TEST_F(MainWindowTest, PageEntryPutsTheWindowInThePagesStartState) {
     ShowActive();
     struct Row {
-        Page page;
+        lab::Page page;
         int benchWidth;
         bool introduction, bench, lenses, varifocalStart, zoomStart; // shown
     };
@@ -161,7 +161,7 @@ TEST_F(MainWindowTest, PageEntryPutsTheWindowInThePagesStartState) {
         SCOPED_TRACE(testing::Message() << "page " << row.page);
         // What an experiment leaves behind: one running on another experiment page, with its
         // menus on, its graphs shown, lens 2 stepping on the grid and the rest frozen.
-        const Page other = row.page == Zoom ? Varifocal : Zoom;
+        const lab::Page other = row.page == Zoom ? Varifocal : Zoom;
         ClickTab(other);
         QTest::mouseClick(window.StartButton(other), Qt::LeftButton);
         ASSERT_TRUE(window.Experiments().Running());
@@ -234,10 +234,10 @@ TEST_F(MainWindowTest, ArrowKeysOnTheTabsGoRoundAndAltLetterPicksAPage) {
     QTest::keyClick(window.windowHandle(), Qt::Key_Right);
     EXPECT_EQ(window.CurrentPage(), RayTracing);
     struct Row {
-        Page from;
+        lab::Page from;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        Page to;
+        lab::Page to;
     };
     const Row rows[] = {
         {Zoom, Qt::Key_Right, Qt::NoModifier, Introduction},

@@ -47,6 +47,8 @@ using platform::SpinEdit;
 namespace {
 
 using Command = MainWindow::Command;
+using lab::DataSize;
+using lab::Page;
 
 constexpr uint64_t kDefaultSeed = 20240917;
 constexpr int kDefaultEvents = 3000;
@@ -452,7 +454,7 @@ protected:
     };
     Whole TakeWhole() const {
         Whole w{window.Experiments().Running(),
-                window.Activity().Bench().RequiredImagePos,
+                window.Activity().Bench().requiredImagePosition,
                 {},
                 {},
                 {},
@@ -689,10 +691,10 @@ protected:
     // still running.
     ::testing::AssertionResult ModelAtRest() const {
         const optics::BenchState& bench = window.Activity().Bench();
-        if (bench.FinalImage < 0 || bench.FinalImage > 3)
-            return ::testing::AssertionFailure() << "FinalImage " << bench.FinalImage;
-        if (bench.Solving)
-            return ::testing::AssertionFailure() << "Solving is still set";
+        if (bench.finalImage < 0 || bench.finalImage > 3)
+            return ::testing::AssertionFailure() << "finalImage " << bench.finalImage;
+        if (bench.solving)
+            return ::testing::AssertionFailure() << "solving is still set";
         return ::testing::AssertionSuccess();
     }
 
@@ -701,14 +703,14 @@ protected:
     ::testing::AssertionResult ModelMatchesTheControls() const {
         const optics::BenchState& bench = window.Activity().Bench();
         for (int n = 1; n <= 3; ++n) {
-            if (bench.Lens[n].InUse != (InSystem(n)->Checked() && Focal(n)->Value() != 0))
+            if (bench.lenses[n].inUse != (InSystem(n)->Checked() && Focal(n)->Value() != 0))
                 return ::testing::AssertionFailure()
-                       << "lens " << n << " in use " << bench.Lens[n].InUse << ", box "
+                       << "lens " << n << " in use " << bench.lenses[n].inUse << ", box "
                        << InSystem(n)->Checked() << ", focal length " << Focal(n)->Value();
         }
-        if (bench.Lens3Pos != Position(3)->Value())
+        if (bench.lens3Position != Position(3)->Value())
             return ::testing::AssertionFailure()
-                   << "Lens3Pos " << bench.Lens3Pos << " but p3 " << Position(3)->Value();
+                   << "lens3Position " << bench.lens3Position << " but p3 " << Position(3)->Value();
         return ::testing::AssertionSuccess();
     }
 
@@ -799,7 +801,7 @@ protected:
                     !Near(d.M, thin.magnification, thin.magnificationError))
                     return fail("not the thin-lens image");
             } else {
-                if (!(std::fabs(d.PI - window.Activity().Bench().RequiredImagePos) <
+                if (!(std::fabs(d.PI - window.Activity().Bench().requiredImagePosition) <
                       0.005 * std::fabs(d.PI)))
                     return fail("not at the required image position");
                 if (!(75 <= d.P3 && d.P3 <= 2000 && d.P2 + 75 <= d.P3))

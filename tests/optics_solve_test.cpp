@@ -1,7 +1,9 @@
-// The zoom search, run against a model of lens 3's position control: the moves it makes,
+// The zoom search, run against a model of lens 3's position: the moves it makes,
 // when it stops, and the warnings after a failed search.
-#include "lab/statustext.h"
+#include "statustext.h"
 #include "optics/solve.h"
+#include "solvehost.h"
+#include "statustext.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,6 @@
 namespace {
 
 using optics::BenchState;
-using optics::SolveLens3;
 
 // The status line after each trace, and how many traces there were.
 struct StatusSink {
@@ -22,19 +23,19 @@ struct StatusSink {
     int traces = 0;
 };
 
-// Lens 3's position control with its limits, and the rest of the window the search talks to.
-// A changed value runs the change handler: by default a retrace with lens 3 at Lens3Pos.
-class Host final : public optics::SolveHost {
+// Lens 3's position with its limits, and the student who answers the search's questions.
+// A changed value runs the change handler: by default a retrace with lens 3 at lens3Position.
+class Host final : public SolveHost {
 public:
     Host(BenchState& bench, int32_t p3, int32_t min, int32_t max)
         : bench_(bench), value_(p3), min_(min), max_(max) {}
 
-    int32_t P3Value() const override { return value_; }
-    int32_t P3Min() const override { return min_; }
-    int32_t P3Max() const override { return max_; }
-    void WriteP3(int32_t value) override {
+    int32_t Lens3Position() const override { return value_; }
+    int32_t Lens3Min() const override { return min_; }
+    int32_t Lens3Max() const override { return max_; }
+    void MoveLens3(int32_t value) override {
         writes.push_back(value);
-        solvingThroughout = solvingThroughout && bench_.Solving;
+        solvingThroughout = solvingThroughout && bench_.solving;
         value = std::clamp(value, min_, max_);
         if (value == value_)
             return;
@@ -44,17 +45,17 @@ public:
         else
             Trace();
     }
-    void Repaint() override { ++repaints; }
-    bool AskYesNo(const std::string& text) override { return Answer(text); }
-    bool AskYesCancel(const std::string& text) override { return Answer(text); }
-    void ReenterZoomPage() override {
-        solvingThroughout = solvingThroughout && bench_.Solving;
-        ++reentered;
+    void ShowMove() override { ++movesShown; }
+    bool AskKeepSystem(const std::string& text) override { return Answer(text); }
+    bool AskReallyChange(const std::string& text) override { return Answer(text); }
+    void RestartZoomPage() override {
+        solvingThroughout = solvingThroughout && bench_.solving;
+        ++restarts;
     }
 
     void Trace() {
         bench_.TraceRays(p1, p2, value_);
-        sink.status = lab::StatusText(bench_);
+        sink.status = StatusText(bench_);
         ++sink.traces;
     }
 
@@ -64,15 +65,15 @@ public:
     std::deque<bool> answers; // Yes = true
     std::vector<int32_t> writes;
     std::vector<std::string> shown;
-    int repaints = 0;
-    int reentered = 0;
+    int movesShown = 0;
+    int restarts = 0;
     bool solvingThroughout = true;
     StatusSink sink;
 
 private:
     bool Answer(const std::string& text) {
         shown.push_back(text);
-        solvingThroughout = solvingThroughout && bench_.Solving;
+        solvingThroughout = solvingThroughout && bench_.solving;
         EXPECT_FALSE(answers.empty()) << "unexpected dialog: " << text;
         if (answers.empty())
             return true;
@@ -93,13 +94,13 @@ struct ZoomBench {
         : host(state, p3, min, max) {
         const int32_t focal[] = {200, 450, 200};
         for (int n = 1; n <= 3; ++n) {
-            state.Lens[n].InUse = true;
-            state.Lens[n].Focal = focal[n - 1];
+            state.lenses[n].inUse = true;
+            state.lenses[n].focal = focal[n - 1];
         }
         state.ResetRays();
-        state.Lens3Pos = p3;
+        state.lens3Position = p3;
         host.Trace();
-        state.RequiredImagePos = state.Images[state.FinalImage].Position;
+        state.requiredImagePosition = state.images[state.finalImage].position;
     }
     BenchState state;
     Host host;
@@ -107,26 +108,26 @@ struct ZoomBench {
 
 TEST(SolveLens3, StartValuesConvergeInOneMove) {
     ZoomBench bench(1200);
-    ASSERT_EQ(bench.state.FinalImage, 3);
+    ASSERT_EQ(bench.state.finalImage, 3);
     EXPECT_TRUE(SolveLens3(bench.state, bench.host));
     EXPECT_EQ(bench.host.writes, std::vector<int32_t>{1201});
-    EXPECT_EQ(bench.host.P3Value(), 1201);
-    EXPECT_EQ(bench.state.Lens3Pos, 1201.0);
+    EXPECT_EQ(bench.host.Lens3Position(), 1201);
+    EXPECT_EQ(bench.state.lens3Position, 1201.0);
     EXPECT_EQ(bench.host.sink.status, "Upright image at 1575.2 mm with magnification 1.120");
-    EXPECT_EQ(bench.host.repaints, 1);
+    EXPECT_EQ(bench.host.movesShown, 1);
     EXPECT_TRUE(bench.host.shown.empty());
     EXPECT_TRUE(bench.host.solvingThroughout);
-    EXPECT_FALSE(bench.state.Solving);
+    EXPECT_FALSE(bench.state.solving);
 }
 
 TEST(SolveLens3, MoveClampedAtTopOfRangeRetracesNothing) {
     ZoomBench bench(2000);
-    ASSERT_EQ(bench.state.FinalImage, 3);
+    ASSERT_EQ(bench.state.finalImage, 3);
     const int tracesBefore = bench.host.sink.traces;
     EXPECT_TRUE(SolveLens3(bench.state, bench.host));
     EXPECT_EQ(bench.host.writes, std::vector<int32_t>{2000}); // lens 3 is held at its limit
     EXPECT_EQ(bench.host.sink.traces, tracesBefore);
-    EXPECT_EQ(bench.state.Lens3Pos, 2000.0);
+    EXPECT_EQ(bench.state.lens3Position, 2000.0);
 }
 
 TEST(SolveLens3, FirstMoveIsAlwaysOneMillimetreOut) {
@@ -141,12 +142,12 @@ TEST(SolveLens3, FirstMoveIsAlwaysOneMillimetreOut) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.p3 << " x" << c.requiredFactor);
         ZoomBench bench(c.p3);
-        bench.state.RequiredImagePos *= c.requiredFactor;
+        bench.state.requiredImagePosition *= c.requiredFactor;
         EXPECT_TRUE(SolveLens3(bench.state, bench.host));
         ASSERT_GE(bench.host.writes.size(), 2u);
         EXPECT_EQ(bench.host.writes[0], c.p3 + 1);
         EXPECT_EQ(bench.host.writes[1], c.secondWrite);
-        EXPECT_EQ(bench.state.Lens3Pos, bench.host.P3Value());
+        EXPECT_EQ(bench.state.lens3Position, bench.host.Lens3Position());
     }
 }
 
@@ -154,14 +155,14 @@ TEST(SolveLens3, EqualErrorsNeverTurnTheStep) {
     // Stuck at the top of its range, lens 3 never moves, so every error equals the last and
     // the search keeps pushing outwards until it runs out of moves.
     ZoomBench bench(2000);
-    bench.state.RequiredImagePos *= 1.5;
+    bench.state.requiredImagePosition *= 1.5;
     bench.host.answers = {true};
     EXPECT_FALSE(SolveLens3(bench.state, bench.host));
     ASSERT_EQ(bench.host.writes.size(), 301u);
     for (size_t i = 0; i < bench.host.writes.size(); ++i)
         EXPECT_EQ(bench.host.writes[i], 2000) << "move " << i + 1;
-    EXPECT_EQ(bench.host.repaints, 301);
-    EXPECT_EQ(bench.state.Lens3Pos, 2000.0);
+    EXPECT_EQ(bench.host.movesShown, 301);
+    EXPECT_EQ(bench.state.lens3Position, 2000.0);
 }
 
 TEST(SolveLens3, LensThreeIsNeverTracedBeyondItsLimits) {
@@ -176,11 +177,11 @@ TEST(SolveLens3, LensThreeIsNeverTracedBeyondItsLimits) {
         ZoomBench bench(c.p3, c.min, c.max);
         BenchState& state = bench.state;
         Host& host = bench.host;
-        state.RequiredImagePos *= c.requiredFactor;
+        state.requiredImagePosition *= c.requiredFactor;
         double lowest = c.p3, highest = c.p3;
         host.onChange = [&](int32_t) {
-            lowest = std::min(lowest, state.Lens3Pos);
-            highest = std::max(highest, state.Lens3Pos);
+            lowest = std::min(lowest, state.lens3Position);
+            highest = std::max(highest, state.lens3Position);
             host.Trace();
         };
         host.answers = {true};
@@ -191,9 +192,9 @@ TEST(SolveLens3, LensThreeIsNeverTracedBeyondItsLimits) {
             EXPECT_GE(written, c.min);
             EXPECT_LE(written, c.max);
         }
-        EXPECT_GE(state.Lens3Pos, c.min);
-        EXPECT_LE(state.Lens3Pos, c.max);
-        EXPECT_FALSE(state.Solving);
+        EXPECT_GE(state.lens3Position, c.min);
+        EXPECT_LE(state.lens3Position, c.max);
+        EXPECT_FALSE(state.solving);
     }
 }
 
@@ -203,13 +204,13 @@ TEST(SolveLens3, LensThreeIsNeverTracedBeyondItsLimits) {
 void ScriptImage(BenchState& state, Host& host, int32_t start, int movesNeeded) {
     const double required = 1000.0;
     auto place = [&state, start, movesNeeded, required](int32_t p3) {
-        state.Images[3] =
-            optics::TImageState{true, true, required + 10.0 * (start + movesNeeded - p3), 1.0};
-        state.FinalImage = 3;
+        state.images[3] =
+            optics::ImageState{true, true, required + 10.0 * (start + movesNeeded - p3), 1.0};
+        state.finalImage = 3;
     };
     place(start);
-    state.RequiredImagePos = required;
-    state.Lens3Pos = start;
+    state.requiredImagePosition = required;
+    state.lens3Position = start;
     host.onChange = place;
 }
 
@@ -229,8 +230,8 @@ TEST(SolveLens3, MoveLimitIs300) {
         EXPECT_EQ(host.writes.size(), c.writes);
         EXPECT_EQ(host.writes.back(), static_cast<int32_t>(1000 + c.writes));
         EXPECT_EQ(host.shown.size(), c.result ? 0u : 1u);
-        EXPECT_EQ(state.Lens3Pos, host.P3Value());
-        EXPECT_FALSE(state.Solving);
+        EXPECT_EQ(state.lens3Position, host.Lens3Position());
+        EXPECT_FALSE(state.solving);
     }
 }
 
@@ -241,7 +242,7 @@ TEST(SolveLens3, FailureDialogs) {
         const char* name;
         std::deque<bool> answers;
         std::vector<std::string> shown;
-        int reentered;
+        int restarts;
     } cases[] = {
         {"Yes keeps the lenses", {true}, {failed}, 0},
         {"No then Cancel", {false, false}, {failed, reallyChange}, 0},
@@ -251,16 +252,16 @@ TEST(SolveLens3, FailureDialogs) {
         SCOPED_TRACE(c.name);
         // The image moves only about a quarter of lens 3's move: 301 mm are not enough.
         ZoomBench bench(1200);
-        bench.state.RequiredImagePos = 1890;
+        bench.state.requiredImagePosition = 1890;
         bench.host.answers = c.answers;
         EXPECT_FALSE(SolveLens3(bench.state, bench.host));
         EXPECT_EQ(bench.host.writes.size(), 301u);
         EXPECT_EQ(bench.host.shown, c.shown);
-        EXPECT_EQ(bench.host.reentered, c.reentered);
-        EXPECT_EQ(bench.host.P3Value(), 1501);
-        EXPECT_EQ(bench.state.Lens3Pos, 1501.0);
+        EXPECT_EQ(bench.host.restarts, c.restarts);
+        EXPECT_EQ(bench.host.Lens3Position(), 1501);
+        EXPECT_EQ(bench.state.lens3Position, 1501.0);
         EXPECT_TRUE(bench.host.solvingThroughout);
-        EXPECT_FALSE(bench.state.Solving);
+        EXPECT_FALSE(bench.state.solving);
     }
 }
 
@@ -272,28 +273,28 @@ TEST(SolveLens3, LosingTheFinalImageEndsTheSearchAsFailed) {
     host.onChange = [&](int32_t p3) {
         place(p3);
         if (p3 == 1003)
-            state.FinalImage = 0;
+            state.finalImage = 0;
     };
     host.answers = {true};
     EXPECT_FALSE(SolveLens3(state, host));
     EXPECT_EQ(host.writes, (std::vector<int32_t>{1001, 1002, 1003}));
     EXPECT_EQ(host.shown, std::vector<std::string>{optics::SolveFailedText});
-    EXPECT_EQ(state.Lens3Pos, 1003.0);
-    EXPECT_FALSE(state.Solving);
+    EXPECT_EQ(state.lens3Position, 1003.0);
+    EXPECT_FALSE(state.solving);
 }
 
 TEST(SolveLens3, NoFinalImageOnEntryDoesNothing) {
     BenchState state;
-    state.FinalImage = 0;
-    state.Solving = true;
-    state.Lens3Pos = 1200;
+    state.finalImage = 0;
+    state.solving = true;
+    state.lens3Position = 1200;
     Host host(state, 1200, 975, 2000);
     EXPECT_FALSE(SolveLens3(state, host));
     EXPECT_TRUE(host.writes.empty());
     EXPECT_TRUE(host.shown.empty());
-    EXPECT_EQ(host.repaints, 0);
-    EXPECT_EQ(state.Lens3Pos, 1200.0);
-    EXPECT_FALSE(state.Solving);
+    EXPECT_EQ(host.movesShown, 0);
+    EXPECT_EQ(state.lens3Position, 1200.0);
+    EXPECT_FALSE(state.solving);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The tracer: images and the final image for known lens systems, image finding at the edges
 // of a gap, each trace independent of the one before, and the English status text.
-#include "lab/statustext.h"
+#include "statustext.h"
 #include "optics/bench.h"
 #include "numbers/numbers.h"
+#include "statustext.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,9 @@ namespace {
 
 using optics::BenchState;
 using optics::OneBased;
-using optics::TImageState;
-using optics::TRay;
-using optics::TRayPoint;
+using optics::ImageState;
+using optics::Ray;
+using optics::RayPoint;
 
 struct LensSetup {
     bool inUse;
@@ -31,16 +32,16 @@ struct LensSetup {
 struct Bench {
     explicit Bench(const std::array<LensSetup, 3>& lenses) {
         for (int n = 1; n <= 3; ++n) {
-            state.Lens[n].InUse = lenses[n - 1].inUse;
-            state.Lens[n].Focal = lenses[n - 1].focal;
+            state.lenses[n].inUse = lenses[n - 1].inUse;
+            state.lenses[n].focal = lenses[n - 1].focal;
             p[n - 1] = lenses[n - 1].position;
         }
-        state.Lens3Pos = p[2];
+        state.lens3Position = p[2];
         state.ResetRays();
     }
     void Trace() {
         state.TraceRays(p[0], p[1], p[2]);
-        status = lab::StatusText(state);
+        status = StatusText(state);
     }
 
     BenchState state;
@@ -49,24 +50,24 @@ struct Bench {
 };
 
 // Exact comparison: the same settings must give the same result bit for bit.
-bool SameRays(const OneBased<TRay, 3>& a, const OneBased<TRay, 3>& b) {
+bool SameRays(const OneBased<Ray, 3>& a, const OneBased<Ray, 3>& b) {
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 5; ++j)
-            if (a[i][j].X != b[i][j].X || a[i][j].Y != b[i][j].Y ||
-                (j < 5 && a[i][j].Slope != b[i][j].Slope))
+            if (a[i][j].x != b[i][j].x || a[i][j].y != b[i][j].y ||
+                (j < 5 && a[i][j].slope != b[i][j].slope))
                 return false;
     return true;
 }
 
 bool SameImages(const BenchState& a, const BenchState& b) {
     for (int k = 1; k <= 3; ++k) {
-        const TImageState &x = a.Images[k], &y = b.Images[k];
-        if (x.Exists != y.Exists || x.Solid != y.Solid)
+        const ImageState &x = a.images[k], &y = b.images[k];
+        if (x.exists != y.exists || x.solid != y.solid)
             return false;
-        if (x.Exists && (x.Position != y.Position || x.Magnification != y.Magnification))
+        if (x.exists && (x.position != y.position || x.magnification != y.magnification))
             return false;
     }
-    return a.FinalImage == b.FinalImage;
+    return a.finalImage == b.finalImage;
 }
 
 constexpr std::array<LensSetup, 3> StartLenses{
@@ -94,7 +95,7 @@ struct TraceCase {
     int32_t finalImage;
 };
 
-const std::string NotReal = lab::NotRealText();
+const std::string NotReal = NotRealText;
 
 const TraceCase TraceCases[] = {
     {"StartValues",
@@ -158,15 +159,15 @@ TEST_P(TraceTest, FindsImagesAndReportsFinalImage) {
     for (int k = 1; k <= 3; ++k) {
         SCOPED_TRACE("image " + std::to_string(k));
         const ImageExpect& want = c.images[k - 1];
-        const TImageState& got = bench.state.Images[k];
-        ASSERT_EQ(got.Exists, want.exists);
-        EXPECT_EQ(got.Solid, want.solid);
+        const ImageState& got = bench.state.images[k];
+        ASSERT_EQ(got.exists, want.exists);
+        EXPECT_EQ(got.solid, want.solid);
         if (want.exists) {
-            EXPECT_NEAR(got.Position, want.position, 1e-9 * std::abs(want.position));
-            EXPECT_NEAR(got.Magnification, want.magnification, 1e-9 * std::abs(want.magnification));
+            EXPECT_NEAR(got.position, want.position, 1e-9 * std::abs(want.position));
+            EXPECT_NEAR(got.magnification, want.magnification, 1e-9 * std::abs(want.magnification));
         }
     }
-    EXPECT_EQ(bench.state.FinalImage, c.finalImage);
+    EXPECT_EQ(bench.state.finalImage, c.finalImage);
     EXPECT_EQ(bench.status, c.status);
 }
 
@@ -176,46 +177,46 @@ INSTANTIATE_TEST_SUITE_P(Systems, TraceTest, testing::ValuesIn(TraceCases),
 TEST(TraceRays, NoLensRunsRaysStraightToTheEnd) {
     Bench bench(Without(StartLenses, {1, 2, 3}));
     bench.Trace();
-    const auto& ray = bench.state.Ray;
-    EXPECT_EQ(ray[1][5].Y, 77.35987666666666);
-    EXPECT_EQ(ray[2][5].Y, 25.0);
-    EXPECT_EQ(ray[3][5].Y, -27.359876666666665);
+    const auto& ray = bench.state.rays;
+    EXPECT_EQ(ray[1][5].y, 77.35987666666666);
+    EXPECT_EQ(ray[2][5].y, 25.0);
+    EXPECT_EQ(ray[3][5].y, -27.359876666666665);
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(ray[i][5].X, 3000.0);
+        EXPECT_EQ(ray[i][5].x, 3000.0);
         for (int j = 1; j <= 4; ++j)
-            EXPECT_EQ(ray[i][j].Slope, optics::RaySlopes[i]);
+            EXPECT_EQ(ray[i][j].slope, optics::RaySlopes[i]);
     }
 }
 
 TEST(TraceRays, ObjectInFocalPlaneLeavesRaysParallel) {
     Bench bench({{{true, 200, 200}, {false, 450, 900}, {false, 200, 1200}}});
     bench.Trace();
-    EXPECT_EQ(bench.state.Ray[1][2].Slope, bench.state.Ray[3][2].Slope);
+    EXPECT_EQ(bench.state.rays[1][2].slope, bench.state.rays[3][2].slope);
 }
 
-TEST(TraceRays, Lens3StandsAtLens3PosAndGap2EndsAtP3) {
+TEST(TraceRays, Lens3StandsAtLens3PositionAndGap2EndsAtP3) {
     // Lens 3 out; the crossing after lens 2 lies at 1600. With p3 at 1601 it belongs to gap 2,
     // and with lens 3 placed at 1600.5 there is no image after it.
     Bench bench({{{true, 200, 400}, {true, 150, 1000}, {false, 200, 1601}}});
-    bench.state.Lens3Pos = 1600.5;
+    bench.state.lens3Position = 1600.5;
     bench.Trace();
-    EXPECT_EQ(bench.state.Ray[1][4].X, 1600.5);
-    EXPECT_TRUE(bench.state.Images[2].Solid);
-    EXPECT_FALSE(bench.state.Images[3].Exists);
-    EXPECT_EQ(bench.state.FinalImage, 2);
+    EXPECT_EQ(bench.state.rays[1][4].x, 1600.5);
+    EXPECT_TRUE(bench.state.images[2].solid);
+    EXPECT_FALSE(bench.state.images[3].exists);
+    EXPECT_EQ(bench.state.finalImage, 2);
 }
 
 TEST(TraceRays, HighestSolidImageIsTheFinalImage) {
     // Lens 3 (out) placed before the crossing at 1600: images 2 and 3 are both solid, and
     // the last of them is the final image.
     Bench bench({{{true, 200, 400}, {true, 150, 1000}, {false, 200, 1601}}});
-    bench.state.Lens3Pos = 1200.5;
+    bench.state.lens3Position = 1200.5;
     bench.Trace();
-    EXPECT_TRUE(bench.state.Images[1].Exists);
-    EXPECT_FALSE(bench.state.Images[1].Solid);
-    EXPECT_TRUE(bench.state.Images[2].Solid);
-    EXPECT_TRUE(bench.state.Images[3].Solid);
-    EXPECT_EQ(bench.state.FinalImage, 3);
+    EXPECT_TRUE(bench.state.images[1].exists);
+    EXPECT_FALSE(bench.state.images[1].solid);
+    EXPECT_TRUE(bench.state.images[2].solid);
+    EXPECT_TRUE(bench.state.images[3].solid);
+    EXPECT_EQ(bench.state.finalImage, 3);
     EXPECT_EQ(bench.status, "Upright image at 1600.0 mm with magnification 3.000");
 }
 
@@ -223,8 +224,8 @@ TEST(TraceRays, ZeroFocalLengthDoesNotBend) {
     Bench bench({{{true, 0, 400}, {true, 0, 900}, {true, 0, 1200}}});
     bench.Trace();
     for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(bench.state.Ray[i][4].Slope, optics::RaySlopes[i]);
-    EXPECT_EQ(bench.state.FinalImage, 0);
+        EXPECT_EQ(bench.state.rays[i][4].slope, optics::RaySlopes[i]);
+    EXPECT_EQ(bench.state.finalImage, 0);
     EXPECT_EQ(bench.status, NotReal);
 }
 
@@ -243,21 +244,21 @@ TEST(TraceRays, AnyLensSettingsGiveAConsistentReport) {
         for (LensSetup& lens : lenses)
             lens = {random() % 3 != 0, pick(-500, 500), pick(-100, 3100)};
         Bench bench(lenses);
-        bench.state.Lens3Pos = pick(-100, 3100) + (random() % 8) / 8.0;
+        bench.state.lens3Position = pick(-100, 3100) + (random() % 8) / 8.0;
         bench.Trace();
         bench.Trace();
-        const int32_t k = bench.state.FinalImage;
+        const int32_t k = bench.state.finalImage;
         ASSERT_GE(k, 0);
         ASSERT_LE(k, 3);
         if (k == 0) {
             EXPECT_EQ(bench.status, NotReal);
         } else {
-            EXPECT_TRUE(bench.state.Images[k].Exists);
-            EXPECT_TRUE(bench.state.Images[k].Solid);
-            EXPECT_EQ(bench.status, lab::ImageText(bench.state.Images[k]));
+            EXPECT_TRUE(bench.state.images[k].exists);
+            EXPECT_TRUE(bench.state.images[k].solid);
+            EXPECT_EQ(bench.status, ImageText(bench.state.images[k]));
         }
         for (int i = 1; i <= 3; ++i)
-            EXPECT_TRUE(bench.state.Images[i].Exists || !bench.state.Images[i].Solid);
+            EXPECT_TRUE(bench.state.images[i].exists || !bench.state.images[i].solid);
     }
 }
 
@@ -274,15 +275,15 @@ TEST(TraceRays, EachTraceDependsOnlyOnTheSettings) {
             bench.Trace();
             Bench next = bench;
             for (int n = 1; n <= 3; ++n) {
-                next.state.Lens[n].InUse = after[n - 1].inUse;
-                next.state.Lens[n].Focal = after[n - 1].focal;
+                next.state.lenses[n].inUse = after[n - 1].inUse;
+                next.state.lenses[n].focal = after[n - 1].focal;
                 next.p[n - 1] = after[n - 1].position;
             }
-            next.state.Lens3Pos = next.p[2];
+            next.state.lens3Position = next.p[2];
             next.Trace();
             Bench fresh(after);
             fresh.Trace();
-            EXPECT_TRUE(SameRays(next.state.Ray, fresh.state.Ray));
+            EXPECT_TRUE(SameRays(next.state.rays, fresh.state.rays));
             EXPECT_TRUE(SameImages(next.state, fresh.state));
             EXPECT_EQ(next.status, fresh.status);
         }
@@ -295,10 +296,10 @@ TEST(TraceRays, StartsAtTheObjectTipWithoutAReset) {
     reset.Trace();
     BenchState plain;
     for (int n = 1; n <= 3; ++n)
-        plain.Lens[n] = reset.state.Lens[n];
-    plain.Lens3Pos = reset.state.Lens3Pos;
+        plain.lenses[n] = reset.state.lenses[n];
+    plain.lens3Position = reset.state.lens3Position;
     plain.TraceRays(reset.p[0], reset.p[1], reset.p[2]);
-    EXPECT_TRUE(SameRays(plain.Ray, reset.state.Ray));
+    EXPECT_TRUE(SameRays(plain.rays, reset.state.rays));
     EXPECT_TRUE(SameImages(plain, reset.state));
 }
 
@@ -306,23 +307,23 @@ TEST(ResetRays, StartsRaysAtObjectTipAndForgetsTheImages) {
     Bench bench(StartLenses);
     bench.Trace();
     const BenchState traced = bench.state;
-    bench.state.RequiredImagePos = 1575;
+    bench.state.requiredImagePosition = 1575;
     bench.state.ResetRays();
 
-    EXPECT_EQ(bench.state.FinalImage, 3);
-    EXPECT_EQ(bench.state.Lens3Pos, 1200);
-    EXPECT_EQ(bench.state.RequiredImagePos, 1575);
+    EXPECT_EQ(bench.state.finalImage, 3);
+    EXPECT_EQ(bench.state.lens3Position, 1200);
+    EXPECT_EQ(bench.state.requiredImagePosition, 1575);
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(bench.state.Ray[i][1].X, 0.0);
-        EXPECT_EQ(bench.state.Ray[i][1].Y, 25.0);
-        EXPECT_EQ(bench.state.Ray[i][1].Slope, optics::RaySlopes[i]);
-        EXPECT_FALSE(bench.state.Images[i].Exists);
-        EXPECT_FALSE(bench.state.Images[i].Solid);
+        EXPECT_EQ(bench.state.rays[i][1].x, 0.0);
+        EXPECT_EQ(bench.state.rays[i][1].y, 25.0);
+        EXPECT_EQ(bench.state.rays[i][1].slope, optics::RaySlopes[i]);
+        EXPECT_FALSE(bench.state.images[i].exists);
+        EXPECT_FALSE(bench.state.images[i].solid);
     }
 
     // The next trace finds the same rays and images again.
     bench.Trace();
-    EXPECT_TRUE(SameRays(bench.state.Ray, traced.Ray));
+    EXPECT_TRUE(SameRays(bench.state.rays, traced.rays));
     EXPECT_TRUE(SameImages(bench.state, traced));
 }
 
@@ -334,7 +335,7 @@ TEST(RaySlopes, OneDegreeWithPiAs3_1415926) {
 
 struct FindCase {
     const char* name;
-    TRayPoint a, b;
+    RayPoint a, b;
     double bound;
     bool exists;
     double position;      // when it exists
@@ -356,21 +357,21 @@ TEST_P(FindImageTest, AcceptsOnlyRealCrossingsInsideTheGap) {
     const FindCase& c = GetParam();
     for (bool solid : {false, true}) {
         BenchState bench;
-        TImageState& image = bench.Images[2];
-        image = TImageState{true, true, 5, 6}; // as an earlier trace left it
+        ImageState& image = bench.images[2];
+        image = ImageState{true, true, 5, 6}; // as an earlier trace left it
         bench.FindImage(c.a, c.b, c.bound, solid, 2);
-        ASSERT_EQ(image.Exists, c.exists);
+        ASSERT_EQ(image.exists, c.exists);
         if (c.exists) {
-            EXPECT_EQ(image.Solid, solid);
-            EXPECT_DOUBLE_EQ(image.Position, c.position);
-            EXPECT_DOUBLE_EQ(image.Magnification, c.magnification);
+            EXPECT_EQ(image.solid, solid);
+            EXPECT_DOUBLE_EQ(image.position, c.position);
+            EXPECT_DOUBLE_EQ(image.magnification, c.magnification);
         } else { // only Exists is cleared
-            EXPECT_TRUE(image.Solid);
-            EXPECT_EQ(image.Position, 5);
-            EXPECT_EQ(image.Magnification, 6);
+            EXPECT_TRUE(image.solid);
+            EXPECT_EQ(image.position, 5);
+            EXPECT_EQ(image.magnification, 6);
         }
-        EXPECT_FALSE(bench.Images[1].Exists);
-        EXPECT_FALSE(bench.Images[3].Exists);
+        EXPECT_FALSE(bench.images[1].exists);
+        EXPECT_FALSE(bench.images[3].exists);
     }
 }
 
@@ -392,7 +393,7 @@ TEST(ImageText, DescribesOrientationPositionAndSize) {
         {2147395600.0, -46339.0, "Inverted image at 2147395600.0 mm with magnification 46339.000"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(lab::ImageText(TImageState{true, true, c.position, c.magnification}), c.text);
+        EXPECT_EQ(ImageText(ImageState{true, true, c.position, c.magnification}), c.text);
 }
 
 // The status text's numbers follow the program's fixed-point rule everywhere, above all next
@@ -420,7 +421,7 @@ TEST(ImageText, NumbersAgreeWithFormatFixed) {
         const std::string want = std::string(value >= 0 ? "Upright" : "Inverted") + " image at " +
                                  numbers::FormatFixed(value, 1) + " mm with magnification " +
                                  numbers::FormatFixed(std::fabs(value), 3);
-        ASSERT_EQ(lab::ImageText(TImageState{true, true, value, value}), want)
+        ASSERT_EQ(ImageText(ImageState{true, true, value, value}), want)
             << std::hexfloat << value;
     }
 }

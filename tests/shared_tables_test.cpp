@@ -23,7 +23,7 @@
 
 namespace {
 
-using enum Page;
+using enum lab::Page;
 using Command = MainWindow::Command;
 
 std::vector<std::string> Split(const std::string& line, char by) {

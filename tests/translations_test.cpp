@@ -133,7 +133,7 @@ TEST_P(Translation, EveryTextIsTranslatedAndFits) {
     std::map<std::string, QString> english;
     {
         MainWindow window;
-        window.Pages()->SetPageIndex(static_cast<int>(Page::Zoom));
+        window.Pages()->SetPageIndex(static_cast<int>(lab::Page::Zoom));
         english = Texts(window);
     }
     ASSERT_EQ(platform::InstallTranslations(QStringLiteral("zoomlens"), QLocale(GetParam())),
@@ -141,7 +141,7 @@ TEST_P(Translation, EveryTextIsTranslatedAndFits) {
     platform::ScriptedModal modal;
     MainWindow window;
     window.show();
-    window.Pages()->SetPageIndex(static_cast<int>(Page::Zoom));
+    window.Pages()->SetPageIndex(static_cast<int>(lab::Page::Zoom));
     const std::map<std::string, QString> translated = Texts(window);
     ASSERT_EQ(translated.size(), english.size());
     for (const auto& [where, text] : english) {
@@ -151,7 +151,8 @@ TEST_P(Translation, EveryTextIsTranslatedAndFits) {
         }
     }
 
-    for (const Page page : {Page::Introduction, Page::RayTracing, Page::Varifocal, Page::Zoom}) {
+    for (const lab::Page page : {lab::Page::Introduction, lab::Page::RayTracing,
+                                 lab::Page::Varifocal, lab::Page::Zoom}) {
         window.Pages()->SetPageIndex(static_cast<int>(page));
         for (QWidget* w : window.findChildren<QWidget*>()) {
             if (w->isVisible()) {
@@ -170,7 +171,7 @@ TEST_P(Translation, EveryTextIsTranslatedAndFits) {
                             "Image position (PI) vs. Position of lens 2 (P2)",
                             "Position of lens 3 (P3) vs. Position of lens 2 (P2)"};
     for (int n = 1; n <= 3; ++n) {
-        const Graph& graph = window.Experiments().GraphAt(n);
+        const pictures::Graph& graph = window.Experiments().GraphAt(n);
         const QString title = QCoreApplication::translate("Experiment", titles[n - 1]);
         const int width = graph.Image->TextWidth(title.toStdString());
         const int centre = graph.ScaleX((graph.XMin + graph.XMax) / 2);
@@ -187,7 +188,7 @@ TEST_P(Translation, TheStatusLineWritesDecimalCommasAndTheHelpIsInItsLanguage) {
     QString englishStatus;
     {
         MainWindow window;
-        window.Pages()->SetPageIndex(static_cast<int>(Page::RayTracing));
+        window.Pages()->SetPageIndex(static_cast<int>(lab::Page::RayTracing));
         englishStatus = window.StatusLine()->text();
     }
     EXPECT_EQ(englishStatus, QStringLiteral("Upright image at 1575.0 mm with magnification 1.125"));
@@ -196,7 +197,7 @@ TEST_P(Translation, TheStatusLineWritesDecimalCommasAndTheHelpIsInItsLanguage) {
 
     platform::InstallTranslations(QStringLiteral("zoomlens"), QLocale(GetParam()));
     MainWindow window;
-    window.Pages()->SetPageIndex(static_cast<int>(Page::RayTracing));
+    window.Pages()->SetPageIndex(static_cast<int>(lab::Page::RayTracing));
     const QString status = window.StatusLine()->text();
     EXPECT_NE(status, englishStatus);
     EXPECT_TRUE(status.contains(QStringLiteral("1575,0 mm"))) << status.toStdString();

@@ -31,17 +31,17 @@ void StepLens2(WindowHarness& h, Qt::Key key, int times) {
 }
 
 const Scene kScenes[] = {
-    {"raytracing", [](WindowHarness& h) { h.ClickTab(Page::RayTracing); }},
+    {"raytracing", [](WindowHarness& h) { h.ClickTab(lab::Page::RayTracing); }},
     {"varifocal",
      [](WindowHarness& h) {
-         h.ClickTab(Page::Varifocal);
-         QTest::mouseClick(h.window.StartButton(Page::Varifocal), Qt::LeftButton);
+         h.ClickTab(lab::Page::Varifocal);
+         QTest::mouseClick(h.window.StartButton(lab::Page::Varifocal), Qt::LeftButton);
          StepLens2(h, Qt::Key_Up, 3);
      }},
     {"zoom",
      [](WindowHarness& h) {
-         h.ClickTab(Page::Zoom);
-         QTest::mouseClick(h.window.StartButton(Page::Zoom), Qt::LeftButton);
+         h.ClickTab(lab::Page::Zoom);
+         QTest::mouseClick(h.window.StartButton(lab::Page::Zoom), Qt::LeftButton);
          StepLens2(h, Qt::Key_Up, 2);
      }},
 };

@@ -30,7 +30,7 @@ TEST(WindowZoom, EachStepScalesTheWindowAndDraggingLandsOnTheSameMillimetre) {
     for (const double zoom : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0}) {
         SCOPED_TRACE(zoom);
         ZoomedWindow w;
-        w.Enter(Page::RayTracing);
+        w.Enter(lab::Page::RayTracing);
         w.window.SetZoom(zoom);
         const auto scaled = [zoom](int n) { return static_cast<int>(std::lround(n * zoom)); };
 
@@ -43,7 +43,7 @@ TEST(WindowZoom, EachStepScalesTheWindowAndDraggingLandsOnTheSameMillimetre) {
                   QStringLiteral("Upright image at 1575.0 mm with magnification 1.125"));
 
         // Lens 2 dragged from its place to the column of 1000 mm, in widget pixels.
-        const BenchView& view = w.window.Bench().View();
+        const pictures::BenchView& view = w.window.Bench().View();
         const int from = view.BenchX(900), to = view.BenchX(1000);
         QTest::mousePress(bench, Qt::LeftButton, {}, {w.WidgetX(from), kRow});
         ASSERT_EQ(w.window.Bench().DraggedLens(), 2);
@@ -95,14 +95,14 @@ State Take(const MainWindow& form) {
     }
     s.status = form.StatusLine()->text();
     s.running = form.Experiments().Running();
-    s.required = form.Activity().Bench().RequiredImagePos;
-    for (int k = 1; k <= DataSize; ++k) {
+    s.required = form.Activity().Bench().requiredImagePosition;
+    for (int k = 1; k <= lab::DataSize; ++k) {
         const DataPoint& p = form.Experiments().Point(k);
         if (p.Recorded)
             s.table.insert(s.table.end(), {double(k), p.P2, p.M, p.PI, p.P3});
     }
     for (int n = 1; n <= 3; ++n) {
-        const Graph& g = form.Experiments().GraphAt(n);
+        const pictures::Graph& g = form.Experiments().GraphAt(n);
         s.ranges.insert(s.ranges.end(), {g.XMin, g.XMax, g.YMin, g.YMax, double(g.Active)});
     }
     return s;
@@ -117,7 +117,7 @@ std::vector<QImage> Pictures(const MainWindow& form) {
 }
 
 TEST(WindowZoom, AZoomInTheMiddleOfAnExperimentLosesNothing) {
-    for (const Page page : {Page::Varifocal, Page::Zoom}) {
+    for (const lab::Page page : {lab::Page::Varifocal, lab::Page::Zoom}) {
         SCOPED_TRACE(static_cast<int>(page));
         ZoomedWindow w;
         w.Enter(page);

@@ -278,7 +278,7 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
 
     // Lens n's colour (1 to 3) as 0xRRGGBB: the lens controls show each lens in it.
     function("lensColour", optional_override([](int n) {
-                 return unsigned(LensColours[n < 1 ? 0 : n > lab::LensCount ? lab::LensCount - 1 : n - 1] & 0xffffffu);
+                 return unsigned(pictures::LensColours[n < 1 ? 0 : n > lab::LensCount ? lab::LensCount - 1 : n - 1] & 0xffffffu);
              }));
     // The number formats of the core, for what the page writes itself (the range dialog).
     function("formatGeneral4", optional_override([](double value, const std::string& separator) {

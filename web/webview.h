@@ -25,7 +25,7 @@ public:
     // each graph's main title, its vertical axis's name and the horizontal axis's (the axes'
     // names English unless given).
     struct Texts {
-        BenchView::Texts bench;
+        pictures::BenchView::Texts bench;
         std::array<std::string, lab::GraphCount> graphTitles;
         std::array<std::string, lab::GraphCount> graphAxes{
             lab::English(lab::TextName::MagnificationAxis),

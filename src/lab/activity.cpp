@@ -9,12 +9,12 @@ namespace lab {
 Activity::Activity() {
     // Start-up: every lens in the system, the lenses' limits set, then the Introduction page.
     lenses_.SetAllLimits(false, false);
-    bench_.Solving = false;
-    bench_.Lens3Pos = lenses_.Position(3).Value();
+    bench_.solving = false;
+    bench_.lens3Position = lenses_.Position(3).Value();
     for (int n = 1; n <= 3; ++n) {
-        bench_.Lens[n].InUse = lenses_.InSystem(n);
-        bench_.Lens[n].Focal = lenses_.Focal(n).Value();
-        bench_.Lens[n].Position = lenses_.Position(n).Value();
+        bench_.lenses[n].inUse = lenses_.InSystem(n);
+        bench_.lenses[n].focal = lenses_.Focal(n).Value();
+        bench_.lenses[n].position = lenses_.Position(n).Value();
     }
     EnterPageNow(Page::Introduction);
 }
@@ -42,7 +42,7 @@ void Activity::Changed(Control control) {
     lenses_.KeepBoxesConsistent(control);
     // While an experiment runs, lens 3's exact place belongs to the search.
     if (!Running())
-        bench_.Lens3Pos = lenses_.Position(3).Value();
+        bench_.lens3Position = lenses_.Position(3).Value();
     lenses_.SetLimitsAround(control, OnGrid(), Running());
     Trace();
     if (Running())
@@ -50,13 +50,13 @@ void Activity::Changed(Control control) {
 }
 
 void Activity::Trace() {
-    // Lenses 1 and 2 stand at their positions, lens 3 at Lens3Pos; the position of lens 3
+    // Lenses 1 and 2 stand at their positions, lens 3 at lens3Position; the position of lens 3
     // bounds the image after lens 2.
     for (int n = 1; n <= 3; ++n) {
-        optics::TLensState& lens = bench_.Lens[n];
-        lens.InUse = lenses_.InSystem(n);
-        lens.Focal = lenses_.Focal(n).Value();
-        lens.Position = lenses_.Position(n).Value();
+        optics::LensState& lens = bench_.lenses[n];
+        lens.inUse = lenses_.InSystem(n);
+        lens.focal = lenses_.Focal(n).Value();
+        lens.position = lenses_.Position(n).Value();
     }
     bench_.TraceRays(lenses_.Position(1).Value(), lenses_.Position(2).Value(),
                      lenses_.Position(3).Value());
@@ -134,7 +134,7 @@ void Activity::DragTo(int32_t millimetre) {
     if (lenses_.Position(drag_.lens).Write(target))
         Changed(control);
     if (drag_.lens == 3)
-        bench_.Lens3Pos = lenses_.Position(3).Value();
+        bench_.lens3Position = lenses_.Position(3).Value();
 }
 
 void Activity::Release() {

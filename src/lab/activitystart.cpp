@@ -41,7 +41,7 @@ void Activity::Start() {
         return;
     }
     phase_ = Phase::Starting;
-    bench_.RequiredImagePos = bench_.Images[bench_.FinalImage].Position;
+    bench_.requiredImagePosition = bench_.images[bench_.finalImage].position;
     // Lens 2 onto the grid; moving it there records the first point (on the zoom page after a
     // search, and the rest of Start follows the search).
     p2.SetMin(gridMin);
@@ -81,8 +81,8 @@ void Activity::StartVarifocal() {
     available_.rescale = {true, true, false};
     const double pMin = lenses_.Position(2).Min();
     const double pMax = lenses_.Position(2).Max() + 150.0;
-    const double r = bench_.RequiredImagePos;
-    const double m = bench_.HasFinalImage() ? bench_.Images[bench_.FinalImage].Magnification : 0.0;
+    const double r = bench_.requiredImagePosition;
+    const double m = bench_.HasFinalImage() ? bench_.images[bench_.finalImage].magnification : 0.0;
     // From -1 to the magnification rounded, whichever is lower first: the graph stands
     // upright for a magnification below -1 too.
     const double rounded = numbers::RoundToInt(static_cast<long double>(m));
@@ -98,7 +98,7 @@ void Activity::SetUpZoom() {
     available_.rescale = {true, true, true};
     const double pMin = lenses_.Position(2).Min();
     const double pMax = lenses_.Position(2).Max() + 150.0;
-    const double r = bench_.RequiredImagePos;
+    const double r = bench_.requiredImagePosition;
     const double p3 = lenses_.Position(3).Value();
     SetUpGraph(1, pMin, pMax, -1.0, 1.0);
     SetUpGraph(2, pMin, pMax, RoundedLimit(10, 0.75, r), RoundedLimit(10, 1.5, r));
@@ -133,7 +133,7 @@ void Activity::Record() {
         if (bench_.HasFinalImage() && Running())
             RecordPoint(false);
     } else if (page_ == Page::Zoom) {
-        if (bench_.HasFinalImage() && !bench_.Solving && Running())
+        if (bench_.HasFinalImage() && !bench_.solving && Running())
             BeginSearch(phase_ == Phase::Starting ? Then::FinishStart : Then::Record);
     }
 }
@@ -143,11 +143,11 @@ void Activity::RecordPoint(bool withLens3) {
     const int k = TableEntry(p2.Value(), p2.Min());
     if (k == 0)
         return; // off the grid the table was laid out for: nothing to store or plot
-    const optics::TImageState& image = bench_.Images[bench_.FinalImage];
+    const optics::ImageState& image = bench_.images[bench_.finalImage];
     DataPoint& entry = table_[k - 1];
     entry.P2 = p2.Value();
-    entry.M = image.Magnification;
-    entry.PI = image.Position;
+    entry.M = image.magnification;
+    entry.PI = image.position;
     if (withLens3)
         entry.P3 = lenses_.Position(3).Value();
     entry.Recorded = true;
@@ -177,7 +177,7 @@ void Activity::ContinueSearch() {
         return;
     phase_ = resume_;
     if (search_.End(bench_, p3.Value())) {
-        bench_.Solving = false;
+        bench_.solving = false;
         Resume(true);
     } else {
         question_ = QuestionOf(Text::SearchFailed);
@@ -210,7 +210,7 @@ void Activity::Answer(Reply reply) {
     default:
         return; // a refusal: nothing follows
     }
-    bench_.Solving = false;
+    bench_.solving = false;
     Resume(false);
 }
 

@@ -33,23 +33,15 @@ double Relative(double deviation, double base) {
 
 // The squared deviation of the final image, relative to the required position.
 double Error(const BenchState& bench) {
-    const double p = bench.Images[bench.FinalImage].Position;
-    const double r = Relative(p - bench.RequiredImagePos, bench.RequiredImagePos);
+    const double p = bench.images[bench.finalImage].position;
+    const double r = Relative(p - bench.requiredImagePosition, bench.requiredImagePosition);
     return r * r;
 }
 
 // Close enough: the deviation relative to the image's own position is under 0.5 %.
 bool Converged(const BenchState& bench) {
-    const double p = bench.Images[bench.FinalImage].Position;
-    return std::fabs(Relative(p - bench.RequiredImagePos, p)) < Tolerance;
-}
-
-// Offers to keep the lens system or to start the zoom page afresh.
-void ReportFailure(SolveHost& host) {
-    if (host.AskYesNo(SolveFailedText))
-        return;
-    if (host.AskYesCancel(ReallyChangeText))
-        host.ReenterZoomPage();
+    const double p = bench.images[bench.finalImage].position;
+    return std::fabs(Relative(p - bench.requiredImagePosition, p)) < Tolerance;
 }
 
 } // namespace
@@ -57,10 +49,10 @@ void ReportFailure(SolveHost& host) {
 bool Lens3Search::Begin(BenchState& bench) {
     *this = Lens3Search();
     if (!bench.HasFinalImage()) { // nothing to bring back
-        bench.Solving = false;
+        bench.solving = false;
         return false;
     }
-    bench.Solving = true;
+    bench.solving = true;
     return true;
 }
 
@@ -68,12 +60,13 @@ int32_t Lens3Search::Move(BenchState& bench, int32_t min, int32_t max) {
     before_ = Error(bench);
     // Lens 3 never goes past its limits, not even by a fraction of a millimetre: at a
     // limit the move changes nothing and the search runs on until it gives up.
-    bench.Lens3Pos -= step_;
+    bench.lens3Position -= step_;
     if (min <= max)
-        bench.Lens3Pos = std::clamp(bench.Lens3Pos, static_cast<double>(min), static_cast<double>(max));
-    // Writing p3 retraces (with lens 3 at the fractional Lens3Pos) only if the shown
+        bench.lens3Position = std::clamp(bench.lens3Position, static_cast<double>(min),
+                                         static_cast<double>(max));
+    // Writing p3 retraces (with lens 3 at the fractional lens3Position) only if the shown
     // value changes.
-    return numbers::RoundToInt(static_cast<long double>(bench.Lens3Pos));
+    return numbers::RoundToInt(static_cast<long double>(bench.lens3Position));
 }
 
 bool Lens3Search::Judge(const BenchState& bench) {
@@ -88,27 +81,8 @@ bool Lens3Search::Judge(const BenchState& bench) {
 }
 
 bool Lens3Search::End(BenchState& bench, int32_t p3Value) const {
-    bench.Lens3Pos = static_cast<double>(p3Value);
+    bench.lens3Position = static_cast<double>(p3Value);
     return !lost_ && moves_ <= MaxSolveMoves;
-}
-
-bool SolveLens3(BenchState& bench, SolveHost& host) {
-    Lens3Search search;
-    if (!search.Begin(bench))
-        return false;
-    for (;;) {
-        host.WriteP3(search.Move(bench, host.P3Min(), host.P3Max()));
-        const bool over = search.Judge(bench);
-        if (!search.Lost())
-            host.Repaint();
-        if (over)
-            break;
-    }
-    const bool found = search.End(bench, host.P3Value());
-    if (!found)
-        ReportFailure(host);
-    bench.Solving = false;
-    return found;
 }
 
 } // namespace optics

@@ -8,18 +8,18 @@
 namespace pictures {
 namespace {
 
-bool SameTrace(const optics::OneBased<optics::TRay, 3>& a, const optics::OneBased<optics::TRay, 3>& b,
-               const optics::OneBased<optics::TImageState, 3>& c,
-               const optics::OneBased<optics::TImageState, 3>& d) {
+bool SameTrace(const optics::OneBased<optics::Ray, 3>& a, const optics::OneBased<optics::Ray, 3>& b,
+               const optics::OneBased<optics::ImageState, 3>& c,
+               const optics::OneBased<optics::ImageState, 3>& d) {
     for (int i = 1; i <= 3; ++i) {
         for (int k = 1; k <= 5; ++k) {
-            if (a[i][k].X != b[i][k].X || a[i][k].Y != b[i][k].Y)
+            if (a[i][k].x != b[i][k].x || a[i][k].y != b[i][k].y)
                 return false;
         }
-        const optics::TImageState &x = c[i], &y = d[i];
-        if (x.Exists != y.Exists ||
-            (x.Exists && (x.Solid != y.Solid || x.Position != y.Position ||
-                          x.Magnification != y.Magnification)))
+        const optics::ImageState &x = c[i], &y = d[i];
+        if (x.exists != y.exists ||
+            (x.exists && (x.solid != y.solid || x.position != y.position ||
+                          x.magnification != y.magnification)))
             return false;
     }
     return true;
@@ -50,15 +50,15 @@ bool BenchPicture::Show(const lab::Activity& activity) {
         drawn = true;
     }
     const optics::BenchState& bench = activity.Bench();
-    if (!traced_ || !SameTrace(rays_, bench.Ray, images_, bench.Images)) {
-        view_.ShowTrace(bench.Ray, bench.Images);
-        rays_ = bench.Ray;
-        images_ = bench.Images;
+    if (!traced_ || !SameTrace(rays_, bench.rays, images_, bench.images)) {
+        view_.ShowTrace(bench.rays, bench.images);
+        rays_ = bench.rays;
+        images_ = bench.images;
         traced_ = true;
         drawn = true;
     }
     if (activity.RequiredShown() && !requiredDrawn_) {
-        view_.DrawScale(true, bench.RequiredImagePos);
+        view_.DrawScale(true, bench.requiredImagePosition);
         requiredDrawn_ = true;
         drawn = true;
     }

@@ -40,8 +40,8 @@ private:
     BenchView view_;
     // The trace the bench picture shows (the view erases it before it shows another).
     bool traced_ = false;
-    optics::OneBased<optics::TRay, 3> rays_;
-    optics::OneBased<optics::TImageState, 3> images_;
+    optics::OneBased<optics::Ray, 3> rays_;
+    optics::OneBased<optics::ImageState, 3> images_;
     bool requiredDrawn_ = false;
 };
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+namespace pictures {
+
 using numbers::RoundToInt;
 
 namespace {
@@ -90,7 +92,7 @@ void BenchView::DrawBench() {
     DrawScale(false, 0);
 }
 
-void BenchView::DrawScale(bool zoom, double requiredImagePos) {
+void BenchView::DrawScale(bool zoom, double requiredImagePosition) {
     NewBitmap(scale_);
     draw::Surface& s = *scale_;
     s.SetFont(draw::SerifFace, ScaleFontPixels);
@@ -110,11 +112,11 @@ void BenchView::DrawScale(bool zoom, double requiredImagePos) {
     s.TextOut(BenchX(BenchLength) - s.TextWidth(unit), 15, unit);
 
     if (zoom) {
-        std::string number = numbers::FormatFixed(requiredImagePos, 1);
+        std::string number = numbers::FormatFixed(requiredImagePosition, 1);
         if (const auto point = number.find('.'); point != std::string::npos)
             number.replace(point, 1, texts_.decimalSeparator);
         const std::string label = texts_.requiredImagePosition + number;
-        const int32_t column = BenchX(requiredImagePos);
+        const int32_t column = BenchX(requiredImagePosition);
         s.SetFontColor(RequiredColour);
         s.SetPenColor(RequiredColour);
         s.SetPenStyle(draw::PenStyle::Dotted);
@@ -149,8 +151,8 @@ const std::optional<BenchView::Glyph>& BenchView::LensGlyph(int n) const {
     return glyphs_[n < 1 ? 0 : (n > 3 ? 2 : n - 1)];
 }
 
-void BenchView::ShowTrace(const optics::OneBased<optics::TRay, 3>& rays,
-                          const optics::OneBased<optics::TImageState, 3>& images) {
+void BenchView::ShowTrace(const optics::OneBased<optics::Ray, 3>& rays,
+                          const optics::OneBased<optics::ImageState, 3>& images) {
     if (traceShown_)
         DrawTrace(); // erases it
     rays_ = rays;
@@ -162,9 +164,9 @@ void BenchView::ShowTrace(const optics::OneBased<optics::TRay, 3>& rays,
 void BenchView::DrawTrace() {
     DrawRays(rays_);
     for (int k = 1; k <= 3; ++k) {
-        const optics::TImageState& image = images_[k];
-        if (image.Exists)
-            DrawArrow(image.Solid, image.Position, image.Magnification);
+        const optics::ImageState& image = images_[k];
+        if (image.exists)
+            DrawArrow(image.solid, image.position, image.magnification);
     }
 }
 
@@ -224,16 +226,18 @@ void BenchView::DrawLens(int32_t position, int32_t focal, int32_t penWidth, draw
     bench_->Update();
 }
 
-void BenchView::DrawRays(const optics::OneBased<optics::TRay, 3>& rays) {
+void BenchView::DrawRays(const optics::OneBased<optics::Ray, 3>& rays) {
     draw::Surface& c = *bench_;
     c.SetPenColor(RayColour);
     c.SetPenStyle(draw::PenStyle::Solid);
     c.SetPenWidth(1);
     for (int i = 1; i <= 3; ++i) {
-        const optics::TRay& ray = rays[i];
-        c.MoveTo(BenchX(ray[1].X), BenchY(ray[1].Y));
+        const optics::Ray& ray = rays[i];
+        c.MoveTo(BenchX(ray[1].x), BenchY(ray[1].y));
         for (int k = 2; k <= 5; ++k)
-            c.LineTo(BenchX(ray[k].X), BenchY(ray[k].Y));
+            c.LineTo(BenchX(ray[k].x), BenchY(ray[k].y));
     }
     bench_->Update();
 }
+
+} // namespace pictures

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+namespace pictures {
+
 class BenchView {
 public:
     // The texts the bench and its scale show, in the user's language (their rows in
@@ -50,14 +52,14 @@ public:
     void DrawBench();
     // Rebuilds the scale strip; with zoom also marks the required image position on the
     // strip and draws a dotted blue line through the bench at that position.
-    void DrawScale(bool zoom, double requiredImagePos);
+    void DrawScale(bool zoom, double requiredImagePosition);
 
     // Lens n's glyph (1 to 3) for these settings, in the lens's colour, dotted while the lens
     // is out of the system; the glyph shown before is erased first.
     void ShowLens(int n, int32_t position, int32_t focal, bool inUse);
     // The rays and image arrows of a trace; those of the trace shown before are erased first.
-    void ShowTrace(const optics::OneBased<optics::TRay, 3>& rays,
-                   const optics::OneBased<optics::TImageState, 3>& images);
+    void ShowTrace(const optics::OneBased<optics::Ray, 3>& rays,
+                   const optics::OneBased<optics::ImageState, 3>& images);
     // Lens n's glyph as it is on the picture, if it is.
     const std::optional<Glyph>& LensGlyph(int n) const;
     // Whether a trace is on the picture.
@@ -68,7 +70,7 @@ public:
     // One lens glyph in the pen colour already set on the bench surface.
     void DrawLens(int32_t position, int32_t focal, int32_t penWidth, draw::PenStyle style);
     // The three rays as polylines through their five points.
-    void DrawRays(const optics::OneBased<optics::TRay, 3>& rays);
+    void DrawRays(const optics::OneBased<optics::Ray, 3>& rays);
 
     draw::Surface* Bench() const { return bench_; }
     draw::Surface* Scale() const { return scale_; }
@@ -82,6 +84,8 @@ private:
     Texts texts_;
     std::optional<Glyph> glyphs_[3];
     bool traceShown_ = false;
-    optics::OneBased<optics::TRay, 3> rays_;
-    optics::OneBased<optics::TImageState, 3> images_;
+    optics::OneBased<optics::Ray, 3> rays_;
+    optics::OneBased<optics::ImageState, 3> images_;
 };
+
+} // namespace pictures

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+namespace pictures {
+
 using numbers::RoundHalfEven;
 using numbers::RoundToInt;
 
@@ -147,3 +149,5 @@ void Graph::CentreText(draw::Surface* image, int32_t x, int32_t y, std::string_v
               Offset(y, -numbers::DivTrunc(c.TextHeight(text), 2)), text);
     image->Update();
 }
+
+} // namespace pictures

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace pictures {
+
 struct Graph {
     double XMin = 0;
     double XMax = 0;
@@ -38,3 +40,5 @@ struct Graph {
     // characters wide, no decimals when the axis reaches 10, one decimal otherwise.
     static std::string TickLabel(double value, double axisMax);
 };
+
+} // namespace pictures

@@ -9,10 +9,10 @@ namespace pictures {
 StatusLine StatusOf(const optics::BenchState& bench) {
     if (!bench.HasFinalImage())
         return {};
-    const optics::TImageState& image = bench.Images[bench.FinalImage];
-    return {image.Magnification >= 0 ? StatusLine::Kind::Upright : StatusLine::Kind::Inverted,
-            numbers::FormatFixed(image.Position, 1),
-            numbers::FormatFixed(std::fabs(image.Magnification), 3)};
+    const optics::ImageState& image = bench.images[bench.finalImage];
+    return {image.magnification >= 0 ? StatusLine::Kind::Upright : StatusLine::Kind::Inverted,
+            numbers::FormatFixed(image.position, 1),
+            numbers::FormatFixed(std::fabs(image.magnification), 3)};
 }
 
 } // namespace pictures

@@ -6,7 +6,6 @@
 #include "platform/imagecontrol.h"
 #include "platform/translations.h"
 #include "window/activitydriver.h"
-#include "window/benchrules.h"
 #include "window/picturetexts.h"
 
 #include <QApplication>
@@ -30,11 +29,11 @@ void BenchController::ShowStatus(const optics::BenchState& bench) {
     // The status line in the user's language, from the trace's result; the numbers keep
     // their one format, with the language's decimal separator. Worded again only when the
     // final image changed.
-    const optics::TImageState shown =
-        bench.HasFinalImage() ? bench.Images[bench.FinalImage] : optics::TImageState{};
-    if (statusShown_ && shown.Exists == statusImage_.Exists &&
-        shown.Position == statusImage_.Position &&
-        shown.Magnification == statusImage_.Magnification)
+    const optics::ImageState shown =
+        bench.HasFinalImage() ? bench.images[bench.finalImage] : optics::ImageState{};
+    if (statusShown_ && shown.exists == statusImage_.exists &&
+        shown.position == statusImage_.position &&
+        shown.magnification == statusImage_.magnification)
         return;
     statusShown_ = true;
     statusImage_ = shown;

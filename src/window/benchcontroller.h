@@ -42,8 +42,8 @@ public:
     // The lens a drag holds, 0 for none.
     int DraggedLens() const;
 
-    const BenchView& View() const { return picture_.View(); }
-    BenchView& View() { return picture_.View(); }
+    const pictures::BenchView& View() const { return picture_.View(); }
+    pictures::BenchView& View() { return picture_.View(); }
 
 private:
     void ShowStatus(const optics::BenchState& bench);
@@ -53,5 +53,5 @@ private:
     pictures::BenchPicture picture_;
     // The final image the status line words (Exists false: none).
     bool statusShown_ = false;
-    optics::TImageState statusImage_;
+    optics::ImageState statusImage_;
 };

@@ -6,7 +6,6 @@
 #include "pictures/graphpictures.h"
 #include "platform/imagecontrol.h"
 #include "lab/activity.h"
-#include "window/benchrules.h"
 
 #include <QObject>
 #include <QString>
@@ -51,7 +50,7 @@ public:
     lab::Reply Ask(const lab::Question& question);
 
     // Graph 1 (top), 2 (middle) or 3 (bottom).
-    const Graph& GraphAt(int n) const { return graphs_.At(n); }
+    const pictures::Graph& GraphAt(int n) const { return graphs_.At(n); }
     // Graph n drawn afresh in its present ranges, with every recorded point.
     void ReplotGraph(int n);
     // Asks for a new vertical range of graph n and replots it.

@@ -5,7 +5,7 @@
 #include "lab/activity.h"
 #include "lab/layout.h"
 #include "window/activitydriver.h"
-#include "window/benchrules.h"
+#include "pictures/colours.h"
 #include "window/widgets.h"
 
 #include <QFontMetrics>
@@ -48,9 +48,9 @@ LensPanel::LensPanel(ActivityDriver& driver, QWidget* parent) : QFrame(parent), 
         lens.inSystem->setAccessibleName(platform::Translated(lab::TextName::LensInSystem).arg(n));
 
         QPalette palette = lens.panel->palette();
-        palette.setColor(QPalette::Base, QColor(LensColours[n - 1]));
+        palette.setColor(QPalette::Base, QColor(pictures::LensColours[n - 1]));
         palette.setColor(QPalette::Text, Qt::white);
-        palette.setColor(QPalette::Button, QColor(LensColours[n - 1]));
+        palette.setColor(QPalette::Button, QColor(pictures::LensColours[n - 1]));
         palette.setColor(QPalette::ButtonText, Qt::white);
 
         lens.focal = Named(new platform::SpinEdit(lens.panel), (prefix + "Focal").constData());

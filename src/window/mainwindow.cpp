@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/helpviewer.h"
 #include "platform/imagecontrol.h"
+#include "platform/modal.h"
 #include "platform/notebook.h"
 #include "platform/translations.h"
 #include "rangedialog/rangedialog.h"
@@ -11,16 +12,19 @@
 #include "window/experiment.h"
 #include "window/introductionpage.h"
 #include "window/lenspanel.h"
+#include "window/mainmenus.h"
 #include "window/startpanel.h"
 #include "window/widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QWindow>
 
@@ -33,7 +37,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     zoom_.Track(centralWidget());
     zoom_.TrackFont(this);
     zoom_.TrackFont(menuBar());
-    for (QMenu* menu : {fileMenu_, editMenu_, optionsMenu_, viewMenu_, helpMenu_}) {
+    for (QMenu* menu : menus_->All()) {
         zoom_.TrackFont(menu);
     }
     zoom_.Track(rangeDialog_);
@@ -41,7 +45,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     // Start-up: the activity starts on the Introduction page.
     benchPanel_->hide();
-    pages_->SetPageIndex(lab::TabOf(Page::Introduction));
+    pages_->SetPageIndex(lab::TabOf(lab::Page::Introduction));
     Show();
 }
 
@@ -81,7 +85,7 @@ void MainWindow::BuildWindow() {
     pages_->TabBar()->setFont(platform::MakePixelFont(platform::SerifFace, 19));
     pages_->TabBar()->setAccessibleName(tr("Pages"));
 
-    introduction_ = new IntroductionPage(pages_->Page(lab::TabOf(Page::Introduction)));
+    introduction_ = new IntroductionPage(pages_->Page(lab::TabOf(lab::Page::Introduction)));
     benchPanel_ = MakePanel(client, "benchPanel", 16, 38, layout::BenchPanelWidth, 475);
     BuildBenchPanel(client);
     lenses_ = new LensPanel(driver_, client);
@@ -95,8 +99,7 @@ void MainWindow::BuildWindow() {
     exportText_->setGeometry(68, 120, 289, 69);
     exportText_->hide();
 
-    CreateActions();
-    CreateMenus();
+    menus_ = std::make_unique<MainMenus>(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     pages_->setFocus();
 }
@@ -156,8 +159,8 @@ void MainWindow::Wire() {
                                 graphPictures_,
                                 varifocalStart_,
                                 zoomStart_,
-                                editMenu_->menuAction(),
-                                optionsMenu_->menuAction(),
+                                EditMenu()->menuAction(),
+                                OptionsMenu()->menuAction(),
                                 {Action(Command::RescaleTop), Action(Command::RescaleMiddle),
                                  Action(Command::RescaleBottom)},
                                 exportText_,
@@ -184,7 +187,7 @@ void MainWindow::Wire() {
             experiment_->Rescale(n);
         };
     }
-    for (QPushButton* start : {StartButton(Page::Varifocal), StartButton(Page::Zoom)}) {
+    for (QPushButton* start : {StartButton(lab::Page::Varifocal), StartButton(lab::Page::Zoom)}) {
         connect(start, &QPushButton::clicked, this, [this] { experiment_->Start(); });
     }
 
@@ -213,15 +216,15 @@ void MainWindow::Wire() {
     pages_->OnChange = [this](int newTab, bool&) { EnterPage(lab::PageAtTab(newTab)); };
 }
 
-QPushButton* MainWindow::StartButton(Page page) const {
-    return (page == Page::Zoom ? zoomStart_ : varifocalStart_)->StartButton();
+QPushButton* MainWindow::StartButton(lab::Page page) const {
+    return (page == lab::Page::Zoom ? zoomStart_ : varifocalStart_)->StartButton();
 }
 
-QFrame* MainWindow::StartPanelOf(Page page) const {
-    return page == Page::Zoom ? zoomStart_ : varifocalStart_;
+QFrame* MainWindow::StartPanelOf(lab::Page page) const {
+    return page == lab::Page::Zoom ? zoomStart_ : varifocalStart_;
 }
 
-void MainWindow::EnterPage(Page page) {
+void MainWindow::EnterPage(lab::Page page) {
     driver_.Do([page](lab::Activity& a) { a.EnterPage(page); });
 }
 
@@ -232,11 +235,11 @@ void MainWindow::Show() {
     }
     lenses_->Show(activity_);
     experiment_->Show(activity_);
-    if (activity_.CurrentPage() != Page::Introduction)
+    if (activity_.CurrentPage() != lab::Page::Introduction)
         bench_->Show(activity_);
 }
 
-void MainWindow::ShowPageEntry(Page page) {
+void MainWindow::ShowPageEntry(lab::Page page) {
     // Every page starts from the same state.
     zoom_.MoveTo(benchPicture_, {5, 4});
     zoom_.MoveTo(benchScale_, {5, 244});
@@ -246,20 +249,20 @@ void MainWindow::ShowPageEntry(Page page) {
 
     // What each page shows.
     switch (page) {
-    case Page::Introduction:
+    case lab::Page::Introduction:
         lenses_->hide();
         introduction_->show();
         break;
-    case Page::RayTracing:
-    case Page::Varifocal:
-    case Page::Zoom: {
+    case lab::Page::RayTracing:
+    case lab::Page::Varifocal:
+    case lab::Page::Zoom: {
         const int width = layout::BenchWidth(page);
         benchPicture_->SetDrawingSize(width, benchPicture_->DrawingHeight());
         benchScale_->SetDrawingSize(width, benchScale_->DrawingHeight());
         break;
     }
     }
-    if (page == Page::Introduction)
+    if (page == lab::Page::Introduction)
         return;
     bench_->FreshBench();
     benchPanel_->show();
@@ -278,7 +281,7 @@ void MainWindow::SetZoom(double zoom) {
 
 void MainWindow::RedrawPictures() {
     // The pictures again at the present size and pixel ratio, from what the window holds.
-    if (activity_.CurrentPage() == Page::Introduction) {
+    if (activity_.CurrentPage() == lab::Page::Introduction) {
         benchPicture_->NewBitmap();
         benchScale_->NewBitmap();
     } else {
@@ -314,4 +317,56 @@ void MainWindow::PaintSearchMove() {
     benchPicture_->repaint();
     lenses_->Position(3)->repaint();
     statusLine_->repaint();
+}
+
+// The commands that belong to the window alone: the View menu's zoom and full screen, Help,
+// About and Exit.
+
+void MainWindow::UpdateZoomCommands() {
+    Action(Command::ZoomIn)->setEnabled(zoom_.StepUp() != zoom_.Zoom());
+    Action(Command::ZoomOut)->setEnabled(zoom_.StepDown() != zoom_.Zoom());
+}
+
+void MainWindow::ToggleFullScreen(bool on) {
+    if (!on) {
+        SetZoom(zoomBeforeFullScreen_);
+        return;
+    }
+    zoomBeforeFullScreen_ = zoom_.Zoom();
+    const QRect room = screen()->availableGeometry();
+    // The window at 100 %, its frame and menu bar included, scaled as a whole.
+    const QSize whole = frameGeometry().size() / zoom_.Zoom();
+    SetZoom(WindowZoom::LargestFitting(whole, room.size()));
+    adjustSize();
+    QRect frame = frameGeometry();
+    frame.moveCenter(room.center());
+    move(frame.topLeft());
+}
+
+void MainWindow::Exit() {
+    // Ends the program at once: no question, no closing sequence of the window.
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::ShowAbout() {
+    platform::Modal().Message(this, platform::MessageKind::Information,
+                              platform::DefaultCaption(platform::MessageKind::Information),
+                              platform::Translated(lab::TextName::About),
+                              platform::MessageButtons::Ok);
+}
+
+void MainWindow::ShowHelp() {
+    QString name = qApp->property("HelpFile").toString();
+    if (name.isEmpty()) {
+        name = QStringLiteral("quolt.hlp");
+    }
+    const QString path = platform::FindHelpFile(name);
+    if (path.isEmpty()) {
+        platform::Modal().Message(this, platform::MessageKind::Warning,
+                                  platform::DefaultCaption(platform::MessageKind::Warning),
+                                  tr("The help file %1 cannot be found.").arg(name),
+                                  platform::MessageButtons::Ok);
+        return;
+    }
+    platform::Modal().ShowHelp(this, path);
 }

@@ -6,12 +6,13 @@
 
 #include "lab/activity.h"
 #include "window/activitydriver.h"
-#include "window/benchrules.h"
+#include "window/mainmenus.h"
 #include "window/windowzoom.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 class BenchController;
 class Experiment;
@@ -38,8 +39,8 @@ public:
     // Puts the window into the start state of `page` and, on the bench pages, draws a fresh
     // bench for the current lens settings. Runs before every page switch, for Options >
     // Restart and when a failed zoom search asks to start the page afresh.
-    void EnterPage(Page page);
-    Page CurrentPage() const { return activity_.CurrentPage(); }
+    void EnterPage(lab::Page page);
+    lab::Page CurrentPage() const { return activity_.CurrentPage(); }
     // The activity the window shows.
     const lab::Activity& Activity() const { return activity_; }
 
@@ -54,31 +55,17 @@ public:
     // Graph 1 (top), 2 (middle) or 3 (bottom).
     platform::ImageControl* GraphPicture(int n) const { return graphPictures_[n < 1 ? 0 : n > 3 ? 2 : n - 1]; }
     QLabel* StatusLine() const { return statusLine_; }
-    QPushButton* StartButton(Page page) const;
-    QFrame* StartPanelOf(Page page) const;
+    QPushButton* StartButton(lab::Page page) const;
+    QFrame* StartPanelOf(lab::Page page) const;
     QFrame* BenchPanel() const { return benchPanel_; }
     QFrame* Introduction() const { return introduction_; }
     QPlainTextEdit* ExportText() const { return exportText_; }
 
-    enum class Command {
-        Exit,
-        CopyData,
-        RescaleTop,
-        RescaleMiddle,
-        RescaleBottom,
-        Restart,
-        ZoomIn,
-        ZoomOut,
-        ActualSize,
-        FullScreen,
-        Contents,
-        About,
-        Count
-    };
-    QAction* Action(Command command) const { return actions_[static_cast<int>(command)]; }
-    QMenu* EditMenu() const { return editMenu_; }
-    QMenu* OptionsMenu() const { return optionsMenu_; }
-    QMenu* ViewMenu() const { return viewMenu_; }
+    using Command = MainMenus::Command;
+    QAction* Action(Command command) const { return menus_->Action(command); }
+    QMenu* EditMenu() const { return menus_->EditMenu(); }
+    QMenu* OptionsMenu() const { return menus_->OptionsMenu(); }
+    QMenu* ViewMenu() const { return menus_->ViewMenu(); }
 
     // The presentation zoom: 1 (100 %) to 3 (300 %). The whole window, its fonts and its
     // pictures at that size; everything on it stays as it was.
@@ -94,15 +81,13 @@ protected:
 private:
     void BuildWindow();
     void BuildBenchPanel(QWidget* client);
-    void CreateActions();
-    void CreateMenus();
     void Wire();
 
     // Shows the activity's state: a page just entered, the lens controls, the bench, the
     // experiment's panels, menus and graphs.
     void Show();
     // The page's start state on screen: what is shown, the pictures' sizes, a fresh bench.
-    void ShowPageEntry(Page page);
+    void ShowPageEntry(lab::Page page);
     void Restart();
     // Full screen: the largest zoom that fits the screen, and back to the zoom before.
     void ToggleFullScreen(bool on);
@@ -131,12 +116,7 @@ private:
     StartPanel* zoomStart_ = nullptr;
     QPlainTextEdit* exportText_ = nullptr;
 
-    QMenu* fileMenu_ = nullptr;
-    QMenu* editMenu_ = nullptr;
-    QMenu* optionsMenu_ = nullptr;
-    QMenu* viewMenu_ = nullptr;
-    QMenu* helpMenu_ = nullptr;
-    std::array<QAction*, static_cast<int>(Command::Count)> actions_{};
+    std::unique_ptr<MainMenus> menus_;
 
     WindowZoom zoom_;
     double zoomBeforeFullScreen_ = 1;

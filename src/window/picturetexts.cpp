@@ -2,8 +2,8 @@
 
 #include "platform/translations.h"
 
-BenchView::Texts BenchTexts() {
-    BenchView::Texts texts;
+pictures::BenchView::Texts BenchTexts() {
+    pictures::BenchView::Texts texts;
     texts.opticAxis = platform::Translated(lab::TextName::OpticAxis).toStdString();
     texts.object = platform::Translated(lab::TextName::Object).toStdString();
     texts.unit = platform::Translated(lab::TextName::ScaleUnit).toStdString();

@@ -3,4 +3,4 @@
 
 #include "pictures/benchview.h"
 
-BenchView::Texts BenchTexts();
+pictures::BenchView::Texts BenchTexts();

@@ -3,7 +3,7 @@
 #include "optics/bench.h"
 #include "pictures/graph.h"
 
-BenchView::Texts EnglishBenchTexts() {
+pictures::BenchView::Texts EnglishBenchTexts() {
     return {"Optic axis", "Object", "(mm)", "Required image position = "};
 }
 
@@ -18,21 +18,21 @@ struct Lens {
 } // namespace
 
 void DrawBenchScene(draw::Surface& bench, draw::Surface& scale) {
-    BenchView view(&bench, &scale, EnglishBenchTexts());
+    pictures::BenchView view(&bench, &scale, EnglishBenchTexts());
     view.NewPictures();
     view.DrawBench();
     optics::BenchState state;
     Lens lenses[3] = {{400, 200, true}, {900, 450, false}, {1200, 200, true}};
     auto show = [&](int n, Lens lens) {
         lenses[n - 1] = lens;
-        state.Lens[n].InUse = lens.inUse;
-        state.Lens[n].Focal = lens.focal;
+        state.lenses[n].inUse = lens.inUse;
+        state.lenses[n].focal = lens.focal;
         view.ShowLens(n, lens.position, lens.focal, lens.inUse);
     };
     auto trace = [&] {
-        state.Lens3Pos = lenses[2].position;
+        state.lens3Position = lenses[2].position;
         state.TraceRays(lenses[0].position, lenses[1].position, lenses[2].position);
-        view.ShowTrace(state.Ray, state.Images);
+        view.ShowTrace(state.rays, state.images);
     };
     for (int n = 1; n <= 3; ++n)
         show(n, lenses[n - 1]);
@@ -41,14 +41,14 @@ void DrawBenchScene(draw::Surface& bench, draw::Surface& scale) {
     trace();
     show(1, {300, 0, false});
     trace();
-    view.DrawScale(true, state.HasFinalImage() ? state.Images[state.FinalImage].Position : 1575);
+    view.DrawScale(true, state.HasFinalImage() ? state.images[state.finalImage].position : 1575);
     bench.SetPenColor(draw::MakeRgb(0, 128, 128));
     view.DrawLens(1700, 300, 3, draw::PenStyle::Solid);
 }
 
 void DrawGraphScene(draw::Surface& surface) {
     surface.NewPicture();
-    Graph graph;
+    pictures::Graph graph;
     graph.Init(775, 2150, -1, 3, &surface, 35, 35, 35, 35);
     graph.DrawAxes("P2", "M", "Magnification");
     const draw::Rgb colours[] = {draw::MakeRgb(255, 0, 0), draw::MakeRgb(0, 0, 255),

@@ -11,7 +11,7 @@
 #include <string_view>
 
 // The texts the bench view shows in English.
-BenchView::Texts EnglishBenchTexts();
+pictures::BenchView::Texts EnglishBenchTexts();
 
 // A surface that passes everything on to `inner` but draws no text: what remains of a picture
 // is its pen figures, which every surface draws alike.

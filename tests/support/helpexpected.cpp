@@ -1,7 +1,8 @@
 #include "helpexpected.h"
+#include "statustext.h"
 
 #include "helpnotes.h"
-#include "lab/statustext.h"
+#include "statustext.h"
 #include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +25,15 @@ void StartValuesByHand(Expected& e) {
     auto& t = e.text;
     const LabSession start(StartValues);
     const optics::BenchState& b = start.Bench();
-    EXPECT_TRUE(b.Images[1].Exists && !b.Images[1].Solid) << "lens 1's image is the dotted arrow";
-    EXPECT_FALSE(b.Images[2].Exists) << "lens 2's image is virtual and not drawn";
-    ASSERT_EQ(b.FinalImage, 3);
+    EXPECT_TRUE(b.images[1].exists && !b.images[1].solid) << "lens 1's image is the dotted arrow";
+    EXPECT_FALSE(b.images[2].exists) << "lens 2's image is virtual and not drawn";
+    ASSERT_EQ(b.finalImage, 3);
     t["st-start"] = start.Status();
-    t["st-not-real"] = lab::NotRealText();
+    t["st-not-real"] = NotRealText;
 
     const auto [x1, m1] = start.ImageAfter(1);
     const auto [x2, m12] = start.ImageAfter(2);
-    const double x3 = start.Final().Position, m = start.Final().Magnification;
+    const double x3 = start.Final().position, m = start.Final().magnification;
     const double u2 = 900 - x1, v2 = x2 - 900, u3 = 1200 - x2, v3 = x3 - 1200;
     const double m2 = m12 / m1, m3 = m / m12;
     const double lenses[][4] = {{400, x1 - 400, 200, m1}, {u2, v2, 450, m2}, {u3, v3, 200, m3}};
@@ -77,7 +78,7 @@ void StartValuesByHand(Expected& e) {
     EXPECT_TRUE(up.Start(true));
     up.Step(+1);
     t["st-sv-zoom-925"] = up.Status();
-    t["v-sv-zoom-short"] = FormatFixed(x3 - up.Final().Position, 1);
+    t["v-sv-zoom-short"] = FormatFixed(x3 - up.Final().position, 1);
     up.StepUntilStopped(+1);
     t["v-sv-zoom-top"] = G4(up.P2());
     EXPECT_EQ(up.Warnings(), 0) << "towards lens 3 the start values zoom without a warning";
@@ -118,23 +119,23 @@ void VarifocalRun(Expected& e) {
 void ZoomRun(Expected& e) {
     auto& t = e.text;
     const LabSession set(ZoomExample);
-    const double mSet = set.Final().Magnification;
+    const double mSet = set.Final().magnification;
     t["st-zoom-set"] = set.Status();
     t["v-zoom-m-set"] = G4(mSet);
     t["v-zoom-F-start"] = G4(-mSet * ZoomExample.focal[0]);
     const double lens2Image = set.ImageAfter(2).first;
     t["v-zoom-u3-set"] = G4(1100 - lens2Image);
-    EXPECT_NEAR(set.Final().Position - 1100, 1100 - lens2Image, 1e-9) << "lens 3 at 2f, 2f";
+    EXPECT_NEAR(set.Final().position - 1100, 1100 - lens2Image, 1e-9) << "lens 3 at 2f, 2f";
 
     LabSession zoom(ZoomExample);
     EXPECT_TRUE(zoom.Start(true));
-    const double r = zoom.Bench().RequiredImagePos;
+    const double r = zoom.Bench().requiredImagePosition;
     t["v-zoom-required"] = FormatFixed(r, 1);
     t["v-zoom-R"] = G4(r);
     t["v-zoom-band-low"] = FormatFixed(r / 1.005, 1);
     t["st-zoom-start"] = zoom.Status();
     t["v-zoom-p3-start"] = G4(zoom.P3());
-    const double mStart = std::fabs(zoom.Final().Magnification);
+    const double mStart = std::fabs(zoom.Final().magnification);
     t["v-zoom-m-start"] = FormatFixed(mStart, 3);
     t["v-zoom-presses"] = std::to_string(zoom.StepUntilStopped(-1));
     t["v-zoom-bottom"] = G4(zoom.P2());
@@ -159,7 +160,7 @@ void ZoomRun(Expected& e) {
     const RecordedPoint at875 = points.at(875), at975 = points.at(975);
     const double exact875 = ExactLens3(ZoomExample.With(2, -400, 875), r, at875.p3);
     const LabSession exact(ZoomExample.With(2, -400, 875).With(3, 250, numbers::RoundToInt(exact875)));
-    const double mExact = exact.Final().Magnification;
+    const double mExact = exact.Final().magnification;
     t["v-zoom-m-875"] = G4(at875.m);
     t["v-zoom-p3-875"] = G4(at875.p3);
     t["v-zoom-exact-p3-875"] = G4(exact875);
@@ -171,7 +172,7 @@ void ZoomRun(Expected& e) {
     const optics::BenchState exact975 = WithLens3At(
         ZoomExample.With(2, -400, 975), ExactLens3(ZoomExample.With(2, -400, 975), r, at975.p3));
     t["v-zoom-dm-975"] =
-        FormatFixed(100 * (at975.m / exact975.Images[exact975.FinalImage].Magnification - 1), 0);
+        FormatFixed(100 * (at975.m / exact975.images[exact975.finalImage].magnification - 1), 0);
 
     LabSession up(ZoomExample);
     EXPECT_TRUE(up.Start(true));
@@ -192,7 +193,7 @@ void Exercises(Expected& e) {
 
     LabSession f150(StartValues.With(3, 150, 1200));
     t["st-f3-150"] = f150.Status();
-    t["v-ex3-d"] = G4(f150.Final().Position - f150.ImageAfter(2).first);
+    t["v-ex3-d"] = G4(f150.Final().position - f150.ImageAfter(2).first);
     t["v-ex3-4f"] = G4(4 * 150);
     EXPECT_TRUE(f150.Start(true));
     f150.StepUntilStopped(-1);
@@ -213,7 +214,7 @@ void FourFShortOfTheEdge(Expected& e) {
     auto& t = e.text;
     LabSession s(StartValues.With(3, 200, 1217));
     EXPECT_TRUE(s.Start(true));
-    const double r = s.Bench().RequiredImagePos;
+    const double r = s.Bench().requiredImagePosition;
     EXPECT_TRUE(s.Step(-1));
     EXPECT_EQ(s.Warnings(), 0);
     const double d = r - s.ImageAfter(2).first;
@@ -229,7 +230,7 @@ void VirtualObject(Expected& e) {
     const LabSession vo(StartValues.With(2, 450, 700));
     const auto [x1, m1] = vo.ImageAfter(1);
     const auto [x2, m12] = vo.ImageAfter(2);
-    const double u2 = 700 - x1, v2 = x2 - 700, u3 = 1200 - x2, v3 = vo.Final().Position - 1200;
+    const double u2 = 700 - x1, v2 = x2 - 700, u3 = 1200 - x2, v3 = vo.Final().position - 1200;
     EXPECT_LT(u2, 0) << "lens 2's object lies behind it";
     EXPECT_NEAR(1 / u2 + 1 / v2, 1.0 / 450, 1e-12);
     EXPECT_NEAR(1 / u3 + 1 / v3, 1.0 / 200, 1e-12);
@@ -239,9 +240,9 @@ void VirtualObject(Expected& e) {
     t["v-vo-m2"] = G4(m12 / m1);
     t["v-vo-u3"] = FormatFixed(u3, 1);
     t["v-vo-v3"] = FormatFixed(v3, 1);
-    t["v-vo-m3"] = G4(vo.Final().Magnification / m12);
-    t["v-vo-M"] = G4(vo.Final().Magnification);
-    t["v-vo-pi"] = FormatFixed(vo.Final().Position, 0);
+    t["v-vo-m3"] = G4(vo.Final().magnification / m12);
+    t["v-vo-M"] = G4(vo.Final().magnification);
+    t["v-vo-pi"] = FormatFixed(vo.Final().position, 0);
     t["st-vo"] = vo.Status();
 }
 
@@ -288,7 +289,7 @@ void ZoomLine(Expected& e) {
     // A zoom ratio of 3 from the M after Start: the highest recorded P2 that reaches it.
     LabSession start(ZoomExample);
     EXPECT_TRUE(start.Start(true));
-    const double mStart = std::fabs(start.Final().Magnification);
+    const double mStart = std::fabs(start.Final().magnification);
     const auto reach = std::find_if(points.rbegin(), points.rend(),
         [&](const auto& p) { return mStart / std::fabs(p.second.m) >= 3; });
     ASSERT_TRUE(reach != points.rend());
@@ -305,7 +306,7 @@ void DepthOfFocus(Expected& e) {
     auto& t = e.text;
     LabSession run(ZoomExample);
     EXPECT_TRUE(run.Start(true));
-    const double r = run.Bench().RequiredImagePos;
+    const double r = run.Bench().requiredImagePosition;
     const int32_t top = run.P2();
     run.StepUntilStopped(-1);
     const auto down = run.Points();
@@ -339,7 +340,7 @@ void DepthOfFocus(Expected& e) {
         const optics::BenchState probe = WithLens3At(ZoomExample, x);
         if (!probe.HasFinalImage())
             continue;
-        const double pi = probe.Images[probe.FinalImage].Position;
+        const double pi = probe.images[probe.finalImage].position;
         if (pi > r / 1.005 && pi < r / 0.995) {
             low = std::min(low, x);
             high = std::max(high, x);

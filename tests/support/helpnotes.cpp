@@ -67,9 +67,9 @@ void PairAsOneLens(Expected& e) {
     const double F = 1 / (1 / f2 + 1 / f3 - d / (f2 * f3));
     const double backFocal = F * (1 - d / f2);
     const LabSession set(ZoomExample);
-    const double image = set.Final().Position;
+    const double image = set.Final().position;
     EXPECT_NEAR(ZoomExample.position[2] + backFocal, image, 1e-6);
-    EXPECT_NEAR(-set.Final().Magnification * ZoomExample.focal[0], F, 1e-6);
+    EXPECT_NEAR(-set.Final().magnification * ZoomExample.focal[0], F, 1e-6);
     t["v-pair-d"] = G4(d);
     t["v-pair-bfd"] = G4(backFocal);
     t["v-pair-image"] = G4(image);
@@ -80,7 +80,7 @@ void PairAsOneLens(Expected& e) {
     const double m12 = set.ImageAfter(2).second;
     EXPECT_NEAR(m12, -f2 / ZoomExample.focal[0], 1e-9);
     t["v-zoom-m12"] = G4(m12);
-    t["v-zoom-m3-set"] = G4(set.Final().Magnification / m12);
+    t["v-zoom-m3-set"] = G4(set.Final().magnification / m12);
 }
 
 // The displacement method: object and screen D apart, two positions of one converging lens
@@ -101,12 +101,12 @@ void Displacement(Expected& e) {
     int n = 0;
     for (const double x : {nearer, farther}) {
         const LabSession s(alone.With(1, 200, numbers::RoundToInt(x)));
-        EXPECT_NEAR(s.Final().Position, D, 3) << x;
+        EXPECT_NEAR(s.Final().position, D, 3) << x;
         t[keys[n++]] = s.Status();
     }
 
     const LabSession start(StartValues);
-    const double object = start.ImageAfter(2).first, image = start.Final().Position;
+    const double object = start.ImageAfter(2).first, image = start.Final().position;
     const double D3 = image - object, d3 = (1200 - object) - (image - 1200);
     t["v-bessel-d"] = numbers::FormatFixed(d3, 1);
     t["v-bessel-f"] = G4((D3 * D3 - d3 * d3) / (4 * D3));

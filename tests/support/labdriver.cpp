@@ -52,9 +52,9 @@ LabSnapshot Snap(const lab::Activity& a) {
     }
     s.available = a.Available();
     s.table = a.Data();
-    s.required = a.Bench().RequiredImagePos;
-    s.lens3 = a.Bench().Lens3Pos;
-    s.finalImage = a.Bench().FinalImage;
+    s.required = a.Bench().requiredImagePosition;
+    s.lens3 = a.Bench().lens3Position;
+    s.finalImage = a.Bench().finalImage;
     s.requiredShown = a.RequiredShown();
     s.dragged = a.Dragged();
     return s;
@@ -87,7 +87,8 @@ std::string Differences(const LabSnapshot& a, const LabSnapshot& b) {
 bool OnTheBench(const lab::Activity& a) {
     const int32_t p1 = a.Lens().Position(1).Value(), p2 = a.Lens().Position(2).Value(),
                   p3 = a.Lens().Position(3).Value();
-    return 75 <= p1 && p1 + 75 <= p2 && p2 + 75 <= p3 && p3 <= 2000 && a.Bench().Lens3Pos == p3;
+    return 75 <= p1 && p1 + 75 <= p2 && p2 + 75 <= p3 && p3 <= 2000 &&
+           a.Bench().lens3Position == p3;
 }
 
 std::vector<int> Recorded(const lab::Activity& a) {

@@ -1,6 +1,7 @@
 #include "labsession.h"
+#include "statustext.h"
 
-#include "lab/statustext.h"
+#include "statustext.h"
 #include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ int LabSession::StepUntilStopped(int direction) {
 }
 
 std::string LabSession::Status() const {
-    return lab::StatusText(Bench());
+    return StatusText(Bench());
 }
 
 std::map<int32_t, RecordedPoint> LabSession::Points() const {
@@ -88,9 +89,9 @@ std::map<int32_t, RecordedPoint> LabSession::Points() const {
 }
 
 std::pair<double, double> LabSession::ImageAfter(int n) const {
-    const optics::TRayPoint a = Bench().Ray[1][n + 1], b = Bench().Ray[3][n + 1];
-    const double x = a.X + (b.Y - a.Y) / (a.Slope - b.Slope);
-    return {x, (a.Y + (x - a.X) * a.Slope) / optics::ObjectHeight};
+    const optics::RayPoint a = Bench().rays[1][n + 1], b = Bench().rays[3][n + 1];
+    const double x = a.x + (b.y - a.y) / (a.slope - b.slope);
+    return {x, (a.y + (x - a.x) * a.slope) / optics::ObjectHeight};
 }
 
 std::string StatusOf(const Lenses& lenses) {
@@ -99,7 +100,7 @@ std::string StatusOf(const Lenses& lenses) {
 
 optics::BenchState WithLens3At(const Lenses& lenses, double x) {
     optics::BenchState bench = LabSession(lenses).Bench();
-    bench.Lens3Pos = x;
+    bench.lens3Position = x;
     bench.TraceRays(lenses.position[0], lenses.position[1], numbers::RoundToInt(x));
     return bench;
 }
@@ -107,7 +108,7 @@ optics::BenchState WithLens3At(const Lenses& lenses, double x) {
 double ExactLens3(const Lenses& lenses, double required, double near) {
     auto miss = [&](double x) {
         const optics::BenchState bench = WithLens3At(lenses, x);
-        return bench.HasFinalImage() ? bench.Images[bench.FinalImage].Position - required : NAN;
+        return bench.HasFinalImage() ? bench.images[bench.finalImage].position - required : NAN;
     };
     // Half-millimetre brackets outwards from `near`, then halving the one that holds a crossing.
     for (double d = 0; d < 100; d += 0.5) {

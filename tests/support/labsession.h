@@ -46,7 +46,7 @@ public:
 
     const lab::Activity& Activity() const { return activity_; }
     const optics::BenchState& Bench() const { return activity_.Bench(); }
-    const optics::TImageState& Final() const { return Bench().Images[Bench().FinalImage]; }
+    const optics::ImageState& Final() const { return Bench().images[Bench().finalImage]; }
     // The status line in English.
     std::string Status() const;
     int32_t P2() const { return activity_.Lens().Position(2).Value(); }

@@ -37,11 +37,11 @@ std::ostream& operator<<(std::ostream& out, const Range& range) {
     return out << range.min << ".." << range.max;
 }
 
-Range XRange(const Graph& graph) {
+Range XRange(const pictures::Graph& graph) {
     return {graph.XMin, graph.XMax};
 }
 
-Range YRange(const Graph& graph) {
+Range YRange(const pictures::Graph& graph) {
     return {graph.YMin, graph.YMax};
 }
 
@@ -89,11 +89,11 @@ void WindowHarness::ShowActive() {
     ::ShowActive(window);
 }
 
-void WindowHarness::Enter(Page page) {
+void WindowHarness::Enter(lab::Page page) {
     window.Pages()->SetPageIndex(static_cast<int>(page));
 }
 
-void WindowHarness::ClickTab(Page page) {
+void WindowHarness::ClickTab(lab::Page page) {
     QTabBar* tabs = window.Pages()->TabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(static_cast<int>(page)).center());
 }
@@ -117,7 +117,7 @@ void WindowHarness::Start() {
 
 ::testing::AssertionResult WindowHarness::OnTheBench() const {
     const int32_t a = Position(1)->Value(), b = Position(2)->Value(), c = Position(3)->Value();
-    const double lens3 = window.Activity().Bench().Lens3Pos;
+    const double lens3 = window.Activity().Bench().lens3Position;
     if (75 <= a && a + 75 <= b && b + 75 <= c && c <= 2000 && lens3 == c)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
@@ -135,7 +135,7 @@ QAction* WindowHarness::RescaleItem(int graph) const {
                                       : Command::RescaleBottom);
 }
 
-const Graph& WindowHarness::GraphOf(int graph) const {
+const pictures::Graph& WindowHarness::GraphOf(int graph) const {
     return window.Experiments().GraphAt(graph);
 }
 
@@ -150,7 +150,7 @@ std::array<QImage, 3> WindowHarness::GraphPictures() const {
 
 std::vector<int> WindowHarness::Recorded() const {
     std::vector<int> indexes;
-    for (int k = 1; k <= DataSize; ++k) {
+    for (int k = 1; k <= lab::DataSize; ++k) {
         if (window.Experiments().Point(k).Recorded)
             indexes.push_back(k);
     }

@@ -8,7 +8,6 @@
 #include "scriptedmodal.h"
 
 #include "pictures/graph.h"
-#include "window/benchrules.h"
 #include "window/mainwindow.h"
 
 #include <QImage>
@@ -51,8 +50,8 @@ struct Range {
     bool operator==(const Range&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const Range& range);
-Range XRange(const Graph& graph);
-Range YRange(const Graph& graph);
+Range XRange(const pictures::Graph& graph);
+Range YRange(const pictures::Graph& graph);
 
 // Replaces the edit's text by typing, as the user does after selecting it all.
 void Type(platform::SpinEdit* edit, const QString& text);
@@ -86,9 +85,9 @@ public:
     // Shows the window and gives it the keyboard, as the desktop would.
     void ShowActive();
     // Chooses a page from code, as the window's own page changes do.
-    void Enter(Page page);
+    void Enter(lab::Page page);
     // Chooses a page by a click on its tab.
-    void ClickTab(Page page);
+    void ClickTab(lab::Page page);
     // Writes every lens control, the positions in an order their limits allow.
     void Set(const LensSettings& lenses);
     // Clicks the Start button of the page shown.
@@ -104,7 +103,7 @@ public:
     // Options > Rescale top (1), middle (2) or bottom (3) graph.
     QAction* RescaleItem(int graph) const;
     // Graph 1 (top), 2 (middle) or 3 (bottom).
-    const Graph& GraphOf(int graph) const;
+    const pictures::Graph& GraphOf(int graph) const;
 
     // Copies of what the window shows.
     QImage BenchImage() const;

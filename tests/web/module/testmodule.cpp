@@ -60,16 +60,16 @@ double TraceNanoseconds(int count) {
     optics::BenchState bench;
     const int32_t focal[] = {200, 450, 200};
     for (int n = 1; n <= 3; ++n) {
-        bench.Lens[n].InUse = true;
-        bench.Lens[n].Focal = focal[n - 1];
+        bench.lenses[n].inUse = true;
+        bench.lenses[n].focal = focal[n - 1];
     }
     bench.ResetRays();
-    bench.Lens3Pos = 1200;
+    bench.lens3Position = 1200;
     volatile int sink = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int k = 0; k < count; ++k) {
         bench.TraceRays(400, 900, 1200);
-        sink = sink + bench.FinalImage;
+        sink = sink + bench.finalImage;
     }
     const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
     return spent.count() / count;

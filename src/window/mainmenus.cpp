@@ -1,19 +1,18 @@
-// The main window's menus, and the commands that belong to the window alone: the View
-// menu's zoom and full screen, Help, About and Exit.
-#include "window/mainwindow.h"
+#include "window/mainmenus.h"
 
-#include "platform/helpviewer.h"
-#include "platform/modal.h"
-#include "platform/translations.h"
 #include "window/widgets.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 
-void MainWindow::CreateActions() {
+MainMenus::MainMenus(QMainWindow* window) : window_(window) {
+    CreateActions();
+    CreateMenus();
+}
+
+void MainMenus::CreateActions() {
     struct Item {
         Command command;
         const char* name;
@@ -34,7 +33,7 @@ void MainWindow::CreateActions() {
         {Command::About, "aboutAction", tr("&About...")},
     };
     for (const Item& item : items) {
-        auto* action = new QAction(item.text, this);
+        auto* action = new QAction(item.text, window_);
         action->setObjectName(QString::fromLatin1(item.name));
         actions_[static_cast<int>(item.command)] = action;
     }
@@ -50,8 +49,8 @@ void MainWindow::CreateActions() {
     Action(Command::FullScreen)->setCheckable(true);
 }
 
-void MainWindow::CreateMenus() {
-    QMenuBar* bar = menuBar();
+void MainMenus::CreateMenus() {
+    QMenuBar* bar = window_->menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
 
     fileMenu_ = Named(bar->addMenu(tr("&File")), "fileMenu");
@@ -79,53 +78,4 @@ void MainWindow::CreateMenus() {
     helpMenu_->addAction(Action(Command::Contents));
     helpMenu_->addSeparator();
     helpMenu_->addAction(Action(Command::About));
-}
-
-void MainWindow::UpdateZoomCommands() {
-    Action(Command::ZoomIn)->setEnabled(zoom_.StepUp() != zoom_.Zoom());
-    Action(Command::ZoomOut)->setEnabled(zoom_.StepDown() != zoom_.Zoom());
-}
-
-void MainWindow::ToggleFullScreen(bool on) {
-    if (!on) {
-        SetZoom(zoomBeforeFullScreen_);
-        return;
-    }
-    zoomBeforeFullScreen_ = zoom_.Zoom();
-    const QRect room = screen()->availableGeometry();
-    // The window at 100 %, its frame and menu bar included, scaled as a whole.
-    const QSize whole = frameGeometry().size() / zoom_.Zoom();
-    SetZoom(WindowZoom::LargestFitting(whole, room.size()));
-    adjustSize();
-    QRect frame = frameGeometry();
-    frame.moveCenter(room.center());
-    move(frame.topLeft());
-}
-
-void MainWindow::Exit() {
-    // Ends the program at once: no question, no closing sequence of the window.
-    QCoreApplication::exit(0);
-}
-
-void MainWindow::ShowAbout() {
-    platform::Modal().Message(this, platform::MessageKind::Information,
-                              platform::DefaultCaption(platform::MessageKind::Information),
-                              platform::Translated(lab::TextName::About),
-                              platform::MessageButtons::Ok);
-}
-
-void MainWindow::ShowHelp() {
-    QString name = qApp->property("HelpFile").toString();
-    if (name.isEmpty()) {
-        name = QStringLiteral("quolt.hlp");
-    }
-    const QString path = platform::FindHelpFile(name);
-    if (path.isEmpty()) {
-        platform::Modal().Message(this, platform::MessageKind::Warning,
-                                  platform::DefaultCaption(platform::MessageKind::Warning),
-                                  tr("The help file %1 cannot be found.").arg(name),
-                                  platform::MessageButtons::Ok);
-        return;
-    }
-    platform::Modal().ShowHelp(this, path);
 }

@@ -1,0 +1,34 @@
+#include "solvehost.h"
+
+#include "optics/solve.h"
+
+namespace {
+
+// Offers to keep the lens system or to start the zoom page afresh.
+void ReportFailure(SolveHost& host) {
+    if (host.AskKeepSystem(optics::SolveFailedText))
+        return;
+    if (host.AskReallyChange(optics::ReallyChangeText))
+        host.RestartZoomPage();
+}
+
+} // namespace
+
+bool SolveLens3(optics::BenchState& bench, SolveHost& host) {
+    optics::Lens3Search search;
+    if (!search.Begin(bench))
+        return false;
+    for (;;) {
+        host.MoveLens3(search.Move(bench, host.Lens3Min(), host.Lens3Max()));
+        const bool over = search.Judge(bench);
+        if (!search.Lost())
+            host.ShowMove();
+        if (over)
+            break;
+    }
+    const bool found = search.End(bench, host.Lens3Position());
+    if (!found)
+        ReportFailure(host);
+    bench.solving = false;
+    return found;
+}
