@@ -33,6 +33,8 @@ export default [
     rules: {
       'no-restricted-syntax': names,
       'no-unused-vars': ['error', { argsIgnorePattern: '^_' }],
+      // Playwright reads a fixture's dependencies from its first parameter's pattern.
+      'no-empty-pattern': ['error', { allowObjectPatternsAsParameters: true }],
     },
   },
   {
@@ -44,7 +46,7 @@ export default [
     languageOptions: { sourceType: 'script', globals: { ...globals.serviceworker } },
   },
   {
-    files: ['web/tools/**', 'web/serve.mjs', 'tests/web/**'],
+    files: ['web/tools/**', 'web/serve.mjs', 'tests/**'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
 ];

@@ -1,12 +1,12 @@
 // Every text the window and the page ask for has its English words and a translation in every
 // language. The activity's texts are asked for by name (lab/texts.h: the window through
-// lab::TextName, the page through Text('Name') and the data-text attributes of its HTML); the
-// fronts ends' own controls by context and source (the page's Tr('context', 'source') calls
+// lab::TextName, the page through textOf('Name') and the data-text attributes of its HTML); the
+// fronts ends' own controls by context and source (the page's tr('context', 'source') calls
 // and data-tr attributes; the window's tr() calls are the translations_complete test's). A
 // name must be a row of the table; a context and source a text of the program (a message of
 // the .ts files) or one of the page's own (context "web", web/catalogues); and each must be
 // translated in the catalogues the page loads, which are the .ts files' finished translations
-// (converted by web/tools/catalogue.mjs) with the page's own words.
+// (converted by web/tools/convertcatalogue.mjs) with the page's own words.
 //   node texts_check.mjs <texts_table program> <source folder>
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
@@ -52,7 +52,7 @@ const catalogues = {};
 try {
   for (const lang of languages) {
     const out = join(work, `${lang}.json`);
-    execFileSync(process.execPath, [join(sourceDir, 'web/tools/catalogue.mjs'), tsFile(lang),
+    execFileSync(process.execPath, [join(sourceDir, 'web/tools/convertcatalogue.mjs'), tsFile(lang),
                                     join(sourceDir, `web/catalogues/${lang}.json`), out]);
     catalogues[lang] = JSON.parse(readFileSync(out, 'utf8'));
   }
@@ -97,24 +97,21 @@ for (const [, kind, value] of html.matchAll(/data-(text|tr)(?:-label|-title|-des
 
 // Lookups whose keys are not written at the call, by the call as written: what each asks for.
 const throughVariables = {
-  'Text(question.name)': () => table.questions.map((name) => ({ name })),
-  'Text(el.dataset.text)': () => [], // the data-text attributes, above
-  'Text(el.dataset.textLabel)': () => [],
-  'Text(el.dataset.textTitle)': () => [],
-  'Text(el.dataset.textDescription)': () => [],
-  'Tr(context, source)': () => [], // the data-tr attributes, above
-  'Tr(row.context, row.source)': () => [], // Text's lookup of a row
-  "Tr('platform::Modal', kind)": () => ['Error', 'Warning', 'Information']
+  'textOf(question.name)': () => table.questions.map((name) => ({ name })),
+  'textOf(el.getAttribute(`data-text${tail}`))': () => [], // the data-text attributes, above
+  'tr(context, source)': () => [], // the data-tr attributes, above
+  'tr(row.context, row.source)': () => [], // textOf's lookup of a row
+  "tr('platform::Modal', kind)": () => ['Error', 'Warning', 'Information']
     .map((source) => ({ context: 'platform::Modal', source })),
-  "Tr('web', name)": () => ['Yes', 'No', 'OK', 'Cancel'].map((source) => ({ context: 'web', source })),
-  "Tr('RangeDialog', caption)": () => ['Maximum y value:', 'Minimum y value:']
+  "tr('web', name)": () => ['Yes', 'No', 'OK', 'Cancel'].map((source) => ({ context: 'web', source })),
+  "tr('RangeDialog', caption)": () => ['Maximum y value:', 'Minimum y value:']
     .map((source) => ({ context: 'RangeDialog', source })),
-  "Tr('RangeDialog', name)": () => ['Maximum y value', 'Minimum y value']
+  "tr('RangeDialog', name)": () => ['Maximum y value', 'Minimum y value']
     .map((source) => ({ context: 'RangeDialog', source })),
 };
 
 // A call's text from its opening parenthesis to the one that closes it.
-function CallAt(text, open) {
+function callAt(text, open) {
   let depth = 0;
   for (let i = open; i < text.length; ++i) {
     if (text[i] === '(') ++depth;
@@ -127,20 +124,20 @@ const literal = /'((?:[^'\\]|\\.)*)'/g;
 const unquote = (s) => s.replace(/\\n/g, '\n').replace(/\\r/g, '\r').replace(/\\(.)/g, '$1');
 for (const file of readdirSync(site).filter((f) => f.endsWith('.mjs'))) {
   const text = readFileSync(join(site, file), 'utf8');
-  for (const match of text.matchAll(/(?<![\w.])(Text|Tr)\(/g)) {
+  for (const match of text.matchAll(/(?<![\w.])(textOf|tr)\(/g)) {
     if (/function\s+$/.test(text.slice(Math.max(0, match.index - 20), match.index)))
       continue; // the definition
-    const args = CallAt(text, match.index + match[1].length).trim();
+    const args = callAt(text, match.index + match[1].length).trim();
     const call = `${match[1]}(${args})`;
     const where = `${file}: ${call}`;
-    if (match[1] === 'Text' && /^'[^']*'$/.test(args)) {
+    if (match[1] === 'textOf' && /^'[^']*'$/.test(args)) {
       askName(where, unquote(args.slice(1, -1)));
-    } else if (match[1] === 'Text' && /\?\s*'[^']*'\s*:\s*'[^']*'$/.test(args)) {
+    } else if (match[1] === 'textOf' && /\?\s*'[^']*'\s*:\s*'[^']*'$/.test(args)) {
       // a choice between two names: both
       const [, first, second] = /\?\s*'([^']*)'\s*:\s*'([^']*)'$/.exec(args);
       askName(where, first);
       askName(where, second);
-    } else if (match[1] === 'Tr' && /^'[^']*',\s*'(?:[^'\\]|\\.)*'$/.test(args)) {
+    } else if (match[1] === 'tr' && /^'[^']*',\s*'(?:[^'\\]|\\.)*'$/.test(args)) {
       const [[, context], [, source]] = [...args.matchAll(literal)];
       askText(where, unquote(context), unquote(source));
     } else if (call in throughVariables) {

@@ -2,7 +2,7 @@
 // follow the tabs; a large window gets the largest zoom step at which the whole activity
 // fits, until the user picks one; a phone's bench is drawn to fit its width at the device's
 // pixels.
-import { test, expect, open, tab, status, command, position } from './fixture.mjs';
+import { test, expect, open, tab, command, position } from './fixture.mjs';
 
 const startStatus = 'Upright image at 1575.0 mm with magnification 1.125';
 const zoomOf = (page) => page.evaluate(() => Number(document.getElementById('app').style.zoom || 1));

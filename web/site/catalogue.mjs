@@ -10,7 +10,7 @@ let table = {};
 
 // The language to start in: ?lang= in the address, else the first of the browser's
 // languages the program speaks, else English.
-export function ChooseLanguage() {
+export function chooseLanguage() {
   const asked = new URLSearchParams(location.search).get('lang');
   if (asked && Languages.includes(asked.toLowerCase()))
     return asked.toLowerCase();
@@ -22,7 +22,7 @@ export function ChooseLanguage() {
   return 'en';
 }
 
-export async function LoadLanguage(lang) {
+export async function loadLanguage(lang) {
   if (lang === 'en') {
     messages = {};
   } else {
@@ -34,14 +34,14 @@ export async function LoadLanguage(lang) {
   language = lang;
 }
 
-export function Language() {
+export function currentLanguage() {
   return language;
 }
 
 // The translation of `source` in `context`, as Qt's translate() finds it; a text the context
 // does not hold is looked up in the others (a text that moved between classes), and English
 // stays when none has it.
-export function Tr(context, source) {
+export function tr(context, source) {
   const own = messages[context]?.[source];
   if (own !== undefined)
     return own;
@@ -53,29 +53,29 @@ export function Tr(context, source) {
 }
 
 // The activity's texts, { name: { context, source } }, as the module gives them.
-export function UseTexts(texts) {
+export function useTexts(texts) {
   table = texts;
 }
 
 // The activity's text called `name` in the user's language.
-export function Text(name) {
+export function textOf(name) {
   const row = table[name];
   if (row === undefined)
     throw new Error(`no text called ${name}`);
-  return Tr(row.context, row.source);
+  return tr(row.context, row.source);
 }
 
 // A caption without its mnemonic marker: "&Start" reads "Start", "&&" reads "&".
-export function Caption(text) {
+export function captionOf(text) {
   return text.replace(/&(&?)/g, '$1');
 }
 
 // The decimal separator of the language, as the catalogue gives it.
-export function DecimalSeparator() {
-  return Tr('platform::Numbers', '.');
+export function decimalSeparator() {
+  return tr('platform::Numbers', '.');
 }
 
 // A number in the program's one format (full stop) with the language's separator.
-export function Decimals(text) {
-  return text.replace('.', DecimalSeparator());
+export function localDecimals(text) {
+  return text.replace('.', decimalSeparator());
 }

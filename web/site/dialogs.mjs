@@ -1,28 +1,24 @@
 // In-page dialogs: the message boxes that ask the activity's questions (and show About), and
 // the range dialog. Each is modal over the page: the rest of the page takes no input until it
 // closes, the keyboard stays inside it, Escape closes it as its Cancel or No would.
-import { Caption, Text, Tr } from './catalogue.mjs';
+import { captionOf, textOf, tr } from './catalogue.mjs';
+import { closeLayer, openLayer } from './layers.mjs';
 
 let open = 0;
 // Whether a dialog is open: focus moving into it does not count as leaving an edit.
-export function ModalOpen() {
+export function modalOpen() {
   return open > 0;
 }
 
-function Layer() {
-  return document.getElementById('dialogLayer');
-}
-
 // Shows `box` (a role=dialog element) over the page until `closed` settles.
-async function Modal(box, first, run) {
+async function runModal(box, first, run) {
   const before = document.activeElement;
   const backdrop = document.createElement('div');
   backdrop.className = 'backdrop';
   backdrop.append(box);
   ++open;
-  document.getElementById('app').inert = true;
-  document.getElementById('help').inert = true;
-  Layer().append(backdrop);
+  openLayer('dialogLayer');
+  document.getElementById('dialogLayer').append(backdrop);
   box.addEventListener('keydown', (e) => {
     if (e.key !== 'Tab')
       return;
@@ -40,16 +36,14 @@ async function Modal(box, first, run) {
     return await run();
   } finally {
     backdrop.remove();
-    if (--open === 0) {
-      document.getElementById('app').inert = false;
-      document.getElementById('help').inert = false;
-    }
+    --open;
+    closeLayer('dialogLayer');
     if (before && before.isConnected && typeof before.focus === 'function')
       before.focus({ preventScroll: true });
   }
 }
 
-function Button(text) {
+function makeButton(text) {
   const button = document.createElement('button');
   button.type = 'button';
   button.textContent = text;
@@ -60,7 +54,7 @@ function Button(text) {
 // `kind`: 'Error', 'Warning' or 'Information' (the desktop's captions); `buttons`: each
 // button's name ('OK', 'Yes', 'No', 'Cancel') and the reply it gives, the last one also
 // Escape's (an OK button alone when none are given).
-export function MessageBox(kind, text, buttons = [['OK', undefined]]) {
+export function messageBox(kind, text, buttons = [['OK', undefined]]) {
   const box = document.createElement('div');
   box.className = 'dialog message';
   box.setAttribute('role', kind === 'Information' ? 'dialog' : 'alertdialog');
@@ -70,7 +64,7 @@ export function MessageBox(kind, text, buttons = [['OK', undefined]]) {
   box.setAttribute('aria-describedby', `${id}d`);
   const title = document.createElement('h2');
   title.id = `${id}t`;
-  title.textContent = Tr('platform::Modal', kind);
+  title.textContent = tr('platform::Modal', kind);
   const body = document.createElement('p');
   body.id = `${id}d`;
   body.className = `text ${kind.toLowerCase()}`;
@@ -83,7 +77,7 @@ export function MessageBox(kind, text, buttons = [['OK', undefined]]) {
   let done;
   const answered = new Promise((resolve) => (done = resolve));
   const made = buttons.map(([name, reply]) => {
-    const button = Button(Tr('web', name));
+    const button = makeButton(tr('web', name));
     button.addEventListener('click', () => done(reply));
     row.append(button);
     return button;
@@ -94,14 +88,14 @@ export function MessageBox(kind, text, buttons = [['OK', undefined]]) {
       done(escape);
     }
   });
-  return Modal(box, made[0], () => answered);
+  return runModal(box, made[0], () => answered);
 }
 
 // The range dialog of graph n (1 to 3): the maximum and minimum as texts, OK and Cancel.
 // `take(max, min)` answers whether the activity took them (it shows its own refusal);
 // the dialog stays until a range is taken or the user cancels.
-export function RangeDialog(n, maxText, minText, take) {
-  const titles = [Text('TopGraph'), Text('MiddleGraph'), Text('BottomGraph')];
+export function rangeDialog(n, maxText, minText, take) {
+  const titles = [textOf('TopGraph'), textOf('MiddleGraph'), textOf('BottomGraph')];
   const box = document.createElement('div');
   box.className = 'dialog range';
   box.setAttribute('role', 'dialog');
@@ -112,13 +106,13 @@ export function RangeDialog(n, maxText, minText, take) {
   const field = (caption, name, text) => {
     const label = document.createElement('label');
     const span = document.createElement('span');
-    span.textContent = Tr('RangeDialog', caption);
+    span.textContent = tr('RangeDialog', caption);
     const input = document.createElement('input');
     input.type = 'text';
     input.inputMode = 'decimal';
     input.autocomplete = 'off';
     input.value = text;
-    input.setAttribute('aria-label', Tr('RangeDialog', name));
+    input.setAttribute('aria-label', tr('RangeDialog', name));
     label.append(span, input);
     return [label, input];
   };
@@ -126,8 +120,8 @@ export function RangeDialog(n, maxText, minText, take) {
   const [minLabel, minEdit] = field('Minimum y value:', 'Minimum y value', minText);
   const row = document.createElement('div');
   row.className = 'buttons';
-  const ok = Button(Caption(Tr('RangeDialog', 'OK')));
-  const cancel = Button(Caption(Tr('RangeDialog', 'Cancel')));
+  const ok = makeButton(captionOf(tr('RangeDialog', 'OK')));
+  const cancel = makeButton(captionOf(tr('RangeDialog', 'Cancel')));
   row.append(ok, cancel);
   box.append(title, maxLabel, minLabel, row);
   let done;
@@ -157,5 +151,5 @@ export function RangeDialog(n, maxText, minText, take) {
       accept();
     }
   });
-  return Modal(box, maxEdit, () => finished);
+  return runModal(box, maxEdit, () => finished);
 }

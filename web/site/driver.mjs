@@ -1,5 +1,5 @@
 // The page's side of the activity, as the desktop's ActivityDriver is the window's: every
-// input becomes one of the activity's operations through Do, which then runs the module's
+// input becomes one of the activity's operations through drive(), which then runs the module's
 // stepper (lab::Stepper) a frame at a time: the zoom search's moves drawn as they come and
 // shown once per frame, the pending questions asked, the outcome shown.
 const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
@@ -15,14 +15,14 @@ export class Driver {
   }
 
   // Whether a run is under way (its questions may be open).
-  Running() {
+  running() {
     return this.stepper.running();
   }
 
   // Runs `operation` on the activity, then the stepper's steps to the end. An operation while
   // a run is under way is shown by it. `soon`: the pictures reach their canvases with the next
   // frame (a drag's moves).
-  async Do(operation, soon = false) {
+  async drive(operation, soon = false) {
     const { activity, stepper, hooks } = this;
     operation?.(activity);
     if (!stepper.begin())

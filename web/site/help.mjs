@@ -1,18 +1,19 @@
 // The help: the program's own help document in the user's language, shown in the page
 // (F1 or the Help button) over everything else until it is closed.
-import { Language } from './catalogue.mjs';
+import { currentLanguage } from './catalogue.mjs';
+import { closeLayer, openLayer } from './layers.mjs';
 
 export class Help {
   constructor(panel) {
     this.panel = panel;
     this.document = panel.querySelector('#helpDocument');
     this.loaded = null;
-    panel.querySelector('#helpClose').addEventListener('click', () => this.Close());
-    panel.querySelector('#helpContents').addEventListener('click', () => this.Go('contents'));
+    panel.querySelector('#helpClose').addEventListener('click', () => this.close());
+    panel.querySelector('#helpContents').addEventListener('click', () => this.go('contents'));
     panel.addEventListener('keydown', (e) => {
       if (e.key === 'Escape') {
         e.preventDefault();
-        this.Close();
+        this.close();
       }
     });
     // Links inside the document move within it.
@@ -23,7 +24,7 @@ export class Help {
       const href = link.getAttribute('href');
       if (href.startsWith('#')) {
         e.preventDefault();
-        this.Go(decodeURIComponent(href.slice(1)));
+        this.go(decodeURIComponent(href.slice(1)));
       } else {
         link.target = '_blank';
         link.rel = 'noopener noreferrer';
@@ -31,13 +32,13 @@ export class Help {
     });
   }
 
-  Path() {
-    const lang = Language();
+  path() {
+    const lang = currentLanguage();
     return lang === 'en' ? 'help/quolt.hlp' : `help/${lang}/quolt.hlp`;
   }
 
-  async Load() {
-    const path = this.Path();
+  async load() {
+    const path = this.path();
     if (this.loaded === path)
       return;
     const response = await fetch(path);
@@ -48,40 +49,40 @@ export class Help {
     for (const el of parsed.querySelectorAll('script, style, link, meta, iframe, object, embed'))
       el.remove();
     this.document.replaceChildren(...[...parsed.body.childNodes].map((node) => document.importNode(node, true)));
-    this.document.lang = Language();
+    this.document.lang = currentLanguage();
     this.loaded = path;
   }
 
-  Go(name) {
+  go(name) {
     const target = this.document.querySelector(`[id="${CSS.escape(name)}"], a[name="${CSS.escape(name)}"]`);
     (target ?? this.document).scrollIntoView({ block: 'start' });
     if (!target)
       this.document.scrollTop = 0;
   }
 
-  async Open() {
+  async open() {
     if (!this.panel.hidden)
       return;
     this.before = document.activeElement;
-    await this.Load();
+    await this.load();
     this.panel.hidden = false;
-    document.getElementById('app').inert = true;
+    openLayer('help');
     this.document.scrollTop = 0;
     this.document.focus();
   }
 
-  Close() {
+  close() {
     if (this.panel.hidden)
       return;
     this.panel.hidden = true;
-    document.getElementById('app').inert = false;
+    closeLayer('help');
     this.before?.focus?.({ preventScroll: true });
   }
 
   // Another language: the open help shows that language's document.
-  LanguageChanged() {
+  languageChanged() {
     this.loaded = null;
     if (!this.panel.hidden)
-      void this.Load();
+      void this.load();
   }
 }

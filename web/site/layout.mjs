@@ -11,7 +11,7 @@ const $ = (id) => document.getElementById(id);
 // commands and the three graphs beside the bench) are laid out on the page as it stands, and
 // put back. `benches`: the bench's width in drawing units on the Ray tracing page and on the
 // experiments' pages, and the zoom steps ({ rayTracing, experiment, zoomSteps }).
-export function FittingZoom(zoomNow, benches) {
+export function fittingZoom(zoomNow, benches) {
   const steps = benches.zoomSteps;
   // A window narrower than the Ray tracing bench at the first step above 1 fits none of
   // them (a phone): nothing need be laid out.
@@ -69,7 +69,7 @@ export function FittingZoom(zoomNow, benches) {
 
 // The scale at which a bench `width` drawing units wide fits the bench page's width at the
 // page's `zoom` (its frame included): 1 where it fits as it is.
-export function BenchScale(width, zoom) {
+export function benchScaleFor(width, zoom) {
   const room = $('benchPage').getBoundingClientRect().width / zoom - 2;
   return width > 0 && room < width ? Math.max(0.25, (room - 1) / width) : 1;
 }
@@ -89,60 +89,63 @@ export class PageZoom {
     this.chosen = false;
     const steps = benches.zoomSteps;
     $('zoomIn').addEventListener('click', () =>
-      this.Choose(steps.find((z) => z > pictures.zoom) ?? pictures.zoom));
+      this.choose(steps.find((z) => z > pictures.zoom) ?? pictures.zoom));
     $('zoomOut').addEventListener('click', () =>
-      this.Choose([...steps].reverse().find((z) => z < pictures.zoom) ?? pictures.zoom));
-    $('actualSize').addEventListener('click', () => this.Choose(1));
+      this.choose([...steps].reverse().find((z) => z < pictures.zoom) ?? pictures.zoom));
+    $('actualSize').addEventListener('click', () => this.choose(1));
     $('fullScreen').addEventListener('click', () => {
       const done = document.fullscreenElement ? document.exitFullscreen()
                                                : document.documentElement.requestFullscreen();
-      done.catch(() => {}).finally(() => this.ShowCommands());
+      done.catch(() => {}).finally(() => this.showCommands());
     });
-    document.addEventListener('fullscreenchange', () => this.ShowCommands());
-    this.WatchRatio();
-    this.Set(FittingZoom(pictures.zoom, benches));
-    this.ShowCommands();
+    document.addEventListener('fullscreenchange', () => this.showCommands());
+    this.watchRatio();
+    this.set(fittingZoom(pictures.zoom, benches));
+    this.showCommands();
   }
 
-  Set(zoom) {
+  // The page laid out at `zoom` (CSS zoom: only this class sets it) and its pictures drawn
+  // for it.
+  set(zoom) {
     if (zoom === this.pictures.zoom)
       return;
-    this.pictures.SetZoom(zoom);
-    this.FitBench(false);
-    this.pictures.CopyAll();
-    this.ShowCommands();
+    document.getElementById('app').style.zoom = zoom === 1 ? '' : String(zoom);
+    this.pictures.setZoom(zoom);
+    this.fitBench(false);
+    this.pictures.copyAll();
+    this.showCommands();
   }
 
-  Choose(zoom) {
+  choose(zoom) {
     this.chosen = true;
-    this.Set(zoom);
+    this.set(zoom);
   }
 
   // On a screen narrower than the bench, the bench and its scale strip are drawn smaller, at
   // the device's pixels, so that they fit the width (a bench page only, by the width of the
   // page shown); elsewhere at their size. `copy`: the pictures reach their canvases at once.
-  FitBench(copy = true) {
+  fitBench(copy = true) {
     const page = $('benchPage');
     if (page.hidden)
       return;
     const width = page.dataset.page === 'raytracing' ? this.benches.rayTracing : this.benches.experiment;
-    if (this.pictures.SetBenchScale(BenchScale(width, this.pictures.zoom)) && copy)
-      this.pictures.Copy();
+    if (this.pictures.setBenchScale(benchScaleFor(width, this.pictures.zoom)) && copy)
+      this.pictures.copy();
   }
 
   // A new window size: the zoom that fits it, unless the user chose one, and the bench's fit.
-  WindowResized() {
+  windowResized() {
     if (!this.chosen) {
-      const zoom = FittingZoom(this.pictures.zoom, this.benches);
+      const zoom = fittingZoom(this.pictures.zoom, this.benches);
       if (zoom !== this.pictures.zoom) {
-        this.Set(zoom);
+        this.set(zoom);
         return;
       }
     }
-    this.FitBench();
+    this.fitBench();
   }
 
-  ShowCommands() {
+  showCommands() {
     const zoom = this.pictures.zoom, steps = this.benches.zoomSteps;
     $('zoomIn').disabled = zoom >= steps[steps.length - 1];
     $('zoomOut').disabled = zoom <= steps[0];
@@ -151,23 +154,23 @@ export class PageZoom {
     $('fullScreen').hidden = !document.fullscreenEnabled;
   }
 
-  WatchRatio() {
+  watchRatio() {
     let query = null;
     const watch = () => {
       query?.removeEventListener('change', changed);
-      query = matchMedia(`(resolution: ${Pictures.ScreenRatio()}dppx)`);
+      query = matchMedia(`(resolution: ${Pictures.screenRatio()}dppx)`);
       query.addEventListener('change', changed);
     };
     const changed = () => {
       watch();
-      this.pictures.SetZoom(this.pictures.zoom);
-      this.pictures.CopyAll();
+      this.pictures.setZoom(this.pictures.zoom);
+      this.pictures.copyAll();
     };
     watch();
     window.addEventListener('resize', () => {
-      if (Pictures.ScreenRatio() * this.pictures.zoom !== this.view.ratio())
+      if (Pictures.screenRatio() * this.pictures.zoom !== this.view.ratio())
         changed();
-      this.WindowResized();
+      this.windowResized();
     });
   }
 }

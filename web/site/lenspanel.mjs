@@ -1,8 +1,8 @@
 // The three lenses' controls: for each lens its "Lens n in ?" box, its focal length and its
 // position, in the lens's colour. Every click, key and typed character goes to the activity;
 // the controls show the activity's settings, limits and what can be used.
-import { Caption, DecimalSeparator, Text } from './catalogue.mjs';
-import { ModalOpen } from './dialogs.mjs';
+import { captionOf, decimalSeparator, textOf } from './catalogue.mjs';
+import { modalOpen } from './dialogs.mjs';
 import { SpinEdit } from './spinedit.mjs';
 
 export class LensPanel {
@@ -38,12 +38,12 @@ export class LensPanel {
           label: '',
           maxLength,
           typing,
-          typable: (c) => module.typableInNumber(c.codePointAt(0), DecimalSeparator().codePointAt(0)),
+          typable: (c) => module.typableInNumber(c.codePointAt(0), decimalSeparator().codePointAt(0)),
         }, {
           step: (steps) => void drive((a) => a.step(n, field, steps)),
           type: (text) => void drive((a) => a.typeFocal(n, text)),
           leave: () => {
-            if (!ModalOpen())
+            if (!modalOpen())
               void drive((a) => a.leave(n, field));
           },
         });
@@ -61,25 +61,25 @@ export class LensPanel {
   }
 
   // The controls' captions and names in the user's language.
-  SetTexts() {
+  setTexts() {
     for (const lens of this.lenses) {
-      lens.caption.textContent = Text('LensInSystemCaption').replace('%1', lens.n);
-      lens.box.setAttribute('aria-label', Text('LensInSystem').replace('%1', lens.n));
-      lens.focal.SetLabel(Text('LensFocal').replace('%1', lens.n));
-      lens.position.SetLabel(Text('LensPosition').replace('%1', lens.n));
+      lens.caption.textContent = textOf('LensInSystemCaption').replace('%1', lens.n);
+      lens.box.setAttribute('aria-label', textOf('LensInSystem').replace('%1', lens.n));
+      lens.focal.setLabel(textOf('LensFocal').replace('%1', lens.n));
+      lens.position.setLabel(textOf('LensPosition').replace('%1', lens.n));
       for (const unit of lens.units)
-        unit.textContent = Caption(Text('Millimetres'));
+        unit.textContent = captionOf(textOf('Millimetres'));
     }
   }
 
-  Show(activity) {
+  show(activity) {
     const words = activity.lensNumbers(), at = this.words;
     const texts = activity.lensTexts().split('\n');
     for (const lens of this.lenses) {
       const w = at.stride * (lens.n - 1), t = at.textStride * (lens.n - 1);
-      lens.focal.Present({ text: texts[t + at.focalText], value: words[w + at.focalValue], min: words[w + at.focalMin],
+      lens.focal.present({ text: texts[t + at.focalText], value: words[w + at.focalValue], min: words[w + at.focalMin],
                            max: words[w + at.focalMax], enabled: words[w + at.focalUsable] !== 0 });
-      lens.position.Present({ text: texts[t + at.positionText], value: words[w + at.positionValue], min: words[w + at.positionMin],
+      lens.position.present({ text: texts[t + at.positionText], value: words[w + at.positionValue], min: words[w + at.positionMin],
                               max: words[w + at.positionMax], enabled: words[w + at.positionUsable] !== 0 });
       const checked = words[w + at.inSystem] !== 0, disabled = words[w + at.boxUsable] === 0;
       if (lens.box.checked !== checked)

@@ -25,28 +25,27 @@ export class Pictures {
   // While held, the canvases take the pictures' sizes but nothing is drawn or copied: the
   // page sets its zoom, texts and first page as it starts, and its pictures are drawn and
   // copied once, when it lets them go.
-  Hold(held) {
+  hold(held) {
     this.held = held;
   }
 
   // The screen's ratio times the zoom: device pixels per drawing unit.
-  static ScreenRatio() {
+  static screenRatio() {
     return window.devicePixelRatio > 0 ? window.devicePixelRatio : 1;
   }
 
-  // A new page zoom or screen ratio: the page is laid out at the zoom and the pictures are
-  // drawn again at the new ratio.
-  SetZoom(zoom) {
+  // A new page zoom (which the page zoom lays out: layout.mjs) or screen ratio: the pictures
+  // are drawn again at the new ratio.
+  setZoom(zoom) {
     this.zoom = zoom;
-    document.getElementById('app').style.zoom = zoom === 1 ? '' : String(zoom);
-    const ratio = Pictures.ScreenRatio() * zoom;
+    const ratio = Pictures.screenRatio() * zoom;
     if (ratio !== this.view.ratio())
       this.view.setRatio(ratio);
   }
 
   // The bench and scale strip drawn at `scale` times the ratio (to fit a narrow screen);
   // whether that changed them.
-  SetBenchScale(scale) {
+  setBenchScale(scale) {
     if (scale === this.benchScale)
       return false;
     this.benchScale = scale;
@@ -57,7 +56,7 @@ export class Pictures {
   // Copies to its canvas what changed in every picture since it was last copied: only the
   // rectangles the module reports as changed (the whole picture after CopyAll). Pictures
   // waiting to be drawn afresh (a new ratio, scale or texts) are drawn first.
-  Copy() {
+  copy() {
     if (!this.held && this.view.stale())
       this.view.show();
     const words = this.view.pictureNumbers(), at = this.words;
@@ -112,33 +111,33 @@ export class Pictures {
 
   // The pictures copied when the screen next shows a frame: a drag's moves, many of which may
   // come within one frame, draw at once and show together.
-  CopySoon() {
+  copySoon() {
     if (this.pending)
       return;
     this.pending = true;
     requestAnimationFrame(() => {
       this.pending = false;
-      this.Copy();
+      this.copy();
     });
   }
 
   // Every picture copied again (after a new ratio or language).
-  CopyAll() {
+  copyAll() {
     this.copied.fill(-1);
     this.whole.fill(true);
-    this.Copy();
+    this.copy();
   }
 
   // Where the bench lies on the screen and how many layout pixels a drawing unit takes; a
   // drag takes it once, when it begins (reading it lays the page out).
-  BenchPlace() {
+  benchPlace() {
     const rect = this.canvases[0].getBoundingClientRect();
     const benchWidth = this.view.pictureNumbers()[this.words.drawingWidth]; // picture 0's
     return { left: rect.left, perUnit: rect.width / Math.max(1, benchWidth) };
   }
 
   // The drawing column under a pointer on the bench, as the desktop maps a mouse position.
-  static Column(place, event) {
+  static column(place, event) {
     return Math.floor((event.clientX - place.left) / place.perUnit);
   }
 }

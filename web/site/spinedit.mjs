@@ -25,13 +25,13 @@ export class SpinEdit {
     const arrows = document.createElement('span');
     arrows.className = 'arrows';
     arrows.setAttribute('aria-hidden', 'true');
-    this.up = this.Arrow(arrows, 'up', 1);
-    this.down = this.Arrow(arrows, 'down', -1);
+    this.up = this.arrow(arrows, 'up', 1);
+    this.down = this.arrow(arrows, 'down', -1);
     this.root.append(input, arrows);
     parent.append(this.root);
 
-    input.addEventListener('keydown', (e) => this.Key(e));
-    input.addEventListener('beforeinput', (e) => this.BeforeInput(e));
+    input.addEventListener('keydown', (e) => this.keyDown(e));
+    input.addEventListener('beforeinput', (e) => this.beforeInput(e));
     input.addEventListener('input', () => {
       this.typed = true;
       this.handlers.type(input.value);
@@ -52,12 +52,12 @@ export class SpinEdit {
     }, { passive: false });
   }
 
-  SetLabel(label) {
+  setLabel(label) {
     this.input.setAttribute('aria-label', label);
   }
 
   // A button that steps on a press, and again and again while it is held.
-  Arrow(parent, name, steps) {
+  arrow(parent, name, steps) {
     const button = document.createElement('button');
     button.type = 'button';
     button.className = name;
@@ -91,7 +91,7 @@ export class SpinEdit {
     return button;
   }
 
-  Key(e) {
+  keyDown(e) {
     if (e.altKey || e.ctrlKey || e.metaKey)
       return;
     if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
@@ -104,7 +104,7 @@ export class SpinEdit {
   }
 
   // Typing takes the characters a number may take, while the text fits.
-  BeforeInput(e) {
+  beforeInput(e) {
     if (e.inputType !== 'insertText' || e.data == null)
       return;
     const allowed = [...e.data].every((c) => this.options.typable(c));
@@ -118,7 +118,7 @@ export class SpinEdit {
   // Shows the activity's setting: its text, value, limits and whether it can be used. Only
   // what changed is written (the page shows the activity after every drag step); the edit's
   // text is read back only after typing, which changes it behind the page's back.
-  Present(setting) {
+  present(setting) {
     const input = this.input, shown = (this.shown ??= {});
     const newText = shown.text !== setting.text;
     if (newText || this.typed) {

@@ -4,12 +4,12 @@
 // font's colour, into the picture's pixels (0xffRRGGBB in the module's memory).
 
 // The faces the pictures ask for, resolved to the fonts the site brings.
-function Family(face) {
+function family(face) {
   return face === 'Times New Roman' ? '"Liberation Serif"' : '"Liberation Sans"';
 }
 
-function Font(face, size, bold) {
-  return `${bold ? 'bold ' : ''}${size}px ${Family(face)}`;
+function cssFont(face, size, bold) {
+  return `${bold ? 'bold ' : ''}${size}px ${family(face)}`;
 }
 
 export class TextEngine {
@@ -20,8 +20,8 @@ export class TextEngine {
   }
 
   // The font's ascent and height in whole pixels.
-  Metrics(face, size, bold) {
-    const font = Font(face, size, bold);
+  metricsOf(face, size, bold) {
+    const font = cssFont(face, size, bold);
     let m = this.metrics.get(font);
     if (!m) {
       this.context.font = font;
@@ -35,18 +35,18 @@ export class TextEngine {
   }
 
   width(face, size, bold, text) {
-    this.context.font = Font(face, size, bold);
+    this.context.font = cssFont(face, size, bold);
     return Math.round(this.context.measureText(text).width);
   }
 
   height(face, size, bold) {
-    return this.Metrics(face, size, bold).height;
+    return this.metricsOf(face, size, bold).height;
   }
 
   // Draws `text` with its box's top-left corner at (left, top) of the picture at word
   // `offset` of `heap`, `width` x `height` pixels.
   draw(face, size, bold, colour, text, heap, offset, width, height, left, top) {
-    const { ascent, height: boxHeight } = this.Metrics(face, size, bold);
+    const { ascent, height: boxHeight } = this.metricsOf(face, size, bold);
     const boxWidth = this.width(face, size, bold, text) + 2 + Math.ceil(size / 4);
     if (boxWidth <= 0 || boxHeight <= 0)
       return;
@@ -57,7 +57,7 @@ export class TextEngine {
     }
     const c = this.context;
     c.clearRect(0, 0, boxWidth, boxHeight);
-    c.font = Font(face, size, bold);
+    c.font = cssFont(face, size, bold);
     c.textBaseline = 'alphabetic';
     c.fillStyle = '#000';
     c.fillText(text, 0, ascent);

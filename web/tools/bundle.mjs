@@ -41,7 +41,7 @@ function load(name) {
       if (single) fail(file, n, 'a default import of a page module');
       const target = from.slice(2);
       load(target);
-      module.body.push(`const {${names}} = ${Id(target)};`);
+      module.body.push(`const {${names}} = ${moduleId(target)};`);
     } else if (/^\s*export\b/.test(line)) {
       const m = exported.exec(line);
       if (!m) fail(file, n, 'an export the joiner does not read');
@@ -54,7 +54,7 @@ function load(name) {
   order.push(module);
 }
 
-const Id = (name) => `module_${name.replace(/\W/g, '_')}`;
+const moduleId = (name) => `module_${name.replace(/\W/g, '_')}`;
 
 load(entry);
 const parts = [`// The page's modules joined into one (web/tools/bundle.mjs): ${order.map((m) => m.name).join(', ')}.`,
@@ -63,7 +63,7 @@ for (const module of order) {
   if (module.name === entry) {
     parts.push(`// --- ${module.name}`, ...module.body);
   } else {
-    parts.push(`// --- ${module.name}`, `const ${Id(module.name)} = (() => {`, ...module.body,
+    parts.push(`// --- ${module.name}`, `const ${moduleId(module.name)} = (() => {`, ...module.body,
                `return { ${module.exports.join(', ')} };`, '})();');
   }
 }

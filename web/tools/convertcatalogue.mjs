@@ -2,13 +2,13 @@
 // reads: { "context": { "source": "translation", ... }, ... }, merged with the page's own few
 // texts (web/catalogues/xx.json, context "web"). Unfinished or empty translations are left
 // out, so the page shows the English source for them, as Qt does.
-//   node catalogue.mjs <file.ts> <extra.json> <out.json>
+//   node convertcatalogue.mjs <file.ts> <extra.json> <out.json>
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname } from 'node:path';
 
 const [tsFile, extraFile, outFile] = process.argv.slice(2);
 if (!outFile) {
-  console.error('usage: node catalogue.mjs <file.ts> <extra.json> <out.json>');
+  console.error('usage: node convertcatalogue.mjs <file.ts> <extra.json> <out.json>');
   process.exit(2);
 }
 

@@ -1,0 +1,85 @@
+// The page's commands on the recorded data and the graphs: Copy data (the clipboard),
+// Download (the same text as a .tsv file), a graph's range dialog and About.
+import { decimalSeparator, textOf } from './catalogue.mjs';
+import { messageBox, rangeDialog } from './dialogs.mjs';
+
+export class Commands {
+  // `ask(question)` shows one of the activity's questions; `show()` shows the activity.
+  constructor(module, activity, driver, hooks) {
+    this.module = module;
+    this.activity = activity;
+    this.driver = driver;
+    this.hooks = hooks;
+  }
+
+  copyText() {
+    return this.activity.copyData(decimalSeparator());
+  }
+
+  usable() {
+    return this.activity.available().edit && !this.activity.busy();
+  }
+
+  async copyData() {
+    if (!this.usable())
+      return;
+    const text = this.copyText();
+    try {
+      await navigator.clipboard.writeText(text);
+    } catch {
+      // Without the Clipboard API (an insecure origin, a refused permission) the page copies
+      // through a selection.
+      const area = document.createElement('textarea');
+      area.value = text;
+      area.setAttribute('aria-hidden', 'true');
+      area.style.position = 'fixed';
+      area.style.opacity = '0';
+      document.body.append(area);
+      area.select();
+      document.execCommand('copy');
+      area.remove();
+    }
+  }
+
+  downloadData() {
+    if (!this.usable())
+      return;
+    const blob = new Blob([this.copyText()], { type: 'text/tab-separated-values' });
+    const url = URL.createObjectURL(blob);
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = 'zoomlens-data.tsv';
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 1000);
+  }
+
+  // The range dialog of graph n, run by the module's flow (lab::Rescaling, as the desktop's).
+  async rescale(n) {
+    const { module, activity, hooks } = this;
+    const rescaling = new module.Rescaling(activity, n);
+    try {
+      if (this.driver.running() || !rescaling.opens())
+        return;
+      const separator = decimalSeparator();
+      const range = rescaling.range();
+      await rangeDialog(n, module.formatGeneral4(range.yMax, separator),
+                        module.formatGeneral4(range.yMin, separator), async (max, min) => {
+        rescaling.take(max, min, separator);
+        let step;
+        // A refusal is shown over the dialog, which then stays.
+        while ((step = rescaling.next()) === module.RangeStep.Warn)
+          await hooks.ask(activity.pending());
+        hooks.show();
+        return step === module.RangeStep.Close;
+      });
+    } finally {
+      rescaling.delete();
+    }
+  }
+
+  showAbout() {
+    return messageBox('Information', textOf('About'));
+  }
+}

@@ -1,0 +1,26 @@
+// The page's own texts in the user's language: the elements that name an activity's text
+// (data-text, data-text-label, data-text-title, data-text-description: a row of the module's
+// table) and the page's chrome (data-tr and the same three: "context|source" of a catalogue).
+import { captionOf, currentLanguage, textOf, tr } from './catalogue.mjs';
+
+// What each attribute sets on its element.
+const setters = {
+  text: (el, words) => (el.textContent = captionOf(words)),
+  label: (el, words) => el.setAttribute('aria-label', captionOf(words)),
+  title: (el, words) => (el.title = words),
+  description: (el, words) => el.setAttribute('aria-description', words),
+};
+
+export function writePageTexts() {
+  document.documentElement.lang = currentLanguage();
+  document.title = tr('MainWindow', 'Zoom lens activity');
+  for (const [suffix, set] of Object.entries(setters)) {
+    const tail = suffix === 'text' ? '' : `-${suffix}`;
+    for (const el of document.querySelectorAll(`[data-tr${tail}]`)) {
+      const [context, source] = el.getAttribute(`data-tr${tail}`).split(/\|(.*)/s);
+      set(el, tr(context, source));
+    }
+    for (const el of document.querySelectorAll(`[data-text${tail}]`))
+      set(el, textOf(el.getAttribute(`data-text${tail}`)));
+  }
+}
