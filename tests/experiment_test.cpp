@@ -279,7 +279,7 @@ TEST(Recording, TheGraphsShowExactlyTheTable) {
     h.Enter(Zoom);
     h.Start();
     h.Position(2)->SetValue(925);
-    const DataPoint first = h.window.Experiments().Point(19);
+    const lab::DataPoint first = h.window.Experiments().Point(19);
     h.Position(2)->SetValue(950);
     h.Position(2)->SetValue(925);
     ASSERT_TRUE(h.modal.shown.empty());
@@ -378,7 +378,7 @@ TEST(Extremes, AFocalLengthOf1mm) {
             EXPECT_EQ(bench.lens3Position, h.Position(3)->Value());
             const std::vector<int> recorded = h.Recorded();
             for (const int k : recorded) {
-                const DataPoint& point = h.window.Experiments().Point(k);
+                const lab::DataPoint& point = h.window.Experiments().Point(k);
                 EXPECT_EQ(point.P2, h.Position(2)->MinValue() + 25 * (k - 1)) << k;
                 EXPECT_TRUE(std::isfinite(point.M) && std::isfinite(point.PI)) << k;
             }

@@ -225,7 +225,7 @@ TEST(Limits, AZoomRunNeverPushesLens3OffTheBenchOrLens2IntoIt) {
     EXPECT_EQ(h.Position(3)->Value(), 2000);
     EXPECT_EQ(h.Position(2)->MaxValue(), 1925);
     for (int k : h.Recorded()) {
-        const DataPoint& point = h.window.Experiments().Point(k);
+        const lab::DataPoint& point = h.window.Experiments().Point(k);
         EXPECT_GE(point.P3, 75) << k;
         EXPECT_LE(point.P3, 2000) << k;
         EXPECT_LE(point.P2 + 75, point.P3) << k;

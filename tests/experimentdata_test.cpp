@@ -125,13 +125,13 @@ TEST(Rescale, OKWithoutEditsKeepsTheRangeToFourDigits) {
 TEST(Rescale, ReplotsEveryRecordedPointInTheNewRange) {
     const struct {
         int graph;
-        double DataPoint::*value;
+        double lab::DataPoint::*value;
         QRgb colour;
         Range range;
     } cases[] = {
-        {1, &DataPoint::M, Red, {0, 2}},
-        {2, &DataPoint::PI, Blue, {1400, 1700}},
-        {3, &DataPoint::P3, Purple, {1100, 1400}},
+        {1, &lab::DataPoint::M, Red, {0, 2}},
+        {2, &lab::DataPoint::PI, Blue, {1400, 1700}},
+        {3, &lab::DataPoint::P3, Purple, {1100, 1400}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.graph);
@@ -145,7 +145,7 @@ TEST(Rescale, ReplotsEveryRecordedPointInTheNewRange) {
         ASSERT_TRUE(h.modal.shown.empty());
         ASSERT_EQ(h.Recorded(), (std::vector<int>{18, 19}));
         const pictures::Graph& g = h.GraphOf(c.graph);
-        const DataPoint first = h.window.Experiments().Point(18);
+        const lab::DataPoint first = h.window.Experiments().Point(18);
         EXPECT_EQ(MarkerCentre(g, first.P2, first.*c.value), c.colour);
         const Range x = XRange(g);
         h.ScriptDialog({{QString::number(c.range.max), QString::number(c.range.min), Accepted}});
@@ -157,7 +157,7 @@ TEST(Rescale, ReplotsEveryRecordedPointInTheNewRange) {
         EXPECT_EQ(YRange(g), c.range);
         ASSERT_EQ(h.Recorded(), (std::vector<int>{18, 19, 20}));
         for (const int k : h.Recorded()) {
-            const DataPoint& point = h.window.Experiments().Point(k);
+            const lab::DataPoint& point = h.window.Experiments().Point(k);
             EXPECT_EQ(MarkerCentre(g, point.P2, point.*c.value), c.colour) << "entry " << k;
         }
     }

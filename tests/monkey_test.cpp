@@ -47,6 +47,7 @@ using platform::SpinEdit;
 namespace {
 
 using Command = MainWindow::Command;
+using lab::DataPoint;
 using lab::DataSize;
 using lab::Page;
 

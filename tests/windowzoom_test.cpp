@@ -97,7 +97,7 @@ State Take(const MainWindow& form) {
     s.running = form.Experiments().Running();
     s.required = form.Activity().Bench().requiredImagePosition;
     for (int k = 1; k <= lab::DataSize; ++k) {
-        const DataPoint& p = form.Experiments().Point(k);
+        const lab::DataPoint& p = form.Experiments().Point(k);
         if (p.Recorded)
             s.table.insert(s.table.end(), {double(k), p.P2, p.M, p.PI, p.P3});
     }

@@ -63,7 +63,7 @@ bool Experiment::Running() const {
     return driver_.Activity().Running();
 }
 
-const DataPoint& Experiment::Point(int k) const {
+const lab::DataPoint& Experiment::Point(int k) const {
     return driver_.Activity().Point(k);
 }
 

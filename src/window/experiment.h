@@ -18,9 +18,6 @@ class QPlainTextEdit;
 class QWidget;
 class RangeDialog;
 
-// One recorded sample, stored at the index of lens 2's grid position.
-using DataPoint = lab::DataPoint;
-
 class Experiment : public QObject {
     Q_OBJECT
 public:
@@ -57,7 +54,7 @@ public:
     void Rescale(int n);
 
     // Entry k (1 to 80) of the table.
-    const DataPoint& Point(int k) const;
+    const lab::DataPoint& Point(int k) const;
     // Edit > Copy data.
     void CopyData();
 
