@@ -17,6 +17,10 @@ foreach(file
     share/zoomlens/de/quolt.hlp
     share/zoomlens/fr/quolt.hlp
     share/zoomlens/es/quolt.hlp
+    share/zoomlens/figures/bench-parts.png
+    share/zoomlens/figures/bench-parts@2x.png
+    share/zoomlens/figures/de/bench-parts.png
+    share/zoomlens/figures/lens3-positions.png
     share/zoomlens/translations/zoomlens_de.qm
     share/zoomlens/translations/zoomlens_fr.qm
     share/zoomlens/translations/zoomlens_es.qm

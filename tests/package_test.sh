@@ -32,6 +32,8 @@ if [ "${2:-}" != "--on-display" ]; then
       usr/share/zoomlens/de/quolt.hlp \
       usr/share/zoomlens/fr/quolt.hlp \
       usr/share/zoomlens/es/quolt.hlp \
+      usr/share/zoomlens/figures/bench-parts.png \
+      usr/share/zoomlens/figures/de/bench-parts@2x.png \
       usr/share/zoomlens/translations/zoomlens_de.qm \
       usr/share/zoomlens/translations/zoomlens_fr.qm \
       usr/share/zoomlens/translations/zoomlens_es.qm \

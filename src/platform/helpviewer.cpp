@@ -1,6 +1,7 @@
 #include "platform/helpviewer.h"
 
 #include "platform/fonts.h"
+#include "platform/helpbrowser.h"
 #include "platform/translations.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -14,6 +15,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -54,8 +56,33 @@ QString StyleSheet(double body, const char* unit) {
                "th { background-color: #dde6f2; font-weight: bold; }"
                "th, td { border: 1px solid #8a9bb0; padding: %5; }"
                "code { font-family: 'Liberation Mono', monospace; background-color: #eef0f2; }"
+               "div.figure { margin-top: %6; margin-bottom: %6; }"
+               "p.caption { font-size: %8; font-style: italic; color: #33414f; margin-top: %5; }"
                "a { color: #0b4f9c; }")
-        .arg(size(1), size(2), size(1.5), size(1.2), size(0.35), size(0.8), size(1.6));
+        .arg(size(1), size(2), size(1.5), size(1.2), size(0.35), size(0.8), size(1.6),
+             size(0.9));
+}
+
+// The document as the text engine lays it out. It knows no figure elements, and would run a
+// figure's picture and caption into the paragraph before them: a figure becomes a division
+// and its caption a paragraph of its own.
+QString FiguresAsBlocks(QString html) {
+    static const QRegularExpression figure(QStringLiteral("<figure(\\s[^>]*)?>"));
+    static const QRegularExpression caption(QStringLiteral("<figcaption(\\s[^>]*)?>"));
+    html.replace(figure, QStringLiteral("<div class=\"figure\">"));
+    html.replace(QLatin1String("</figure>"), QLatin1String("</div>"));
+    html.replace(caption, QStringLiteral("<p class=\"caption\">"));
+    html.replace(QLatin1String("</figcaption>"), QLatin1String("</p>"));
+    return html;
+}
+
+// The figures the document names, in the order it names them.
+QStringList FigureNames(const QString& html) {
+    static const QRegularExpression image(QStringLiteral("<img\\s[^>]*src=\"([^\"]+)\""));
+    QStringList names;
+    for (const QRegularExpressionMatch& match : image.globalMatch(html))
+        names << match.captured(1);
+    return names;
 }
 
 QPointer<HelpViewer> viewer;
@@ -66,7 +93,7 @@ double windowZoom = 1;
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("helpViewer"));
 
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(this);
     browser_->setObjectName(QStringLiteral("helpText"));
     browser_->setAccessibleName(tr("Help"));
     // We follow links ourselves, and only those to a place in the same document.
@@ -121,8 +148,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     UpdateButtons();
 }
 
-void HelpViewer::SetDocument(const QString& html) {
-    html_ = html;
+void HelpViewer::SetDocument(const QString& html, const QString& folder) {
+    html_ = FiguresAsBlocks(html);
+    QStringList folders;
+    if (!folder.isEmpty())
+        folders << folder << QDir::cleanPath(folder + QStringLiteral("/.."));
+    browser_->SetFigureFolders(folders);
     back_.clear();
     forward_.clear();
     Lay(windowZoom_ * OwnSteps[ownStep_]);
@@ -239,6 +270,13 @@ void HelpViewer::Print(QPrinter* printer) const {
     QTextDocument document;
     document.setDefaultFont(MakeFont(SansFace, 11));
     document.setDefaultStyleSheet(StyleSheet(11, "pt"));
+    // Paper takes the figures drawn at twice the pixels.
+    for (const QString& name : FigureNames(html_)) {
+        const QImage figure = HelpBrowser::Figure(browser_->FigureFolders(), name, 2);
+        if (!figure.isNull())
+            document.addResource(QTextDocument::ImageResource, QUrl(name),
+                                 QPixmap::fromImage(figure));
+    }
     document.setHtml(html_);
     document.print(printer);
 }
@@ -287,7 +325,7 @@ bool ShowHelpViewer(QWidget* parent, const QString& path) {
             size = size.boundedTo(screen->availableGeometry().size() * 0.9);
         viewer->resize(size);
     }
-    viewer->SetDocument(html);
+    viewer->SetDocument(html, QFileInfo(path).absolutePath());
     // The desktop adds the program's name after a window's own title, so the document's
     // title, which names the program too, would say it twice.
     viewer->setWindowTitle(HelpViewer::tr("Help"));

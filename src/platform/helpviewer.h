@@ -1,7 +1,10 @@
 // The in-program help viewer: shows a help document (HTML text) at its contents, in a type
-// large enough to read and to project, with Back, Forward, Contents and Print. It follows
-// links inside the document only; it never opens outside links or other programs.
+// large enough to read and to project, with its figures, and Back, Forward, Contents and
+// Print. It follows links inside the document only; it never opens outside links or other
+// programs.
 #pragma once
+
+#include "platform/helpbrowser.h"
 
 #include <QString>
 #include <QWidget>
@@ -10,7 +13,6 @@
 
 class QPrinter;
 class QPushButton;
-class QTextBrowser;
 
 namespace platform {
 
@@ -23,8 +25,10 @@ public:
 
     explicit HelpViewer(QWidget* parent = nullptr);
 
-    // Shows the document's HTML, at the top. Back and Forward start afresh.
-    void SetDocument(const QString& html);
+    // Shows the document's HTML, at the top. Back and Forward start afresh. The figures it
+    // names are looked for in `folder`, the document's own folder, then in the folder above
+    // it (a translation, in a folder of its own, shares the English document's figures).
+    void SetDocument(const QString& html, const QString& folder = QString());
 
     // The window's zoom (the main window's View menu) and the help's own steps (Ctrl++ and
     // Ctrl+- in the help) multiply; the text is laid out again at the new size, and the
@@ -54,7 +58,7 @@ private:
     void Visit(int place);
     void UpdateButtons();
 
-    QTextBrowser* browser_;
+    HelpBrowser* browser_;
     QPushButton* backButton_;
     QPushButton* forwardButton_;
     QPushButton* contentsButton_;
