@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+using lab::BenchSetup;
 using lab::LinkProblem;
 using lab::Page;
-using lab::BenchSetup;
 
 namespace {
 
@@ -22,19 +22,24 @@ BenchSetup BenchSetupWith(std::string language, Page page, std::array<lab::LensS
     return setup;
 }
 
-const BenchSetup Worksheet = BenchSetupWith("de", Page::Varifocal, {{{true, 250, 350}, {true, -350, 850}, {true, 300, 1300}}});
+const BenchSetup Worksheet = BenchSetupWith(
+    "de", Page::Varifocal, {{{true, 250, 350}, {true, -350, 850}, {true, 300, 1300}}});
 
 TEST(SetupLink, WrittenAndReadBackUnchanged) {
     const std::vector<BenchSetup> setups = {
         lab::StartSetup(),
         Worksheet,
-        BenchSetupWith("fr", Page::Zoom, {{{true, 200, 400}, {false, 450, 900}, {true, 200, 1200}}}),
-        BenchSetupWith("es", Page::RayTracing, {{{false, 0, 75}, {true, 2000, 150}, {true, -2000, 2000}}}),
-        BenchSetupWith("en", Page::Introduction, {{{true, 150, 1700}, {true, 100, 1775}, {false, 300, 1850}}}),
+        BenchSetupWith("fr", Page::Zoom,
+                       {{{true, 200, 400}, {false, 450, 900}, {true, 200, 1200}}}),
+        BenchSetupWith("es", Page::RayTracing,
+                       {{{false, 0, 75}, {true, 2000, 150}, {true, -2000, 2000}}}),
+        BenchSetupWith("en", Page::Introduction,
+                       {{{true, 150, 1700}, {true, 100, 1775}, {false, 300, 1850}}}),
     };
     for (const BenchSetup& setup : setups) {
         const std::string link = lab::WriteLink(setup);
-        const lab::LinkReading reading = lab::ReadLink("https://school.example/optics/index.html" + link);
+        const lab::LinkReading reading =
+            lab::ReadLink("https://school.example/optics/index.html" + link);
         EXPECT_TRUE(reading.problems.empty()) << link;
         EXPECT_EQ(reading.setup, setup) << link;
     }
@@ -55,23 +60,37 @@ TEST(SetupLink, ReadsWhatATeacherWritesAndReportsTheRest) {
         change(setup);
         return setup;
     };
-    const auto onPage = [&](Page page) { return with(start, [&](BenchSetup& s) { s.page = page; }); };
+    const auto onPage = [&](Page page) {
+        return with(start, [&](BenchSetup& s) { s.page = page; });
+    };
     const std::vector<ReadCase> cases = {
         {"", start, {}},
         {"#zoom", onPage(Page::Zoom), {}},
         {"index.html#Varifocal", onPage(Page::Varifocal), {}},
         {"#introduction", start, {}},
         {"?lang=DE&f=250%2C-350%2C300&p=%2B350,850,1300&utm=x#varifocal", Worksheet, {}},
-        {"?f=0,450,200", with(start, [](BenchSetup& s) { s.lenses[0] = {false, 0, 400}; }), {}},
-        {"?p=1000,1500,1900", with(start, [](BenchSetup& s) {
-             s.lenses[0].position = 1000;
-             s.lenses[1].position = 1500;
-             s.lenses[2].position = 1900;
-         }), {}},
-        {"?out=1,3", with(start, [](BenchSetup& s) { s.lenses[0].inSystem = s.lenses[2].inSystem = false; }), {}},
+        {"?f=0,450,200",
+         with(start,
+              [](BenchSetup& s) {
+                  s.lenses[0] = {false, 0, 400};
+              }),
+         {}},
+        {"?p=1000,1500,1900",
+         with(start,
+              [](BenchSetup& s) {
+                  s.lenses[0].position = 1000;
+                  s.lenses[1].position = 1500;
+                  s.lenses[2].position = 1900;
+              }),
+         {}},
+        {"?out=1,3",
+         with(start, [](BenchSetup& s) { s.lenses[0].inSystem = s.lenses[2].inSystem = false; }),
+         {}},
         // Unknown language or page: English, the Introduction.
         {"?lang=xx#raytracing", onPage(Page::RayTracing), {LinkProblem::Language}},
-        {"?lang=de#nowhere", with(start, [](BenchSetup& s) { s.language = "de"; }), {LinkProblem::Page}},
+        {"?lang=de#nowhere",
+         with(start, [](BenchSetup& s) { s.language = "de"; }),
+         {LinkProblem::Page}},
         // A lens system that is unreadable or that the rules refuse: the start lenses.
         {"?f=250,-350#zoom", onPage(Page::Zoom), {LinkProblem::Lenses}},
         {"?f=250,-350,300,100", start, {LinkProblem::Lenses}},
@@ -85,7 +104,9 @@ TEST(SetupLink, ReadsWhatATeacherWritesAndReportsTheRest) {
         {"?out=4", start, {LinkProblem::Lenses}},
         {"?out=1,", start, {LinkProblem::Lenses}},
         {"?f=%zz,%,%2", start, {LinkProblem::Lenses}},
-        {"?lang=&f=x&p=y#%00", start, {LinkProblem::Language, LinkProblem::Page, LinkProblem::Lenses}},
+        {"?lang=&f=x&p=y#%00",
+         start,
+         {LinkProblem::Language, LinkProblem::Page, LinkProblem::Lenses}},
     };
     for (const ReadCase& c : cases) {
         const lab::LinkReading reading = lab::ReadLink(c.link);
@@ -96,7 +117,8 @@ TEST(SetupLink, ReadsWhatATeacherWritesAndReportsTheRest) {
     std::string noise;
     for (int i = 0; i < 4096; ++i)
         noise += char(i * 37 % 256);
-    for (const std::string& link : {noise, std::string(100000, '&'), std::string(50000, '#') + "?"}) {
+    for (const std::string& link :
+         {noise, std::string(100000, '&'), std::string(50000, '#') + "?"}) {
         const lab::LinkReading reading = lab::ReadLink(link);
         lab::Activity activity;
         EXPECT_TRUE(lab::ApplySetup(activity, reading.setup));

@@ -10,8 +10,9 @@ namespace {
 
 std::string Lower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c);
+    });
     return out;
 }
 
@@ -94,7 +95,8 @@ std::optional<std::array<bool, LensCount>> LensesNamed(std::string_view text) {
 }
 
 void Report(LinkReading& reading, LinkProblem problem) {
-    if (std::find(reading.problems.begin(), reading.problems.end(), problem) == reading.problems.end())
+    if (std::find(reading.problems.begin(), reading.problems.end(), problem) ==
+        reading.problems.end())
         reading.problems.push_back(problem);
 }
 
@@ -171,7 +173,8 @@ LinkReading ReadLink(std::string_view link) {
         query = amp == std::string_view::npos ? "" : query.substr(amp + 1);
         const size_t equals = pair.find('=');
         const std::string key = Decoded(pair.substr(0, equals));
-        const std::string value = equals == std::string_view::npos ? "" : Decoded(pair.substr(equals + 1));
+        const std::string value =
+            equals == std::string_view::npos ? "" : Decoded(pair.substr(equals + 1));
         if (key == "lang") {
             const std::string code = Lower(value);
             if (std::find(Languages.begin(), Languages.end(), code) != Languages.end())
@@ -192,8 +195,8 @@ LinkReading ReadLink(std::string_view link) {
     }
 
     const std::string page = Lower(Decoded(fragment));
-    const auto named = std::find_if(Pages.begin(), Pages.end(),
-                                    [&](const PageName& p) { return page == p.name; });
+    const auto named =
+        std::find_if(Pages.begin(), Pages.end(), [&](const PageName& p) { return page == p.name; });
     if (named != Pages.end())
         reading.setup.page = named->page;
     else if (!page.empty())

@@ -19,8 +19,7 @@ BenchFigure::BenchFigure(const lab::Activity& activity, double ratio)
     s.Rectangle(0, 0, StatusWidth, StatusHeight);
     s.SetFont(draw::SerifFace, 16);
     const std::string text = StatusText(activity);
-    s.TextOut((StatusWidth - s.TextWidth(text)) / 2, (StatusHeight - s.TextHeight(text)) / 2,
-              text);
+    s.TextOut((StatusWidth - s.TextWidth(text)) / 2, (StatusHeight - s.TextHeight(text)) / 2, text);
 }
 
 void BenchFigure::PlaceOn(FigureCanvas& figure, int top) {
@@ -45,13 +44,14 @@ int BenchFigure::StatusRow() const {
 std::string BenchFigure::StatusText(const lab::Activity& activity) {
     const pictures::StatusLine line = pictures::StatusOf(activity.Bench());
     const QString position = platform::TranslatedDecimals(QString::fromStdString(line.position));
-    const QString size =
-        platform::TranslatedDecimals(QString::fromStdString(line.magnification));
+    const QString size = platform::TranslatedDecimals(QString::fromStdString(line.magnification));
     switch (line.kind) {
     case pictures::StatusLine::Kind::Upright:
         return platform::Translated(lab::TextName::StatusUpright).arg(position, size).toStdString();
     case pictures::StatusLine::Kind::Inverted:
-        return platform::Translated(lab::TextName::StatusInverted).arg(position, size).toStdString();
+        return platform::Translated(lab::TextName::StatusInverted)
+            .arg(position, size)
+            .toStdString();
     case pictures::StatusLine::Kind::NotReal:
         break;
     }

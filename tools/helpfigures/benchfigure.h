@@ -31,7 +31,7 @@ public:
 
     // The bench picture, to draw more on (in copy mode), and its mapping of millimetres.
     draw::Surface& Bench() { return bench_.Surface(); }
-    const BenchView& View() const { return picture_.View(); }
+    const pictures::BenchView& View() const { return picture_.View(); }
 
     // Places the three parts on `figure` with the bench's top-left corner at (0, top).
     void PlaceOn(FigureCanvas& figure, int top);

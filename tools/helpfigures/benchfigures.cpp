@@ -22,14 +22,14 @@ struct Crossing {
 };
 
 Crossing CrossingAfter(const optics::BenchState& bench, int k) {
-    const optics::TRayPoint a = bench.Ray[1][k], b = bench.Ray[3][k];
-    const double x = a.X + (b.Y - a.Y) / (a.Slope - b.Slope);
-    return {x, (a.Y + (x - a.X) * a.Slope) / optics::ObjectHeight};
+    const optics::RayPoint a = bench.rays[1][k], b = bench.rays[3][k];
+    const double x = a.x + (b.y - a.y) / (a.slope - b.slope);
+    return {x, (a.y + (x - a.x) * a.slope) / optics::ObjectHeight};
 }
 
 // An image the trace found, as a crossing.
 Crossing ImageOf(const optics::BenchState& trace, int k) {
-    return {trace.Images[k].Position, trace.Images[k].Magnification};
+    return {trace.images[k].position, trace.images[k].magnification};
 }
 
 // Millimetres along and above the axis to a picture's units: the bench's own mapping, or the
@@ -38,7 +38,7 @@ struct BenchMap {
     std::function<int(double)> x, y;
 };
 
-BenchMap MapOf(const BenchView& view) {
+BenchMap MapOf(const pictures::BenchView& view) {
     return {[&view](double along) { return view.BenchX(along); },
             [&view](double above) { return view.BenchY(above); }};
 }
@@ -76,8 +76,8 @@ void GreyRays(draw::Surface& c, const BenchMap& map, const optics::BenchState& t
               const Crossing& to) {
     Pen(c, FigureGrey, draw::PenStyle::Dotted);
     for (int i = 1; i <= 3; ++i) {
-        const optics::TRayPoint& p = trace.Ray[i][k];
-        c.MoveTo(map.x(p.X), map.y(p.Y));
+        const optics::RayPoint& p = trace.rays[i][k];
+        c.MoveTo(map.x(p.x), map.y(p.y));
         c.LineTo(map.x(to.position), map.y(to.Height()));
     }
 }
@@ -110,9 +110,8 @@ constexpr int Enlargement = 3;
 // the axis, the lenses, the rays and the image arrows as the bench draws them, with arrow heads
 // of a fixed size, and the figure's grey additions; a dotted frame marks the window on the
 // bench, with a leader to the enlargement.
-void PlaceEnlargement(FigureCanvas& figure, const BenchFigure& bench,
-                      const lab::Activity& activity, Window w, const GreyImage& grey, int x,
-                      int y, int width, int height) {
+void PlaceEnlargement(FigureCanvas& figure, const BenchFigure& bench, const lab::Activity& activity,
+                      Window w, const GreyImage& grey, int x, int y, int width, int height) {
     const optics::BenchState& trace = activity.Bench();
     FigureCanvas part(width, height, figure.Ratio());
     draw::Surface& c = part.Surface();
@@ -122,30 +121,31 @@ void PlaceEnlargement(FigureCanvas& figure, const BenchFigure& bench,
     w.bottom = w.top - height / sy;
     const BenchMap map{[&](double along) { return int(std::lround((along - w.left) * sx)); },
                        [&](double above) { return int(std::lround((w.top - above) * sy)); }};
-    Pen(c, RayColour, draw::PenStyle::Dotted);
+    Pen(c, pictures::RayColour, draw::PenStyle::Dotted);
     c.MoveTo(0, map.y(0));
     c.LineTo(width, map.y(0));
     for (int n = 1; n <= 3; ++n) {
         const lab::Glyph glyph = activity.GlyphOf(n);
         const double half = 200 / std::sqrt(std::fabs(double(glyph.focal))) + 15;
-        Pen(c, LensColours[n - 1], glyph.dotted ? draw::PenStyle::Dotted : draw::PenStyle::Solid);
+        Pen(c, pictures::LensColours[n - 1],
+            glyph.dotted ? draw::PenStyle::Dotted : draw::PenStyle::Solid);
         c.Ellipse(map.x(glyph.position - half), map.y(100), map.x(glyph.position + half),
                   map.y(-100));
     }
     constexpr int Head = 8;
     grey.Draw(c, map, trace, Head);
-    Pen(c, RayColour, draw::PenStyle::Solid);
+    Pen(c, pictures::RayColour, draw::PenStyle::Solid);
     for (int i = 1; i <= 3; ++i) {
-        c.MoveTo(map.x(trace.Ray[i][1].X), map.y(trace.Ray[i][1].Y));
+        c.MoveTo(map.x(trace.rays[i][1].x), map.y(trace.rays[i][1].y));
         for (int k = 2; k <= 5; ++k)
-            c.LineTo(map.x(trace.Ray[i][k].X), map.y(trace.Ray[i][k].Y));
+            c.LineTo(map.x(trace.rays[i][k].x), map.y(trace.rays[i][k].y));
     }
     for (int k = 1; k <= 3; ++k) {
-        const optics::TImageState& image = trace.Images[k];
-        if (!image.Exists)
+        const optics::ImageState& image = trace.images[k];
+        if (!image.exists)
             continue;
-        Pen(c, ArrowColour, image.Solid ? draw::PenStyle::Solid : draw::PenStyle::Dotted);
-        Arrow(c, map, image.Position, ImageOf(trace, k).Height(), Head);
+        Pen(c, pictures::ArrowColour, image.solid ? draw::PenStyle::Solid : draw::PenStyle::Dotted);
+        Arrow(c, map, image.position, ImageOf(trace, k).Height(), Head);
     }
     Pen(c, FigureGrey, draw::PenStyle::Solid);
     c.Rectangle(0, 0, width, height);
@@ -191,13 +191,13 @@ QImage LabelledImages(const lab::Activity& activity, const GreyImage& grey, int 
     const int top = 2 * row + 2;
     FigureCanvas figure(BenchFigure::Width, top + BenchFigure::Height, ratio);
     bench.PlaceOn(figure, top);
-    const Crossing image = ImageOf(trace, near), final = ImageOf(trace, trace.FinalImage);
+    const Crossing image = ImageOf(trace, near), final = ImageOf(trace, trace.finalImage);
     const bool greyFirst = grey.crossing.position < image.position;
     ImageLabel(figure, bench, 1, grey.crossing, greyText, FigureGrey,
                greyFirst ? Align::Right : Align::Left);
-    ImageLabel(figure, bench, 1, image, nearText, ArrowColour,
+    ImageLabel(figure, bench, 1, image, nearText, pictures::ArrowColour,
                greyFirst ? Align::Left : Align::Right);
-    ImageLabel(figure, bench, row + 1, final, finalText, ArrowColour, Align::Left);
+    ImageLabel(figure, bench, row + 1, final, finalText, pictures::ArrowColour, Align::Left);
     PlaceEnlargement(figure, bench, activity, window, grey, 372, top + 126, 300, 106);
     return figure.Image();
 }
@@ -219,23 +219,23 @@ QImage DrawBenchParts(const FigureWords& words, double ratio) {
 
     // The image arrows on the first row, the rays and the lenses on the second, each lens's
     // name just right of the top of its glyph, in its colour.
-    ImageLabel(figure, bench, 1, ImageOf(trace, 1), words.intermediateImage, ArrowColour,
+    ImageLabel(figure, bench, 1, ImageOf(trace, 1), words.intermediateImage, pictures::ArrowColour,
                Align::Right);
-    ImageLabel(figure, bench, 1, ImageOf(trace, trace.FinalImage), words.finalImage, ArrowColour,
-               Align::Left);
+    ImageLabel(figure, bench, 1, ImageOf(trace, trace.finalImage), words.finalImage,
+               pictures::ArrowColour, Align::Left);
     const double raysAt = 200;
-    const optics::TRayPoint& top1 = trace.Ray[1][1];
-    const double rayHeight = top1.Y + (raysAt - top1.X) * top1.Slope;
-    Label(s, bench.X(raysAt), row + 1, words.rays, RayColour, Align::Centre);
+    const optics::RayPoint& top1 = trace.rays[1][1];
+    const double rayHeight = top1.y + (raysAt - top1.x) * top1.slope;
+    Label(s, bench.X(raysAt), row + 1, words.rays, pictures::RayColour, Align::Centre);
     Leader(s, bench.X(raysAt), row + 1 + LabelHeight(s), bench.X(raysAt), bench.Y(rayHeight));
     for (int n = 1; n <= 3; ++n) {
         const std::string name = Filled(words.lens, std::to_string(n));
         Label(s, bench.X(activity.Lens().Position(n).Value()) + 7, row + 1, name,
-              LensColours[n - 1]);
+              pictures::LensColours[n - 1]);
     }
     // The status line's name beside its panel, with a leader to the panel.
     const int status = bench.StatusRow();
-    Label(s, right, status - LabelHeight(s) / 2, words.statusLine, RayColour);
+    Label(s, right, status - LabelHeight(s) / 2, words.statusLine, pictures::RayColour);
     Leader(s, BenchFigure::StatusWidth + 1, status, right - 2, status);
     return figure.Image();
 }
@@ -245,7 +245,7 @@ QImage DrawWorkedExample(const FigureWords& words, double ratio) {
     activity.EnterPage(lab::Page::RayTracing);
     const optics::BenchState& trace = activity.Bench();
     const GreyImage virtualImage{3, CrossingAfter(trace, 3)};
-    const Crossing real = ImageOf(trace, 1), final = ImageOf(trace, trace.FinalImage);
+    const Crossing real = ImageOf(trace, 1), final = ImageOf(trace, trace.finalImage);
     return LabelledImages(
         activity, virtualImage, 1, Filled(words.realImageAt, Millimetres(real.position)),
         Filled(words.virtualImageAt, Millimetres(virtualImage.crossing.position)),
@@ -259,7 +259,7 @@ QImage DrawVirtualObject(const FigureWords& words, double ratio) {
     SetLenses(activity, lenses);
     const optics::BenchState& trace = activity.Bench();
     const GreyImage virtualObject{3, CrossingAfter(trace, 2)};
-    const Crossing real = ImageOf(trace, 2), final = ImageOf(trace, trace.FinalImage);
+    const Crossing real = ImageOf(trace, 2), final = ImageOf(trace, trace.finalImage);
     return LabelledImages(
         activity, virtualObject, 2, Filled(words.realImageAt, Millimetres(real.position)),
         Filled(words.virtualObjectAt, Millimetres(virtualObject.crossing.position)),

@@ -13,9 +13,9 @@ constexpr int LabelPixels = 13; // the bench's own labels' size
 
 } // namespace
 
-BenchView::Texts ProgramBenchTexts() {
+pictures::BenchView::Texts ProgramBenchTexts() {
     using lab::TextName;
-    BenchView::Texts texts;
+    pictures::BenchView::Texts texts;
     texts.opticAxis = platform::Translated(TextName::OpticAxis).toStdString();
     texts.object = platform::Translated(TextName::Object).toStdString();
     texts.unit = platform::Translated(TextName::ScaleUnit).toStdString();

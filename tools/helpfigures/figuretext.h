@@ -13,7 +13,7 @@
 inline constexpr draw::Rgb FigureGrey = draw::MakeRgb(112, 112, 112);
 
 // The texts the bench picture shows in the program's language, as the window gives them.
-BenchView::Texts ProgramBenchTexts();
+pictures::BenchView::Texts ProgramBenchTexts();
 // A position in millimetres as the help writes it: whole millimetres without decimals,
 // otherwise one decimal, with the program's decimal separator ("771.4", "771,4", "800").
 std::string Millimetres(double value);

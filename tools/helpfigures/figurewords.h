@@ -8,8 +8,8 @@
 #include <string_view>
 
 struct FigureWords {
-    const char* language;          // "en", "de", "fr", "es": the help's folder for it
-    const char* lens;              // lens %1 (its number)
+    const char* language; // "en", "de", "fr", "es": the help's folder for it
+    const char* lens;     // lens %1 (its number)
     const char* rays;
     const char* intermediateImage; // a dotted arrow
     const char* finalImage;        // the solid arrow

@@ -56,19 +56,19 @@ void Fill(draw::Surface& s, int left, int right, int top, int bottom, draw::Rgb 
 
 // The axes with their ticks and tick labels, the titles written here: the horizontal one
 // centred under the tick labels, the vertical one over the top of its axis.
-void Axes(Graph& graph, const std::string& xTitle, const std::string& yTitle) {
+void Axes(pictures::Graph& graph, const std::string& xTitle, const std::string& yTitle) {
     draw::Surface& s = *graph.Image;
-    s.SetPenColor(RayColour);
+    s.SetPenColor(pictures::RayColour);
     s.SetPenStyle(draw::PenStyle::Solid);
     s.SetPenWidth(1);
-    s.SetFontColor(RayColour);
+    s.SetFontColor(pictures::RayColour);
     s.SetBrushStyle(draw::BrushStyle::Clear);
     graph.DrawAxes("", "", "");
     const int height = LabelHeight(s);
     Label(s, (graph.ScaleX(graph.XMin) + graph.ScaleX(graph.XMax)) / 2,
-          graph.ScaleY(graph.YMin) + height + 6, xTitle, RayColour, Align::Centre);
-    Label(s, graph.ScaleX(graph.XMin), graph.ScaleY(graph.YMax) - height - 6, yTitle, RayColour,
-          Align::Centre);
+          graph.ScaleY(graph.YMin) + height + 6, xTitle, pictures::RayColour, Align::Centre);
+    Label(s, graph.ScaleX(graph.XMin), graph.ScaleY(graph.YMax) - height - 6, yTitle,
+          pictures::RayColour, Align::Centre);
 }
 
 // A line of the legend at the top right of the plot: a short stroke of the curve's pen and
@@ -81,7 +81,7 @@ void LegendLine(draw::Surface& s, int x, int y, const std::string& text, draw::R
     s.MoveTo(x, middle);
     s.LineTo(x + 24, middle);
     s.SetPenWidth(1);
-    Label(s, x + 30, y, text, RayColour);
+    Label(s, x + 30, y, text, pictures::RayColour);
 }
 
 // A curve of the figure with a pen two units wide.
@@ -118,24 +118,24 @@ QImage DrawLens3Positions(const FigureWords&, double ratio) {
     constexpr int Width = 560, Height = 330;
     FigureCanvas figure(Width, Height, ratio);
     draw::Surface& s = figure.Surface();
-    Graph graph;
+    pictures::Graph graph;
     graph.Init(1050, 1300, 1550, 1650, &s, 60, 20, 30, 50);
 
     // The required position: where the start values put the final image.
     lab::Activity start;
     start.EnterPage(lab::Page::RayTracing);
-    const double required = start.Bench().Images[start.Bench().FinalImage].Position;
+    const double required = start.Bench().images[start.Bench().finalImage].position;
     // The band the search accepts: |PI - R| / PI < 0.005, so R / 1.005 < PI < R / 0.995.
     const int left = graph.ScaleX(graph.XMin) + 1, right = graph.ScaleX(graph.XMax);
     Fill(s, left, right, graph.ScaleY(required / 0.995), graph.ScaleY(required / 1.005),
          draw::MakeRgb(214, 228, 248));
-    s.SetPenColor(RequiredColour);
+    s.SetPenColor(pictures::RequiredColour);
     s.SetPenStyle(draw::PenStyle::Dotted);
     s.MoveTo(left, graph.ScaleY(required));
     s.LineTo(right, graph.ScaleY(required));
     Axes(graph, "P3 (mm)", "PI (mm)");
     Label(s, right - 4, graph.ScaleY(required) + 3, "R = " + Millimetres(required) + " mm",
-          RequiredColour, Align::Right, true);
+          pictures::RequiredColour, Align::Right, true);
 
     // PI against P3 for each position of lens 2, traced by the optics model with lens 3
     // every half millimetre.
@@ -154,9 +154,9 @@ QImage DrawLens3Positions(const FigureWords&, double ratio) {
         SetLenses(activity, lenses);
         optics::BenchState bench = activity.Bench();
         const auto imageAt = [&](double p3) {
-            bench.Lens3Pos = p3;
+            bench.lens3Position = p3;
             bench.TraceRays(lenses.position[0], curve.p2, numbers::RoundToInt(p3));
-            return bench.HasFinalImage() ? bench.Images[bench.FinalImage].Position : INFINITY;
+            return bench.HasFinalImage() ? bench.images[bench.finalImage].position : INFINITY;
         };
         // The curve within the plot: where it leaves through the top, it ends on the top's
         // line (found by halving the step that crosses it).
@@ -198,7 +198,7 @@ QImage DrawZoomLine(const FigureWords&, double ratio) {
     constexpr int Width = 560, Height = 330;
     FigureCanvas figure(Width, Height, ratio);
     draw::Surface& s = figure.Surface();
-    Graph graph;
+    pictures::Graph graph;
     graph.Init(0, 1250, 0, 2.5, &s, 60, 20, 30, 50);
     Axes(graph, "P3 \u2212 P2 (mm)", "1/|M|");
 

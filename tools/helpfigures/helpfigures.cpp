@@ -11,12 +11,9 @@
 namespace {
 
 constexpr HelpFigure kFigures[] = {
-    {"bench-parts", true, DrawBenchParts},
-    {"worked-example", true, DrawWorkedExample},
-    {"lens3-positions", false, DrawLens3Positions},
-    {"zoom-line", false, DrawZoomLine},
-    {"varifocal-graphs", true, DrawVarifocalGraphs},
-    {"zoom-graphs", true, DrawZoomGraphs},
+    {"bench-parts", true, DrawBenchParts},           {"worked-example", true, DrawWorkedExample},
+    {"lens3-positions", false, DrawLens3Positions},  {"zoom-line", false, DrawZoomLine},
+    {"varifocal-graphs", true, DrawVarifocalGraphs}, {"zoom-graphs", true, DrawZoomGraphs},
     {"virtual-object", true, DrawVirtualObject},
 };
 

@@ -18,8 +18,8 @@ namespace {
 // has no more than 256 of them (every pixel kept exactly), compressed hardest.
 bool SavePicture(const QImage& image, const QString& path) {
     QImage saved = image;
-    const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither |
-                                                                              Qt::AvoidDither);
+    const QImage indexed =
+        image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     if (indexed.convertToFormat(QImage::Format_RGB32) == image)
         saved = indexed;
     return QDir().mkpath(QFileInfo(path).path()) && saved.save(path, "PNG", 0);
