@@ -32,6 +32,14 @@ if [ "${2:-}" != "--on-display" ]; then
       usr/share/zoomlens/de/quolt.hlp \
       usr/share/zoomlens/fr/quolt.hlp \
       usr/share/zoomlens/es/quolt.hlp \
+      usr/share/zoomlens/worksheet.hlp \
+      usr/share/zoomlens/de/worksheet.hlp \
+      usr/share/zoomlens/fr/worksheet.hlp \
+      usr/share/zoomlens/es/worksheet.hlp \
+      usr/share/zoomlens/key.hlp \
+      usr/share/zoomlens/de/key.hlp \
+      usr/share/zoomlens/fr/key.hlp \
+      usr/share/zoomlens/es/key.hlp \
       usr/share/zoomlens/translations/zoomlens_de.qm \
       usr/share/zoomlens/translations/zoomlens_fr.qm \
       usr/share/zoomlens/translations/zoomlens_es.qm \
