@@ -44,7 +44,8 @@ QString DesktopHelp(const QString& html) {
             const auto [from, to] = Lines(out, start, closeEnd);
             out.remove(from, to - from);
             at = from;
-        } else if (tag == QLatin1String("div") || tag == QLatin1String("span")) {
+        } else if ((tag == QLatin1String("div") || tag == QLatin1String("span")) &&
+                   m.capturedLength(0) == tag.size() + m.capturedLength(2) + 2) {
             const auto [closeFrom, closeTo] = Lines(out, closeStart, closeEnd);
             out.remove(closeFrom, closeTo - closeFrom);
             const auto [openFrom, openTo] = Lines(out, start, m.capturedEnd());

@@ -9,9 +9,9 @@
 namespace platform {
 
 // `html` as the desktop shows it: every element marked data-front="page" gone (with its
-// lines when it fills them), a <div> or <span> marked for the desktop unwrapped (the lines of
-// its tags gone too when they stand alone) and the mark taken off any other element marked
-// for the desktop.
+// lines when it fills them), a <div> or <span> marked for the desktop and with no other
+// attribute unwrapped (the lines of its tags gone too when they stand alone) and the mark
+// taken off any other element marked for the desktop.
 QString DesktopHelp(const QString& html);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "helpexpected.h"
 
+#include "helplesson.h"
 #include "helpnotes.h"
 #include "lab/statustext.h"
 #include "numbers/numbers.h"
@@ -379,6 +380,7 @@ const Expected& HelpKeys() {
         DepthOfFocus(e);
         MoreExercises(e);
         helpnotes::NoteKeys(e);
+        helplesson::LessonKeys(e);
         // ZOOMLENS_HELP_KEYS=1 lists every key with the text the help must quote.
         if (std::getenv("ZOOMLENS_HELP_KEYS"))
             for (const auto& [key, text] : e.text)

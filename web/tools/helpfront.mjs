@@ -34,11 +34,12 @@ function Lines(html, start, end) {
   return alone ? [start, end + 1] : [start, end];
 }
 
-// The elements that only hold what they mark: one kept is unwrapped, its tags taken away.
+// The elements that only hold what they mark: one kept whose mark is its only attribute is
+// unwrapped, its tags taken away.
 const Wrappers = ['div', 'span'];
 
-// The document as `front` shows it: the other front's elements gone, a <div> or <span> of its
-// own unwrapped, and the mark taken off any other element of its own.
+// The document as `front` shows it: the other front's elements gone, a bare <div> or <span> of
+// its own unwrapped, and the mark taken off any other element of its own.
 export function KeepFront(html, front) {
   if (!Fronts.includes(front))
     throw new Error(`no front end "${front}"`);
@@ -54,7 +55,7 @@ export function KeepFront(html, front) {
       const [from, to] = Lines(out, start, close.end);
       out = out.slice(0, from) + out.slice(to);
       marked.lastIndex = from;
-    } else if (Wrappers.includes(tag)) {
+    } else if (Wrappers.includes(tag) && open === `<${tag}${attribute}>`) {
       const [closeFrom, closeTo] = Lines(out, close.start, close.end);
       const [openFrom, openTo] = Lines(out, start, openEnd);
       out = out.slice(0, openFrom) + out.slice(openTo, closeFrom) + out.slice(closeTo);
