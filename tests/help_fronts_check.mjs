@@ -150,8 +150,8 @@ function Language(lang) {
         const file = href.split('?')[0];
         const base = inside ? '' : folder;
         const target = join(base, file).replace(/\\/g, '/');
-        const exists = file === 'index.html' ? target === 'index.html'
-          : target.startsWith('help/') && existsSync(join(sourceDir, target));
+        const exists = target === 'index.html' ||
+          (target.startsWith('help/') && target.endsWith('.hlp') && existsSync(join(sourceDir, target)));
         expect(exists, `${where} links to ${href}, which the site does not hold there`);
       }
       if (name === 'quolt.hlp') {
