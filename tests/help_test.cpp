@@ -1,4 +1,7 @@
-// Every number the help document quotes, recomputed with the optics model.
+// Every number the help documents quote, recomputed with the optics model: the help and the
+// teacher's key to the worksheet (help/key.hlp), in English and, in the same marked places,
+// in German, French and Spanish. The students' worksheet quotes no answer, and every lens
+// system the worksheet and the key hand out as a link opens as they write it out.
 //
 // The help marks what it quotes with a class naming the kind and a key: a status line
 // (class="status st-..."), a value in the text (class="value v-..."), the settings of a run
@@ -8,6 +11,7 @@
 // that is not computed fails, and so does a computed key that the help no longer quotes.
 #include "helpdocument.h"
 #include "helpexpected.h"
+#include "lab/setuplink.h"
 #include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
@@ -23,20 +27,38 @@
 
 namespace {
 
-// ---- The help document ----
+// ---- The help documents ----
+
+const std::vector<std::string> Languages = {"en", "de", "fr", "es"};
+
+// A help document (quolt.hlp, key.hlp, worksheet.hlp) in a language; empty when missing.
+std::string Document(const std::string& language, const std::string& name) {
+    const std::string folder = language == "en" ? "" : language + "/";
+    std::ifstream in(std::string(ZOOMLENS_HELP_DIR) + "/" + folder + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 const std::string& Help() {
-    static const std::string help = [] {
-        std::ifstream in(ZOOMLENS_HELP_FILE, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }();
+    static const std::string help = Document("en", "quolt.hlp");
     return help;
+}
+
+const std::string& Key() {
+    static const std::string key = Document("en", "key.hlp");
+    return key;
+}
+
+// The English documents that quote the program's numbers.
+const std::vector<const std::string*>& Quoting() {
+    static const std::vector<const std::string*> documents = {&Help(), &Key()};
+    return documents;
 }
 
 TEST(help, EveryQuotedKeyIsComputedAndEveryComputedKeyIsQuoted) {
     ASSERT_FALSE(Help().empty()) << "cannot read " << ZOOMLENS_HELP_FILE;
+    ASSERT_FALSE(Key().empty()) << "cannot read the teacher's key";
     const Expected& e = HelpKeys();
     std::set<std::string> computed, quoted;
     for (const auto& [key, text] : e.text)
@@ -47,9 +69,10 @@ TEST(help, EveryQuotedKeyIsComputedAndEveryComputedKeyIsQuoted) {
         computed.insert(key);
     for (const auto& [key, range] : e.ranges)
         computed.insert({key + "-max", key + "-min"});
-    for (const Marked& m : MarkedElements(Help()))
-        if (!m.key.empty())
-            quoted.insert(m.key);
+    for (const std::string* document : Quoting())
+        for (const Marked& m : MarkedElements(*document))
+            if (!m.key.empty())
+                quoted.insert(m.key);
     for (const std::string& key : quoted)
         EXPECT_TRUE(computed.count(key)) << key << " is quoted but not computed";
     for (const std::string& key : computed)
@@ -58,7 +81,8 @@ TEST(help, EveryQuotedKeyIsComputedAndEveryComputedKeyIsQuoted) {
 
 TEST(help, StatusLinesAndValuesAreWhatTheProgramShows) {
     const Expected& e = HelpKeys();
-    for (const Marked& m : MarkedElements(Help())) {
+    for (const std::string* document : Quoting())
+    for (const Marked& m : MarkedElements(*document)) {
         const auto it = e.text.find(m.key);
         if ((m.kind == "status" || m.kind == "value") && it != e.text.end()) {
             EXPECT_EQ(PlainText(m.html), it->second) << m.kind << " " << m.key;
@@ -68,7 +92,8 @@ TEST(help, StatusLinesAndValuesAreWhatTheProgramShows) {
 
 TEST(help, SettingsAndRunTablesAreWhatTheProgramRecords) {
     const Expected& e = HelpKeys();
-    for (const Marked& m : MarkedElements(Help())) {
+    for (const std::string* document : Quoting())
+    for (const Marked& m : MarkedElements(*document)) {
         if (m.kind == "settings" && e.settings.count(m.key)) {
             const Lenses& lenses = e.settings.at(m.key);
             std::vector<std::vector<std::string>> rows;
@@ -107,8 +132,9 @@ TEST(help, SuggestedRangesHoldEveryRecordedPoint) {
 
 TEST(help, NoDecimalNumberOutsideTheMarkedElements) {
     // Outside them only the search's tolerance, 0.5 %, may carry a decimal point.
-    std::string rest = Help();
-    const auto marked = MarkedElements(Help());
+    for (const std::string* document : Quoting()) {
+    std::string rest = *document;
+    const auto marked = MarkedElements(*document);
     for (auto m = marked.rbegin(); m != marked.rend(); ++m)
         rest.erase(m->begin, m->end - m->begin);
     const std::string text = PlainText(rest);
@@ -125,57 +151,129 @@ TEST(help, NoDecimalNumberOutsideTheMarkedElements) {
         EXPECT_EQ(text.substr(begin, end - begin), "0.5") << "an unchecked number in: "
                                                           << text.substr(context, 120);
     }
+    }
+}
+
+// The numbers in a text, decimal commas read as points (771,4 is the English 771.4).
+std::vector<std::string> Numbers(const std::string& text) {
+    std::vector<std::string> found;
+    std::string current;
+    std::string read = text;
+    for (std::size_t i = 1; i + 1 < read.size(); ++i)
+        if (read[i] == ',' && std::isdigit(static_cast<unsigned char>(read[i - 1])) &&
+            std::isdigit(static_cast<unsigned char>(read[i + 1])))
+            read[i] = '.';
+    for (const char c : read + ' ') {
+        if ((c >= '0' && c <= '9') || (c == '.' && !current.empty()) ||
+            (c == '-' && current.empty())) {
+            current += c;
+        } else {
+            while (!current.empty() && (current.back() == '.' || current.back() == '-'))
+                current.pop_back();
+            if (!current.empty())
+                found.push_back(current);
+            current.clear();
+        }
+    }
+    return found;
 }
 
 } // namespace
 
-// The German, French and Spanish help quote the same numbers in the same marked places as
-// the English one, which the tests above check against the program, written with the decimal
-// comma those languages use (771,4 is the English 771.4).
+// The German, French and Spanish help and key quote the same numbers in the same marked
+// places as the English ones, which the tests above check against the program, written with
+// the decimal comma those languages use (771,4 is the English 771.4).
 TEST(help, TranslationsQuoteTheSameNumbers) {
-    const auto numbers = [](const std::string& text) {
-        std::vector<std::string> found;
-        std::string current;
-        std::string read = text;
-        for (std::size_t i = 1; i + 1 < read.size(); ++i)
-            if (read[i] == ',' && std::isdigit(static_cast<unsigned char>(read[i - 1])) &&
-                std::isdigit(static_cast<unsigned char>(read[i + 1])))
-                read[i] = '.';
-        for (const char c : read + ' ') {
-            if ((c >= '0' && c <= '9') || (c == '.' && !current.empty()) ||
-                (c == '-' && current.empty())) {
-                current += c;
-            } else {
-                while (!current.empty() && (current.back() == '.' || current.back() == '-'))
-                    current.pop_back();
-                if (!current.empty())
-                    found.push_back(current);
-                current.clear();
+    for (const char* name : {"quolt.hlp", "key.hlp"}) {
+        const std::vector<Marked> english = MarkedElements(Document("en", name));
+        ASSERT_FALSE(english.empty()) << name;
+        for (const char* language : {"de", "fr", "es"}) {
+            SCOPED_TRACE(std::string(language) + "/" + name);
+            const std::string translated = Document(language, name);
+            ASSERT_FALSE(translated.empty());
+            const std::string plain = PlainText(translated);
+            for (std::size_t i = 1; i + 1 < plain.size(); ++i) {
+                const bool between = plain[i] == '.' && std::isdigit(static_cast<unsigned char>(plain[i - 1])) &&
+                                     std::isdigit(static_cast<unsigned char>(plain[i + 1]));
+                EXPECT_FALSE(between) << "a decimal point in: " << plain.substr(i < 40 ? 0 : i - 40, 80);
+            }
+            const std::vector<Marked> marked = MarkedElements(translated);
+            ASSERT_EQ(marked.size(), english.size());
+            for (size_t i = 0; i < english.size(); ++i) {
+                EXPECT_EQ(marked[i].kind + " " + marked[i].key, english[i].kind + " " + english[i].key);
+                EXPECT_EQ(Numbers(PlainText(marked[i].html)), Numbers(PlainText(english[i].html)))
+                    << english[i].key;
             }
         }
-        return found;
-    };
-    const std::vector<Marked> english = MarkedElements(Help());
-    ASSERT_FALSE(english.empty());
-    for (const char* language : {"de", "fr", "es"}) {
+    }
+}
+
+// The students' worksheet holds no answer: it quotes no value, status line, run or range,
+// and in English no status line the program shows for any of the help's lens systems.
+TEST(help, TheWorksheetQuotesNoAnswers) {
+    for (const std::string& language : Languages) {
         SCOPED_TRACE(language);
-        std::ifstream in(std::string(ZOOMLENS_HELP_DIR) + "/" + language + "/quolt.hlp",
-                         std::ios::binary);
-        ASSERT_TRUE(in) << "no help in " << language;
-        const std::string translated((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
-        const std::string plain = PlainText(translated);
-        for (std::size_t i = 1; i + 1 < plain.size(); ++i) {
-            const bool between = plain[i] == '.' && std::isdigit(static_cast<unsigned char>(plain[i - 1])) &&
-                                 std::isdigit(static_cast<unsigned char>(plain[i + 1]));
-            EXPECT_FALSE(between) << "a decimal point in: " << plain.substr(i < 40 ? 0 : i - 40, 80);
-        }
-        const std::vector<Marked> marked = MarkedElements(translated);
-        ASSERT_EQ(marked.size(), english.size());
-        for (size_t i = 0; i < english.size(); ++i) {
-            EXPECT_EQ(marked[i].kind + " " + marked[i].key, english[i].kind + " " + english[i].key);
-            EXPECT_EQ(numbers(PlainText(marked[i].html)), numbers(PlainText(english[i].html)))
-                << english[i].key;
+        const std::string sheet = Document(language, "worksheet.hlp");
+        ASSERT_FALSE(sheet.empty());
+        for (const Marked& m : MarkedElements(sheet))
+            for (const char* answer : {"value", "status", "run", "settings", "input"})
+                EXPECT_NE(m.kind, answer) << m.key << " in the worksheet";
+        if (language != "en")
+            continue;
+        const std::string plain = PlainText(sheet);
+        for (const auto& [key, text] : HelpKeys().text)
+            if (key.rfind("st-", 0) == 0) {
+                EXPECT_EQ(plain.find(text), std::string::npos) << key << ": " << text;
+            }
+    }
+}
+
+// Every lens system the worksheet and the key hand out (class="setup") is a link to the page
+// in the document's language that the program reads without a problem and can set, written
+// as the program writes it, and its focal lengths and positions are written out beside it.
+TEST(help, TheWorksheetsLinksOpenTheLensSystemsTheyWriteOut) {
+    for (const std::string& language : Languages) {
+        for (const char* name : {"worksheet.hlp", "key.hlp"}) {
+            SCOPED_TRACE(language + "/" + name);
+            const std::string document = Document(language, name);
+            int setups = 0;
+            std::size_t links = 0;
+            for (std::size_t at = document.find("href=\"index.html"); at != std::string::npos;
+                 at = document.find("href=\"index.html", at + 1))
+                ++links;
+            for (const Marked& m : MarkedElements(document)) {
+                if (m.kind != "setup")
+                    continue;
+                ++setups;
+                const std::size_t open = m.html.find("href=\"") + 6;
+                ASSERT_NE(open, std::string::npos + 6) << m.html;
+                std::string href = m.html.substr(open, m.html.find('"', open) - open);
+                for (std::size_t amp; (amp = href.find("&amp;")) != std::string::npos;)
+                    href.replace(amp, 5, "&");
+                const lab::LinkReading reading = lab::ReadLink(href);
+                EXPECT_TRUE(reading.problems.empty()) << href;
+                EXPECT_EQ(reading.setup.language, language) << href;
+                EXPECT_EQ("index.html" + lab::WriteLink(reading.setup), href);
+                lab::Activity activity;
+                EXPECT_TRUE(lab::ApplySetup(activity, reading.setup)) << href;
+                // The values written out: the setup without its link, holding f1 p1 f2 p2 f3 p3
+                // in that order among its numbers.
+                std::string written = m.html;
+                const std::size_t link = written.find("<span class=\"link\"");
+                ASSERT_NE(link, std::string::npos) << m.html;
+                written.erase(link, written.find("</span>", link) + 7 - link);
+                const std::vector<std::string> numbers = Numbers(PlainText(written));
+                std::size_t next = 0;
+                for (int n = 0; n < 3; ++n)
+                    for (const int32_t value : {reading.setup.lenses[n].focal, reading.setup.lenses[n].position}) {
+                        while (next < numbers.size() && numbers[next] != std::to_string(value))
+                            ++next;
+                        EXPECT_LT(next, numbers.size()) << value << " is not written out in " << PlainText(written);
+                        ++next;
+                    }
+            }
+            EXPECT_GE(setups, 4);
+            EXPECT_EQ(links, std::size_t(setups)) << "a link to the page outside a setup";
         }
     }
 }

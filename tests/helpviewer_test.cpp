@@ -1,6 +1,7 @@
 // The help: where the program finds its document, and the viewer that shows it in a type
 // that grows with the zoom, goes back, forward and to the contents, prints, and follows only
 // the links within it.
+#include "platform/desktophelp.h"
 #include "platform/helpviewer.h"
 #include "showactive.h"
 
@@ -10,7 +11,9 @@
 #include <QPushButton>
 #include <QTextTable>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
@@ -73,24 +76,37 @@ void ClickLink(QTextBrowser* browser, const QString& href) {
     ADD_FAILURE() << "no link to " << href.toStdString();
 }
 
-TEST(Help, TheDocumentIsFoundAndLinksOnlyToItself) {
+// The help documents link only to their own places and to each other's, as the desktop shows
+// them: no outside link, no page of the browser edition.
+TEST(Help, TheDocumentIsFoundAndLinksOnlyToTheHelpDocuments) {
     const QString path = platform::FindHelpFile(QStringLiteral("quolt.hlp"));
     ASSERT_FALSE(path.isEmpty());
     EXPECT_TRUE(path.endsWith(QStringLiteral("/quolt.hlp")));
     EXPECT_TRUE(platform::FindHelpFile(QStringLiteral("no-such-help.hlp")).isEmpty());
 
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(file.readAll());
-    QSet<QString> names;
-    for (const auto& m : QRegularExpression(R"re(name="([^"]+)")re").globalMatch(html))
-        names.insert(m.captured(1));
+    const auto read = [](const QString& file) {
+        QFile in(file);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
+        return platform::DesktopHelp(QString::fromUtf8(in.readAll()));
+    };
+    const QDir folder = QFileInfo(path).dir();
     int links = 0;
-    for (const auto& m : QRegularExpression(R"re(href="([^"]*)")re").globalMatch(html)) {
-        const QString href = m.captured(1);
-        ++links;
-        ASSERT_TRUE(href.startsWith('#')) << "outside link " << href.toStdString();
-        EXPECT_TRUE(names.contains(href.mid(1))) << "no anchor for " << href.toStdString();
+    for (const QString& document : {QStringLiteral("quolt.hlp"), QStringLiteral("worksheet.hlp"),
+                                    QStringLiteral("key.hlp")}) {
+        const QString html = read(folder.filePath(document));
+        for (const auto& m : QRegularExpression(R"re(href="([^"]*)")re").globalMatch(html)) {
+            const QString href = m.captured(1);
+            ++links;
+            const qsizetype hash = href.indexOf(QLatin1Char('#'));
+            const QString file = hash < 0 ? href : href.left(hash);
+            ASSERT_TRUE(file.isEmpty() || QRegularExpression(QStringLiteral("^[a-z]+\\.hlp$")).match(file).hasMatch())
+                << document.toStdString() << ": outside link " << href.toStdString();
+            const QString target = file.isEmpty() ? html : read(folder.filePath(file));
+            if (hash >= 0) {
+                EXPECT_TRUE(target.contains(QStringLiteral("name=\"%1\"").arg(href.mid(hash + 1))))
+                    << document.toStdString() << ": no anchor for " << href.toStdString();
+            }
+        }
     }
     EXPECT_GE(links, 8) << "the contents list links to each section";
 }
@@ -312,6 +328,65 @@ TEST(Help, PrintsTheWholeDocumentAndPreviewsFromCtrlPAndThePrintButton) {
         preview->close();
         delete preview;
     }
+}
+
+// A link to a help document beside this one opens it, as the desktop shows it; Back comes back
+// to the place the link was followed from, Forward goes again, and Contents goes to the top
+// of the document first opened.
+TEST(Help, ALinkToAnotherHelpDocumentOpensItAndBackReturns) {
+    LongDocument document;
+    const QString sheet = QStringLiteral(
+        "<html><body><h1><a name=\"top\">Worksheet</a></h1><p>Task A</p>"
+        "<p data-front=\"page\">Only in the page</p><p><a href=\"long.hlp#far\">help</a></p>"
+        "</body></html>");
+    QFile file(document.dir.filePath(QStringLiteral("sheet.hlp")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(sheet.toUtf8());
+    file.close();
+    {
+        QFile help(document.path);
+        ASSERT_TRUE(help.open(QIODevice::Append));
+        help.write("<p><a href=\"sheet.hlp\">The worksheet</a> <a href=\"../sheet.hlp\">elsewhere</a></p>");
+    }
+    auto viewer = OpenViewer(document.path);
+    ASSERT_NE(viewer, nullptr);
+    QTextBrowser* browser = viewer->Browser();
+    QScrollBar* bar = browser->verticalScrollBar();
+    auto* back = viewer->findChild<QPushButton*>(QStringLiteral("helpBack"));
+    auto* forward = viewer->findChild<QPushButton*>(QStringLiteral("helpForward"));
+    auto* contents = viewer->findChild<QPushButton*>(QStringLiteral("helpContents"));
+    ASSERT_TRUE(back && forward && contents);
+    const auto showing = [&](const char* text) { return !browser->document()->find(QString::fromLatin1(text)).isNull(); };
+    // The line at the top of the view.
+    const auto top = [&] { return browser->cursorForPosition(QPoint(0, 0)).block().text(); };
+
+    ClickLink(browser, QStringLiteral("#far"));
+    const int far = bar->value();
+    const QString farTop = top();
+    ASSERT_GT(far, 0);
+    ClickLink(browser, QStringLiteral("../sheet.hlp")); // not beside it: nothing happens
+    EXPECT_EQ(bar->value(), far);
+    EXPECT_TRUE(showing("Filler line 7"));
+    ClickLink(browser, QStringLiteral("sheet.hlp"));
+    EXPECT_TRUE(showing("Task A"));
+    EXPECT_FALSE(showing("Filler line 7"));
+    EXPECT_FALSE(showing("Only in the page"));
+    EXPECT_EQ(bar->value(), 0);
+
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_TRUE(showing("Filler line 7"));
+    EXPECT_EQ(top(), farTop);
+    QTest::mouseClick(forward, Qt::LeftButton);
+    EXPECT_TRUE(showing("Task A"));
+    ClickLink(browser, QStringLiteral("long.hlp#far"));
+    EXPECT_TRUE(showing("Filler line 7"));
+    EXPECT_GT(bar->value(), bar->maximum() / 2);
+    ClickLink(browser, QStringLiteral("sheet.hlp"));
+    QTest::mouseClick(contents, Qt::LeftButton);
+    EXPECT_TRUE(showing("Filler line 7"));
+    EXPECT_EQ(bar->value(), 0);
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_TRUE(showing("Task A"));
 }
 
 } // namespace

@@ -21,6 +21,14 @@ foreach(file
     share/zoomlens/figures/bench-parts@2x.png
     share/zoomlens/figures/de/bench-parts.png
     share/zoomlens/figures/lens3-positions.png
+    share/zoomlens/worksheet.hlp
+    share/zoomlens/de/worksheet.hlp
+    share/zoomlens/fr/worksheet.hlp
+    share/zoomlens/es/worksheet.hlp
+    share/zoomlens/key.hlp
+    share/zoomlens/de/key.hlp
+    share/zoomlens/fr/key.hlp
+    share/zoomlens/es/key.hlp
     share/zoomlens/translations/zoomlens_de.qm
     share/zoomlens/translations/zoomlens_fr.qm
     share/zoomlens/translations/zoomlens_es.qm

@@ -34,6 +34,14 @@ if [ "${2:-}" != "--on-display" ]; then
       usr/share/zoomlens/es/quolt.hlp \
       usr/share/zoomlens/figures/bench-parts.png \
       usr/share/zoomlens/figures/de/bench-parts@2x.png \
+      usr/share/zoomlens/worksheet.hlp \
+      usr/share/zoomlens/de/worksheet.hlp \
+      usr/share/zoomlens/fr/worksheet.hlp \
+      usr/share/zoomlens/es/worksheet.hlp \
+      usr/share/zoomlens/key.hlp \
+      usr/share/zoomlens/de/key.hlp \
+      usr/share/zoomlens/fr/key.hlp \
+      usr/share/zoomlens/es/key.hlp \
       usr/share/zoomlens/translations/zoomlens_de.qm \
       usr/share/zoomlens/translations/zoomlens_fr.qm \
       usr/share/zoomlens/translations/zoomlens_es.qm \

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -208,6 +209,33 @@ TEST_P(Translation, TheStatusLineWritesDecimalCommasAndTheHelpIsInItsLanguage) {
     const QString help = platform::FindHelpFile(QStringLiteral("quolt.hlp"));
     EXPECT_TRUE(help.endsWith(QStringLiteral("/%1/quolt.hlp").arg(QString::fromLatin1(GetParam()))))
         << help.toStdString();
+}
+
+// The help window's buttons each have a letter of their own for Alt, and the help document is
+// titled with the program's description in the same words as the About box.
+TEST_P(Translation, TheHelpWindowsKeysDifferAndItsTitleIsTheProgramsName) {
+    platform::InstallTranslations(QStringLiteral("zoomlens"), QLocale(GetParam()));
+    platform::HelpViewer viewer;
+    std::map<QChar, QString> keys;
+    for (QPushButton* button : viewer.findChildren<QPushButton*>()) {
+        const QString text = button->text();
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        ASSERT_GE(amp, 0) << text.toStdString() << " has no key";
+        const QChar key = text.at(amp + 1).toLower();
+        EXPECT_FALSE(keys.count(key)) << text.toStdString() << " and "
+                                      << keys[key].toStdString() << " share Alt+" << QString(key).toStdString();
+        keys[key] = text;
+    }
+    EXPECT_EQ(keys.size(), 4u);
+
+    QFile file(platform::FindHelpFile(QStringLiteral("quolt.hlp")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(file.readAll());
+    const QString name = QCoreApplication::translate("main", "Ray tracing and zoom lens simulation");
+    const QRegularExpression heading(QStringLiteral("<h1><a name=\"contents\">([^<]*)</a></h1>"));
+    const QRegularExpression title(QStringLiteral("<title>([^<]*) &ndash; [^<]*</title>"));
+    EXPECT_EQ(heading.match(help).captured(1), name);
+    EXPECT_EQ(title.match(help).captured(1), name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Translation, ::testing::Values("de", "fr", "es"),

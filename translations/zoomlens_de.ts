@@ -379,12 +379,12 @@ Lizenziert unter der MIT-Lizenz.</translation>
 <context>
     <name>optics</name>
     <message>
-        <source>Cannot move lens 2 to a make the final image appear in the required position.<byte value="xd"/> It may be that the lens system chosen is ineffective as a zoom lens.<byte value="xd"/> Do you wish to continue with this system?<byte value="xd"/></source>
-        <translation>Linse 3 lässt sich nicht so verschieben, dass das Endbild an der geforderten Position entsteht.<byte value="xd"/> Vielleicht eignet sich das gewählte Linsensystem nicht als Zoomobjektiv.<byte value="xd"/> Möchtest du mit diesem System weitermachen?<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Really change your lens system? Your data is about to be lost for ever!</source>
         <translation>Linsensystem wirklich ändern? Deine Messwerte gehen dann für immer verloren!</translation>
+    </message>
+    <message>
+        <source>Cannot move lens 2 to make the final image appear in the required position.<byte value="xd"/> It may be that the lens system chosen is ineffective as a zoom lens.<byte value="xd"/> Do you wish to continue with this system?<byte value="xd"/></source>
+        <translation>Bei dieser Position von Linse 2 lässt sich das Endbild nicht an die geforderte Position bringen.<byte value="xd"/> Vielleicht eignet sich das gewählte Linsensystem nicht als Zoomobjektiv.<byte value="xd"/> Möchtest du mit diesem System weitermachen?<byte value="xd"/></translation>
     </message>
 </context>
 <context>

@@ -379,12 +379,12 @@ Distribuido bajo la licencia MIT.</translation>
 <context>
     <name>optics</name>
     <message>
-        <source>Cannot move lens 2 to a make the final image appear in the required position.<byte value="xd"/> It may be that the lens system chosen is ineffective as a zoom lens.<byte value="xd"/> Do you wish to continue with this system?<byte value="xd"/></source>
-        <translation>No se puede mover la lente 3 de modo que la imagen final aparezca en la posición requerida.<byte value="xd"/> Puede que el sistema de lentes elegido no sirva como objetivo zoom.<byte value="xd"/> ¿Quieres continuar con este sistema?<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Really change your lens system? Your data is about to be lost for ever!</source>
         <translation>¿Seguro que quieres cambiar el sistema de lentes? ¡Tus datos se perderán para siempre!</translation>
+    </message>
+    <message>
+        <source>Cannot move lens 2 to make the final image appear in the required position.<byte value="xd"/> It may be that the lens system chosen is ineffective as a zoom lens.<byte value="xd"/> Do you wish to continue with this system?<byte value="xd"/></source>
+        <translation>Con la lente 2 en esta posición no se puede llevar la imagen final a la posición requerida.<byte value="xd"/> Puede que el sistema de lentes elegido no sirva como objetivo zoom.<byte value="xd"/> ¿Quieres continuar con este sistema?<byte value="xd"/></translation>
     </message>
 </context>
 <context>

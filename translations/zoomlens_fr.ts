@@ -379,12 +379,12 @@ Distribué sous licence MIT.</translation>
 <context>
     <name>optics</name>
     <message>
-        <source>Cannot move lens 2 to a make the final image appear in the required position.<byte value="xd"/> It may be that the lens system chosen is ineffective as a zoom lens.<byte value="xd"/> Do you wish to continue with this system?<byte value="xd"/></source>
-        <translation>Impossible de déplacer la lentille 3 pour que l&apos;image finale se forme à la position requise.<byte value="xd"/> Le système de lentilles choisi ne convient peut-être pas comme objectif zoom.<byte value="xd"/> Voulez-vous continuer avec ce système&#xa0;?<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>Really change your lens system? Your data is about to be lost for ever!</source>
         <translation>Vraiment changer de système de lentilles&#xa0;? Vos données seront définitivement perdues&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Cannot move lens 2 to make the final image appear in the required position.<byte value="xd"/> It may be that the lens system chosen is ineffective as a zoom lens.<byte value="xd"/> Do you wish to continue with this system?<byte value="xd"/></source>
+        <translation>Avec la lentille 2 à cette position, impossible d&apos;amener l&apos;image finale à la position requise.<byte value="xd"/> Le système de lentilles choisi ne convient peut-être pas comme objectif zoom.<byte value="xd"/> Voulez-vous continuer avec ce système&#xa0;?<byte value="xd"/></translation>
     </message>
 </context>
 <context>
@@ -399,7 +399,7 @@ Distribué sous licence MIT.</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation>&amp;Suivant</translation>
+        <translation>Sui&amp;vant</translation>
     </message>
     <message>
         <source>&amp;Contents</source>

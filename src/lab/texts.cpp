@@ -30,12 +30,12 @@ constexpr ShownText Table[] = {
                         "Cannot do these experiments while the final image is not real!!")),
     ZL_ROW(NoRoom, ZL_TRANSLATE("Experiment", "Cannot do these experiments without room for lens 2 "
                                               "to move in 25 mm steps!!")),
-    // The zoom search's words, the stray "a" of "to a make" and "lens 2" (the lens the student
-    // moved) included; each part ends in CR.
+    // The zoom search's words, naming lens 2 (the lens the student moved); each part ends in
+    // CR.
     ZL_ROW(SearchFailed,
            ZL_TRANSLATE(
                "optics",
-               "Cannot move lens 2 to a make the final image appear in the required position.\r"
+               "Cannot move lens 2 to make the final image appear in the required position.\r"
                " It may be that the lens system chosen is ineffective as a zoom lens.\r"
                " Do you wish to continue with this system?\r")),
     ZL_ROW(ReallyChange,

@@ -10,10 +10,10 @@
 
 namespace optics {
 
-// The warning's words are the program's own and are kept exactly, the stray "a" of
-// "to a make" and "lens 2" (the lens the student moved) included.
+// The warning's words are the program's own and are kept exactly, its line ends (CR) and
+// "lens 2" (the lens the student moved) included.
 const char* const SolveFailedText =
-    "Cannot move lens 2 to a make the final image appear in the required position.\r"
+    "Cannot move lens 2 to make the final image appear in the required position.\r"
     " It may be that the lens system chosen is ineffective as a zoom lens.\r"
     " Do you wish to continue with this system?\r";
 const char* const ReallyChangeText =

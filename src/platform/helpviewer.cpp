@@ -1,5 +1,6 @@
 #include "platform/helpviewer.h"
 
+#include "platform/desktophelp.h"
 #include "platform/fonts.h"
 #include "platform/helpbrowser.h"
 #include "platform/translations.h"
@@ -150,15 +151,46 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void HelpViewer::SetDocument(const QString& html, const QString& folder) {
     html_ = FiguresAsBlocks(html);
-    QStringList folders;
-    if (!folder.isEmpty())
-        folders << folder << QDir::cleanPath(folder + QStringLiteral("/.."));
-    browser_->SetFigureFolders(folders);
+    path_ = home_ = QString();
+    SetFigureFolder(folder);
     back_.clear();
     forward_.clear();
     Lay(windowZoom_ * OwnSteps[ownStep_]);
     ScrollTo(0);
     UpdateButtons();
+}
+
+// The figures a document names are looked for in its own folder, then in the folder above it
+// (a translation, in a folder of its own, shares the English document's figures).
+void HelpViewer::SetFigureFolder(const QString& folder) {
+    QStringList folders;
+    if (!folder.isEmpty())
+        folders << folder << QDir::cleanPath(folder + QStringLiteral("/.."));
+    browser_->SetFigureFolders(folders);
+}
+
+bool HelpViewer::OpenDocument(const QString& path) {
+    if (!Load(path))
+        return false;
+    home_ = path_;
+    back_.clear();
+    forward_.clear();
+    ScrollTo(0);
+    UpdateButtons();
+    return true;
+}
+
+bool HelpViewer::Load(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    html_ = FiguresAsBlocks(DesktopHelp(QString::fromUtf8(file.readAll())));
+    path_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    SetFigureFolder(QFileInfo(path_).absolutePath());
+    // Laid out afresh at the top, not at the place the last document had there.
+    browser_->clear();
+    Lay(windowZoom_ * OwnSteps[ownStep_]);
+    return true;
 }
 
 void HelpViewer::SetWindowZoom(double zoom) {
@@ -199,20 +231,37 @@ void HelpViewer::Lay(double scale) {
 }
 
 void HelpViewer::FollowLink(const QUrl& url) {
-    if (!url.scheme().isEmpty() || !url.host().isEmpty() || !url.path().isEmpty() ||
-        !url.hasFragment() || url.fragment().isEmpty())
+    if (!url.scheme().isEmpty() || !url.host().isEmpty())
         return;
-    back_.push_back(TopPlace());
+    const QString name = url.path();
+    if (name.isEmpty()) {
+        if (!url.hasFragment() || url.fragment().isEmpty())
+            return;
+        back_.push_back({path_, TopPlace()});
+        forward_.clear();
+        browser_->scrollToAnchor(url.fragment());
+        UpdateButtons();
+        return;
+    }
+    // Another help document, in the same folder as this one (each language has its own).
+    if (path_.isEmpty() || !name.endsWith(QLatin1String(".hlp")) || name.contains(QLatin1Char('/')))
+        return;
+    const Place from{path_, TopPlace()};
+    if (!Load(QFileInfo(path_).dir().filePath(name)))
+        return;
+    back_.push_back(from);
     forward_.clear();
-    browser_->scrollToAnchor(url.fragment());
+    ScrollTo(0);
+    if (!url.fragment().isEmpty())
+        browser_->scrollToAnchor(url.fragment());
     UpdateButtons();
 }
 
 void HelpViewer::Back() {
     if (back_.empty())
         return;
-    forward_.push_back(TopPlace());
-    ScrollTo(back_.back());
+    forward_.push_back({path_, TopPlace()});
+    GoTo(back_.back());
     back_.pop_back();
     UpdateButtons();
 }
@@ -220,21 +269,27 @@ void HelpViewer::Back() {
 void HelpViewer::Forward() {
     if (forward_.empty())
         return;
-    back_.push_back(TopPlace());
-    ScrollTo(forward_.back());
+    back_.push_back({path_, TopPlace()});
+    GoTo(forward_.back());
     forward_.pop_back();
     UpdateButtons();
 }
 
 void HelpViewer::GoToContents() {
-    Visit(0);
+    Visit({home_, 0});
 }
 
-void HelpViewer::Visit(int place) {
-    back_.push_back(TopPlace());
+void HelpViewer::Visit(const Place& place) {
+    back_.push_back({path_, TopPlace()});
     forward_.clear();
-    ScrollTo(place);
+    GoTo(place);
     UpdateButtons();
+}
+
+void HelpViewer::GoTo(const Place& place) {
+    if (place.path != path_ && !Load(place.path))
+        return;
+    ScrollTo(place.at);
 }
 
 int HelpViewer::TopPlace() const {
@@ -313,7 +368,7 @@ bool ShowHelpViewer(QWidget* parent, const QString& path) {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
-    const QString html = QString::fromUtf8(file.readAll());
+    file.close();
 
     if (!viewer) {
         // One viewer for the whole program; it lives until its parent goes (or, without a
@@ -325,7 +380,8 @@ bool ShowHelpViewer(QWidget* parent, const QString& path) {
             size = size.boundedTo(screen->availableGeometry().size() * 0.9);
         viewer->resize(size);
     }
-    viewer->SetDocument(html, QFileInfo(path).absolutePath());
+    if (!viewer->OpenDocument(path))
+        return false;
     // The desktop adds the program's name after a window's own title, so the document's
     // title, which names the program too, would say it twice.
     viewer->setWindowTitle(HelpViewer::tr("Help"));

@@ -1,7 +1,7 @@
 // The in-program help viewer: shows a help document (HTML text) at its contents, in a type
 // large enough to read and to project, with its figures, and Back, Forward, Contents and
-// Print. It follows links inside the document only; it never opens outside links or other
-// programs.
+// Print. It follows links inside the document and to the help documents beside it (the
+// worksheet and the teacher's key); it never opens outside links or other programs.
 #pragma once
 
 #include "platform/helpbrowser.h"
@@ -29,6 +29,10 @@ public:
     // names are looked for in `folder`, the document's own folder, then in the folder above
     // it (a translation, in a folder of its own, shares the English document's figures).
     void SetDocument(const QString& html, const QString& folder = QString());
+    // Shows the help document in the file, as the desktop shows it (platform::DesktopHelp),
+    // at the top, with its figures; its links to the documents beside it are followed. Back
+    // and Forward start afresh. False, with nothing changed, when the file cannot be read.
+    bool OpenDocument(const QString& path);
 
     // The window's zoom (the main window's View menu) and the help's own steps (Ctrl++ and
     // Ctrl+- in the help) multiply; the text is laid out again at the new size, and the
@@ -38,7 +42,8 @@ public:
     void ZoomOut();
     int BodyPixelSize() const;
 
-    // Places visited through links, the contents button and the history buttons.
+    // Places visited through links, the contents button (the top of the document first
+    // shown) and the history buttons.
     void Back();
     void Forward();
     void GoToContents();
@@ -51,11 +56,21 @@ public:
     QTextBrowser* Browser() const { return browser_; }
 
 private:
+    // A place in a document: the file (empty for HTML given as it is) and the character
+    // position at the top of the view.
+    struct Place {
+        QString path;
+        int at;
+    };
+
     void FollowLink(const QUrl& url);
+    bool Load(const QString& path);
     void Lay(double scale);
     int TopPlace() const;
     void ScrollTo(int place);
-    void Visit(int place);
+    void SetFigureFolder(const QString& folder);
+    void Visit(const Place& place);
+    void GoTo(const Place& place);
     void UpdateButtons();
 
     HelpBrowser* browser_;
@@ -64,10 +79,10 @@ private:
     QPushButton* contentsButton_;
     QPushButton* printButton_;
     QString html_;
+    QString path_, home_; // the file shown and the one first shown
     double windowZoom_ = 1;
     int ownStep_ = 1; // index into the help's own steps, 1 = 100 %
-    // Places in the document (character positions at the top of the view).
-    std::vector<int> back_, forward_;
+    std::vector<Place> back_, forward_;
 };
 
 // Looks for the help document `name` in the program's language (a folder named for the

@@ -15,7 +15,7 @@ inline const QString kNoRoom =
 // The zoom search found no place for lens 3 (Yes keeps the lens system), and the question
 // that follows No (Yes enters the zoom page afresh).
 inline const QString kSearchFailed =
-    QStringLiteral("Cannot move lens 2 to a make the final image appear in the required position.\r"
+    QStringLiteral("Cannot move lens 2 to make the final image appear in the required position.\r"
                    " It may be that the lens system chosen is ineffective as a zoom lens.\r"
                    " Do you wish to continue with this system?\r");
 inline const QString kReallyChange =

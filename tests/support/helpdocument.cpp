@@ -6,7 +6,13 @@
 #include <string_view>
 #include <utility>
 
-std::string PlainText(const std::string& html) {
+std::string PlainText(const std::string& source) {
+    // A style sheet is no text of the document.
+    std::string html = source;
+    for (std::size_t at; (at = html.find("<style")) != std::string::npos;) {
+        const std::size_t end = html.find("</style>", at);
+        html.erase(at, end == std::string::npos ? std::string::npos : end + 8 - at);
+    }
     const std::pair<std::string_view, std::string_view> entities[] = {
         {"&minus;", "-"}, {"&nbsp;", " "}, {"&ndash;", "-"}, {"&times;", "x"},
         {"&ge;", ">="},   {"&gt;", ">"},   {"&lt;", "<"},    {"&amp;", "&"}};

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// Text without tags, entities decoded, white space collapsed.
+// Text without tags and style sheets, entities decoded, white space collapsed.
 std::string PlainText(const std::string& html);
 
 // One marked element: `class="kind key"` on a tag, its content up to the closing tag.

@@ -1,6 +1,7 @@
 #include "helpexpected.h"
 #include "statustext.h"
 
+#include "helplesson.h"
 #include "helpnotes.h"
 #include "statustext.h"
 #include "numbers/numbers.h"
@@ -380,6 +381,7 @@ const Expected& HelpKeys() {
         DepthOfFocus(e);
         MoreExercises(e);
         helpnotes::NoteKeys(e);
+        helplesson::LessonKeys(e);
         // ZOOMLENS_HELP_KEYS=1 lists every key with the text the help must quote.
         if (std::getenv("ZOOMLENS_HELP_KEYS"))
             for (const auto& [key, text] : e.text)

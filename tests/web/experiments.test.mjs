@@ -34,7 +34,7 @@ for (const run of experimentRuns()) {
 
 // With lens 3 at 1000 mm the search at Start cannot bring the image back: it warns, and each
 // answer leaves lens 3 where the search stopped; only "No, then Yes" leaves the experiment.
-const searchFailed = 'Cannot move lens 2 to a make the final image appear in the required position.';
+const searchFailed = 'Cannot move lens 2 to make the final image appear in the required position.';
 const reallyChange = 'Really change your lens system? Your data is about to be lost for ever!';
 const answers = [
   { name: 'Yes keeps the system', replies: ['Yes'], texts: [searchFailed], running: true },
