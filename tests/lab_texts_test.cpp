@@ -3,7 +3,7 @@
 // are filled in as the front ends fill them.
 #include "lab/question.h"
 #include "lab/texts.h"
-#include "optics/solve.h"
+#include "solvehost.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +79,8 @@ TEST(ShownTexts, QuestionsTakeTheirWordsFromTheTable) {
          "Cannot do these experiments while the final image is not real!!"},
         {Text::NoRoom, TextName::NoRoom,
          "Cannot do these experiments without room for lens 2 to move in 25 mm steps!!"},
-        {Text::SearchFailed, TextName::SearchFailed, optics::SolveFailedText},
-        {Text::ReallyChange, TextName::ReallyChange, optics::ReallyChangeText},
+        {Text::SearchFailed, TextName::SearchFailed, SolveFailedText},
+        {Text::ReallyChange, TextName::ReallyChange, ReallyChangeText},
         {Text::RangeInvalid, TextName::RangeInvalid, "Invalid numbers entered!"},
         {Text::RangeNotAbove, TextName::RangeNotAbove,
          "The maximum must be greater than the minimum!"},

@@ -236,8 +236,8 @@ TEST(SolveLens3, MoveLimitIs300) {
 }
 
 TEST(SolveLens3, FailureDialogs) {
-    const std::string failed = optics::SolveFailedText;
-    const std::string reallyChange = optics::ReallyChangeText;
+    const std::string failed = SolveFailedText;
+    const std::string reallyChange = ReallyChangeText;
     const struct {
         const char* name;
         std::deque<bool> answers;
@@ -278,7 +278,7 @@ TEST(SolveLens3, LosingTheFinalImageEndsTheSearchAsFailed) {
     host.answers = {true};
     EXPECT_FALSE(SolveLens3(state, host));
     EXPECT_EQ(host.writes, (std::vector<int32_t>{1001, 1002, 1003}));
-    EXPECT_EQ(host.shown, std::vector<std::string>{optics::SolveFailedText});
+    EXPECT_EQ(host.shown, std::vector<std::string>{SolveFailedText});
     EXPECT_EQ(state.lens3Position, 1003.0);
     EXPECT_FALSE(state.solving);
 }

@@ -10,15 +10,6 @@
 
 namespace optics {
 
-// The warning's words are the program's own and are kept exactly, its line ends (CR) and
-// "lens 2" (the lens the student moved) included.
-const char* const SolveFailedText =
-    "Cannot move lens 2 to make the final image appear in the required position.\r"
-    " It may be that the lens system chosen is ineffective as a zoom lens.\r"
-    " Do you wish to continue with this system?\r";
-const char* const ReallyChangeText =
-    "Really change your lens system? Your data is about to be lost for ever!";
-
 namespace {
 
 constexpr double Tolerance = 0.005;

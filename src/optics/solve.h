@@ -9,9 +9,6 @@
 
 namespace optics {
 
-extern const char* const SolveFailedText;  // the three-part warning, each part ending in CR
-extern const char* const ReallyChangeText; // "Really change your lens system? ..."
-
 constexpr int MaxSolveMoves = 300;
 
 // The search one move at a time, for a host that shows every move (the activity's core):

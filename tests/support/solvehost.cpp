@@ -2,13 +2,20 @@
 
 #include "optics/solve.h"
 
+const char* const SolveFailedText =
+    "Cannot move lens 2 to make the final image appear in the required position.\r"
+    " It may be that the lens system chosen is ineffective as a zoom lens.\r"
+    " Do you wish to continue with this system?\r";
+const char* const ReallyChangeText =
+    "Really change your lens system? Your data is about to be lost for ever!";
+
 namespace {
 
 // Offers to keep the lens system or to start the zoom page afresh.
 void ReportFailure(SolveHost& host) {
-    if (host.AskKeepSystem(optics::SolveFailedText))
+    if (host.AskKeepSystem(SolveFailedText))
         return;
-    if (host.AskReallyChange(optics::ReallyChangeText))
+    if (host.AskReallyChange(ReallyChangeText))
         host.RestartZoomPage();
 }
 

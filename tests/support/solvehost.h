@@ -8,6 +8,11 @@
 #include <cstdint>
 #include <string>
 
+// The failure's questions in English, as the activity's table of texts words them: the
+// three-part warning (each part ending in CR) and the question after No.
+extern const char* const SolveFailedText;
+extern const char* const ReallyChangeText;
+
 class SolveHost {
 public:
     // Lens 3's position as a whole number of millimetres.
@@ -20,9 +25,9 @@ public:
     virtual void MoveLens3(int32_t value) = 0;
     // A move that kept a real final image, to be shown at once.
     virtual void ShowMove() = 0;
-    // After a failed search, with optics::SolveFailedText: true keeps the lens system.
+    // After a failed search, with SolveFailedText: true keeps the lens system.
     virtual bool AskKeepSystem(const std::string& text) = 0;
-    // When it is not kept, with optics::ReallyChangeText: true gives it up.
+    // When it is not kept, with ReallyChangeText: true gives it up.
     virtual bool AskReallyChange(const std::string& text) = 0;
     // Starts the zoom page afresh (which ends the experiment).
     virtual void RestartZoomPage() = 0;
