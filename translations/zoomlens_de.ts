@@ -82,7 +82,7 @@
     <name>IntroductionPage</name>
     <message>
         <source>This program has been designed to allow you to familiarise yourself with how a zoom lens works. The program is broken down into four parts each accessible via the tabs at the top of this panel.</source>
-        <translation>Mit diesem Programm kannst du dich damit vertraut machen, wie ein Zoomobjektiv funktioniert. Es besteht aus vier Teilen, die du über die Registerkarten oben in diesem Fenster erreichst.</translation>
+        <translation>Mit diesem Programm lernst du, wie ein Zoomobjektiv funktioniert. Es besteht aus vier Teilen, die du über die Registerkarten oben in diesem Fenster erreichst.</translation>
     </message>
     <message>
         <source>The three interactive sections of this program allow you to experiment with ray tracing in a system of up to three lenses, and to investigate the operation of varifocal and zoom lens systems.</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>Lenses may be moved by dragging. For fine control use the buttons provided. The lens focal lengths can be altered using the buttons provided or by typing in values.</source>
-        <translation>Die Linsen lassen sich mit der Maus verschieben. Zum Feineinstellen nutze die Pfeilknöpfe. Die Brennweiten kannst du mit den Pfeilknöpfen ändern oder als Zahl eintippen.</translation>
+        <translation>Die Linsen lassen sich mit der Maus verschieben. Zur Feineinstellung nutze die Pfeilknöpfe. Die Brennweiten kannst du mit den Pfeilknöpfen ändern oder als Zahl eintippen.</translation>
     </message>
     <message>
         <source>Click to change the vertical range</source>
@@ -354,7 +354,7 @@ Lizenziert unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>Firstly, set the positions and focal lengths of the lens system to your required values. Having done this you should vary the position of lens 2 from near lens 1 to near lens 3. </source>
-        <translation>Stelle zuerst Positionen und Brennweiten des Linsensystems auf die gewünschten Werte ein. Verschiebe dann Linse 2 von dicht bei Linse 1 bis dicht vor Linse 3. </translation>
+        <translation>Stelle zuerst Positionen und Brennweiten der Linsen wie gewünscht ein. Verschiebe dann Linse 2 aus der Nähe von Linse 1 bis kurz vor Linse 3. </translation>
     </message>
     <message>
         <source>&amp;Start</source>

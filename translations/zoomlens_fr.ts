@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>The varifocal lens works by varying the position of the middle of three lenses. You can investigate the effect that the movement of the central lens has on the image position and magnification.</source>
-        <translation>L&apos;objectif varifocal fonctionne en faisant varier la position de la lentille centrale parmi trois. Vous pouvez étudier l&apos;effet du déplacement de la lentille centrale sur la position de l&apos;image et le grandissement.</translation>
+        <translation>L&apos;objectif varifocal fonctionne en faisant varier la position de la lentille du milieu parmi trois. Vous pouvez étudier l&apos;effet du déplacement de la lentille du milieu sur la position de l&apos;image et le grandissement.</translation>
     </message>
     <message>
         <source>Zoom lens</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The zoom lens also works by varying the position of the central lens. However, the third lens moves to compensate and to maintain a constant distance between the object and the image. Investigate how the image</source>
-        <translation>L&apos;objectif zoom fonctionne lui aussi en faisant varier la position de la lentille centrale. Mais la troisième lentille se déplace pour compenser et garder constante la distance entre l&apos;objet et l&apos;image.</translation>
+        <translation>L&apos;objectif zoom fonctionne lui aussi en faisant varier la position de la lentille du milieu. Mais la troisième lentille se déplace pour compenser et garder constante la distance entre l&apos;objet et l&apos;image.</translation>
     </message>
     <message>
         <source>magnification and the position of lens three changes as lens 2 is moved, while the object to image distance is kept constant.</source>
@@ -354,7 +354,7 @@ Distribué sous licence MIT.</translation>
     </message>
     <message>
         <source>Firstly, set the positions and focal lengths of the lens system to your required values. Having done this you should vary the position of lens 2 from near lens 1 to near lens 3. </source>
-        <translation>Réglez d&apos;abord les positions et les distances focales des lentilles aux valeurs souhaitées. Déplacez ensuite la lentille 2 de tout près de la lentille 1 à tout près de la lentille 3. </translation>
+        <translation>Réglez d&apos;abord les positions et les distances focales des lentilles aux valeurs souhaitées. Déplacez ensuite la lentille 2 depuis le voisinage de la lentille 1 jusqu&apos;à celui de la lentille 3. </translation>
     </message>
     <message>
         <source>&amp;Start</source>
