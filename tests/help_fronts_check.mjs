@@ -18,7 +18,7 @@ if (!what) {
   process.exit(2);
 }
 const tool = join(sourceDir, 'web/tools/helpfront.mjs');
-const { KeepFront, Relink } = await import(pathToFileURL(tool).href);
+const { keepFront, relink } = await import(pathToFileURL(tool).href);
 const problems = [];
 let checks = 0;
 const expect = (ok, message) => {
@@ -30,13 +30,13 @@ const expect = (ok, message) => {
 // The help documents of each language, and whether the page shows each inside itself.
 const Documents = [['quolt.hlp', true], ['worksheet.hlp', false], ['key.hlp', false]];
 
-function Table() {
+function readTable() {
   const unescape = (s) => s.replace(/\\(.)/g, (_, c) => (c === 'n' ? '\n' : c));
   const lines = readFileSync(join(sourceDir, 'tests/shared/help_fronts.tsv'), 'utf8').split('\n');
   for (const line of lines.filter((l) => l && !l.startsWith('#'))) {
     const [name, source, desktop, page] = line.split('\t');
-    expect(KeepFront(unescape(source), 'desktop') === unescape(desktop), `${name}: the desktop's part`);
-    expect(KeepFront(unescape(source), 'page') === unescape(page), `${name}: the page's part`);
+    expect(keepFront(unescape(source), 'desktop') === unescape(desktop), `${name}: the desktop's part`);
+    expect(keepFront(unescape(source), 'page') === unescape(page), `${name}: the page's part`);
   }
   const links = [
     // link, the document's folder, shown inside the page, what the page reads
@@ -50,12 +50,12 @@ function Table() {
     ['https://example.org/a.hlp', 'help/', true, 'https://example.org/a.hlp'],
   ];
   for (const [href, place, inside, read] of links) {
-    const out = Relink(`<a href="${href}">x</a>`, place, inside);
+    const out = relink(`<a href="${href}">x</a>`, place, inside);
     expect(out === `<a href="${read}">x</a>`, `${href} in ${place}${inside ? ' inside the page' : ''}: ${out}`);
   }
   let thrown = false;
   try {
-    KeepFront('<div data-front="page"><p>never closed</p>', 'page');
+    keepFront('<div data-front="page"><p>never closed</p>', 'page');
   } catch {
     thrown = true;
   }
@@ -72,7 +72,7 @@ const decode = (xml) => xml
 
 // "context|source" to its words in `lang` (English: the source itself), as a caption reads:
 // without the key's ampersand and the dots of a command that opens a window.
-function Catalogue(lang) {
+function catalogueOf(lang) {
   const ts = readFileSync(join(sourceDir, `translations/zoomlens_${lang === 'en' ? 'de' : lang}.ts`), 'utf8');
   const words = new Map();
   for (const [, body] of ts.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
@@ -114,8 +114,8 @@ const quoted = (s) => s.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 // `word` standing on its own in `text`.
 const has = (text, word) => new RegExp(`(?<!\\p{L})${quoted(word)}(?!\\p{L})`, 'u').test(text);
 
-function Language(lang) {
-  const tr = Catalogue(lang);
+function checkLanguage(lang) {
+  const tr = catalogueOf(lang);
   const words = Words[lang];
   const folder = lang === 'en' ? 'help/' : `help/${lang}/`;
   const work = mkdtempSync(join(tmpdir(), 'help-fronts-'));
@@ -162,7 +162,7 @@ function Language(lang) {
         expect(has(text, words.finger), `${where} never speaks of dragging with a finger`);
       }
 
-      const desktop = KeepFront(readFileSync(source, 'utf8'), 'desktop');
+      const desktop = keepFront(readFileSync(source, 'utf8'), 'desktop');
       for (const command of ['web|Download', 'web|Language'].map(tr))
         expect(!desktop.includes(`<b>${command}</b>`), `${folder}${name} on the desktop names the page's ${command}`);
       expect(!has(plain(desktop), words.finger), `${folder}${name} on the desktop speaks of a finger`);
@@ -173,9 +173,9 @@ function Language(lang) {
 }
 
 if (what === 'table')
-  Table();
+  readTable();
 else if (what in Words)
-  Language(what);
+  checkLanguage(what);
 else
   throw new Error(`no language "${what}"`);
 for (const problem of problems)

@@ -16,7 +16,7 @@ export const Fronts = ['desktop', 'page'];
 const marked = /<([a-z][a-z0-9]*)\b[^>]*?( data-front="([a-z]+)")[^>]*>/g;
 
 // Where the element whose start tag ends at `from` closes: the end of its closing tag.
-function CloseOf(html, tag, from) {
+function closeOf(html, tag, from) {
   const tags = new RegExp(`<(/?)${tag}(?=[\\s>])[^>]*>`, 'g');
   tags.lastIndex = from;
   let depth = 1;
@@ -29,7 +29,7 @@ function CloseOf(html, tag, from) {
 }
 
 // [start, end) widened to its whole lines when it fills them: the line break after it goes too.
-function Lines(html, start, end) {
+function linesOf(html, start, end) {
   const alone = (start === 0 || html[start - 1] === '\n') && html[end] === '\n';
   return alone ? [start, end + 1] : [start, end];
 }
@@ -40,7 +40,7 @@ const Wrappers = ['div', 'span'];
 
 // The document as `front` shows it: the other front's elements gone, a bare <div> or <span> of
 // its own unwrapped, and the mark taken off any other element of its own.
-export function KeepFront(html, front) {
+export function keepFront(html, front) {
   if (!Fronts.includes(front))
     throw new Error(`no front end "${front}"`);
   let out = html;
@@ -50,14 +50,14 @@ export function KeepFront(html, front) {
     if (!Fronts.includes(which))
       throw new Error(`data-front="${which}" names no front end`);
     const start = m.index, openEnd = start + open.length;
-    const close = CloseOf(out, tag, openEnd);
+    const close = closeOf(out, tag, openEnd);
     if (which !== front) {
-      const [from, to] = Lines(out, start, close.end);
+      const [from, to] = linesOf(out, start, close.end);
       out = out.slice(0, from) + out.slice(to);
       marked.lastIndex = from;
     } else if (Wrappers.includes(tag) && open === `<${tag}${attribute}>`) {
-      const [closeFrom, closeTo] = Lines(out, close.start, close.end);
-      const [openFrom, openTo] = Lines(out, start, openEnd);
+      const [closeFrom, closeTo] = linesOf(out, close.start, close.end);
+      const [openFrom, openTo] = linesOf(out, start, openEnd);
       out = out.slice(0, openFrom) + out.slice(openTo, closeFrom) + out.slice(closeTo);
       marked.lastIndex = openFrom;
     } else {
@@ -73,7 +73,7 @@ export function KeepFront(html, front) {
 // page reads them. In the source a link to another help document is relative to the
 // document's folder and a link to the page (index.html?...) relative to the page. Inside the
 // page, links resolve from the page's address; on its own, from the document's.
-export function Relink(html, place, insidePage) {
+export function relink(html, place, insidePage) {
   const up = place.split('/').filter(Boolean).map(() => '../').join('');
   return html.replace(/ href="([^"#][^"]*)"/g, (whole, href) => {
     if (/^[a-z][a-z0-9+.-]*:/i.test(href) || href.startsWith('/'))
@@ -87,7 +87,7 @@ export function Relink(html, place, insidePage) {
   });
 }
 
-function Main(args) {
+function main(args) {
   const options = { front: null, place: '', insidePage: false };
   const files = [];
   for (let i = 0; i < args.length; ++i) {
@@ -100,12 +100,12 @@ function Main(args) {
     console.error('usage: node helpfront.mjs --front desktop|page [--inside-page] [--place help/de/] <in> <out>');
     process.exit(2);
   }
-  let html = KeepFront(readFileSync(files[0], 'utf8'), options.front);
+  let html = keepFront(readFileSync(files[0], 'utf8'), options.front);
   if (options.front === 'page')
-    html = Relink(html, options.place, options.insidePage);
+    html = relink(html, options.place, options.insidePage);
   mkdirSync(dirname(files[1]), { recursive: true });
   writeFileSync(files[1], html);
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url))
-  Main(process.argv.slice(2));
+  main(process.argv.slice(2));
