@@ -5,6 +5,8 @@
 //  - drawn a second time in not-xor mode, it gives the picture back bit for bit.
 #include "platform/canvas.h"
 
+#include "require.h"
+
 #include <QGuiApplication>
 #include <QImage>
 
@@ -16,14 +18,6 @@
 #include <memory>
 #include <vector>
 
-// A failed check names itself and aborts, which libFuzzer reports as a crash.
-#define Require(condition)                                                                         \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);     \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (0)
 
 namespace {
 

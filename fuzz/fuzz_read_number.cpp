@@ -3,6 +3,8 @@
 // significant digits.
 #include "numbers/numbers.h"
 
+#include "require.h"
+
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -11,14 +13,6 @@
 #include <cstring>
 #include <string_view>
 
-// A failed check names itself and aborts, which libFuzzer reports as a crash.
-#define Require(condition)                                                                         \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);     \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (0)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)

@@ -4,11 +4,12 @@
 // and the status text must agree with the state, and the picture must hold exactly that trace:
 // pixel for pixel what a fresh picture shows with it alone.
 #include "draw/buffersurface.h"
-#include "statustext.h"
 #include "numbers/numbers.h"
 #include "optics/bench.h"
 #include "pictures/benchview.h"
 #include "statustext.h"
+
+#include "require.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -19,14 +20,6 @@
 #include <cstring>
 #include <string>
 
-// A failed check names itself and aborts, which libFuzzer reports as a crash.
-#define Require(condition)                                                                         \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);     \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (0)
 
 namespace {
 

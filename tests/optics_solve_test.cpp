@@ -3,7 +3,6 @@
 #include "statustext.h"
 #include "optics/solve.h"
 #include "solvehost.h"
-#include "statustext.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 #include "statustext.h"
 #include "optics/bench.h"
 #include "numbers/numbers.h"
-#include "statustext.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 
 #include "helplesson.h"
 #include "helpnotes.h"
-#include "statustext.h"
 #include "numbers/numbers.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "labsession.h"
 #include "statustext.h"
 
-#include "statustext.h"
 #include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
