@@ -1,7 +1,7 @@
 // The activity as any front end shows it, without Qt: the bench picture brought up to date
 // piece by piece ends exactly as a picture drawn afresh for the same state, the graphs gain
-// their markers as a fresh plot has them, a press picks the lenses within reach, and the
-// status line's terms come from the final image.
+// their markers as a fresh plot has them, a press picks the lenses within reach (a finger the
+// nearest), and the status line's terms come from the final image.
 #include "pictures/benchpicture.h"
 #include "pictures/graphpictures.h"
 #include "pictures/statusline.h"
@@ -128,6 +128,47 @@ TEST(ActivityPictures, APressPicksTheLensesWithinReach) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(b.picture.LensesUnder(a, c.x, c.reach), c.under) << c.x << " " << c.reach;
+}
+
+// A finger picks one lens: the nearest within its reach whose position can move; of two as
+// near, the lower-numbered.
+TEST(ActivityPictures, AFingerPicksTheNearestMovableLensWithinReach) {
+    lab::Activity onBench;
+    Do(onBench, [](lab::Activity& x) {
+        x.EnterPage(Page::RayTracing);
+        x.SetValue({1, Field::Position}, 800);
+    });
+    lab::Activity running;
+    Do(running, [](lab::Activity& x) {
+        x.EnterPage(Page::Varifocal);
+        x.Start();
+    });
+    ASSERT_EQ(running.CurrentPhase(), lab::Phase::Running);
+    BenchPictures b;
+    const int x1 = b.picture.View().BenchX(800), x2 = b.picture.View().BenchX(900);
+    const int middle = (x1 + x2) / 2;
+    ASSERT_EQ((x2 - x1) % 2, 0) << "a column as near to both glyphs";
+    const int lens1 = b.picture.View().BenchX(running.Lens().Position(1).Value());
+    const int lens2 = b.picture.View().BenchX(running.Lens().Position(2).Value());
+    const struct {
+        const char* name;
+        const lab::Activity* activity;
+        int x;
+        int reach;
+        std::array<bool, 3> picked;
+    } cases[] = {
+        {"on lens 2", &onBench, x2, 20, {false, true, false}},
+        {"beside lens 2, both in reach", &onBench, x2 - 3, 40, {false, true, false}},
+        {"beside lens 1, both in reach", &onBench, x1 + 3, 40, {true, false, false}},
+        {"just nearer lens 2", &onBench, middle + 1, 40, {false, true, false}},
+        {"as near to both", &onBench, middle, 40, {true, false, false}},
+        {"at the edge of reach", &onBench, x2 + 20, 20, {false, true, false}},
+        {"out of reach", &onBench, x2 + 21, 20, {false, false, false}},
+        {"lens 1 fixed in an experiment: lens 2", &running, lens1, lens2 - lens1, {false, true, false}},
+        {"only a fixed lens in reach", &running, lens1, 5, {false, false, false}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(b.picture.NearestLens(*c.activity, c.x, c.reach), c.picked) << c.name;
 }
 
 TEST(ActivityPictures, TheStatusLinesTermsComeFromTheFinalImage) {

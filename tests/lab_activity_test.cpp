@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -422,6 +423,51 @@ TEST(Mend, Lens2StaysOnItsGridWhenDraggedDuringAnExperiment) {
     EXPECT_EQ(lab::GridNearest(913), 925);
     EXPECT_EQ(lab::GridNearest(-12), 0);
     EXPECT_EQ(lab::GridNearest(-13), -25);
+}
+
+// Home and End step by the largest counts there are, the page keys by ten: every count is
+// clamped into the limits and, during an experiment, lands on lens 2's grid.
+TEST(Keys, AnyCountOfStepsStaysWithinTheLimitsAndOnTheGrid) {
+    constexpr int Home = std::numeric_limits<int>::min();
+    constexpr int End = std::numeric_limits<int>::max();
+    const struct {
+        const char* name;
+        Page page;
+        bool started;
+        lab::Control control;
+        int steps;
+        int32_t value;
+    } cases[] = {
+        {"focal length, Home", Page::RayTracing, false, {1, Field::Focal}, Home, -2000},
+        {"focal length, End", Page::RayTracing, false, {1, Field::Focal}, End, 2000},
+        {"focal length, ten up", Page::RayTracing, false, {1, Field::Focal}, 10, 700},
+        {"focal length, ten down", Page::RayTracing, false, {3, Field::Focal}, -10, -300},
+        {"position, Home", Page::RayTracing, false, {2, Field::Position}, Home, 475},
+        {"position, End", Page::RayTracing, false, {2, Field::Position}, End, 1125},
+        {"position, ten down", Page::RayTracing, false, {2, Field::Position}, -10, 890},
+        {"lens 3's position, End", Page::RayTracing, false, {3, Field::Position}, End, 2000},
+        {"experiment, lens 2 Home", Page::Varifocal, true, {2, Field::Position}, Home, 475},
+        {"experiment, lens 2 End", Page::Varifocal, true, {2, Field::Position}, End, 1125},
+        {"experiment, lens 2 ten down", Page::Varifocal, true, {2, Field::Position}, -10, 650},
+        {"experiment, lens 2 ten up", Page::Varifocal, true, {2, Field::Position}, 10, 1125},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lab::Activity a = OnPage(c.page);
+        if (c.started) {
+            a.Start();
+            Settle(a);
+            ASSERT_EQ(a.CurrentPhase(), Phase::Running);
+        }
+        a.Step(c.control, c.steps);
+        Settle(a);
+        const lab::Setting& setting =
+            c.control.field == Field::Focal ? a.Lens().Focal(c.control.lens) : a.Lens().Position(c.control.lens);
+        EXPECT_EQ(setting.Value(), c.value);
+        if (c.started) {
+            EXPECT_EQ(setting.Value() % lab::GridStep, 0);
+        }
+    }
 }
 
 TEST(Dragging, TheLowerNumberedMovableLensWinsAndKeepsItsStartingLimits) {

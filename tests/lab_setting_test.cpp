@@ -53,6 +53,14 @@ TEST(Setting, AStepNeverGoesAgainstItsDirection) {
         {"focal length beyond the range, up", 5000, -2000, 2000, 50, 1, 5000},
         {"far from overflow", std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
          std::numeric_limits<int32_t>::max(), 50, 1, std::numeric_limits<int32_t>::max()},
+        {"the fewest steps there are: the minimum", 900, 475, 1125, 25, std::numeric_limits<int>::min(), 475},
+        {"the most steps there are: the maximum", 900, 475, 1125, 25, std::numeric_limits<int>::max(), 1125},
+        {"the most steps of the widest step", 0, std::numeric_limits<int32_t>::min(),
+         std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(), std::numeric_limits<int>::max(),
+         std::numeric_limits<int32_t>::max()},
+        {"the fewest steps of the widest step", 0, std::numeric_limits<int32_t>::min(),
+         std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(), std::numeric_limits<int>::min(),
+         std::numeric_limits<int32_t>::min()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -205,6 +205,11 @@ int Grab(lab::Activity& a, web::WebView& view, int column, int reach) {
     return a.Grab(view.LensesUnder(column, reach));
 }
 
+// A finger's press: the nearest movable lens within `reach` columns is held.
+int GrabNearest(lab::Activity& a, web::WebView& view, int column, int reach) {
+    return a.Grab(view.NearestLens(column, reach));
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(zoomlens) {
@@ -246,6 +251,9 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
         .function("setInSystem", optional_override([](lab::Activity& a, int lens, bool in) { a.SetInSystem(lens, in); }))
         .function("grab", optional_override([](lab::Activity& a, web::WebView& view, int column, int reach) {
                       return Grab(a, view, column, reach);
+                  }))
+        .function("grabNearest", optional_override([](lab::Activity& a, web::WebView& view, int column, int reach) {
+                      return GrabNearest(a, view, column, reach);
                   }))
         .function("dragTo", &lab::Activity::DragTo)
         .function("release", &lab::Activity::Release)

@@ -43,7 +43,7 @@ val LayoutOf() {
     out.set("focalEdit", EditOf(layout::FocalEdit));
     out.set("positionEdit", EditOf(layout::PositionEdit));
     out.set("mouseReach", layout::MouseReach);
-    out.set("touchReach", layout::TouchReach);
+    out.set("touchReachCssPixels", layout::TouchReachCssPixels);
     return out;
 }
 

@@ -64,6 +64,10 @@ public:
     std::array<bool, lab::LensCount> LensesUnder(int column, int reach) const {
         return bench_->LensesUnder(activity_, column, reach);
     }
+    // The one lens a finger at `column` picks: the nearest movable lens within `reach` columns.
+    std::array<bool, lab::LensCount> NearestLens(int column, int reach) const {
+        return bench_->NearestLens(activity_, column, reach);
+    }
 
 private:
     void MakeViews();

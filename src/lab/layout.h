@@ -41,9 +41,12 @@ struct Edit {
 constexpr Edit FocalEdit{65, 5, true};
 constexpr Edit PositionEdit{65, 4, false};
 
-// How many columns either side of a lens glyph a press on the bench grabs the lens: a mouse
-// pointer's reach, and a finger's, which covers more.
+// How many columns either side of a lens glyph a mouse press on the bench grabs the lens.
 constexpr int MouseReach = 5;
-constexpr int TouchReach = 15;
+// How far from a lens glyph a finger (or a pen) on a touch screen picks the lens, in CSS
+// pixels of the page as shown, whatever the bench's scale: a fingertip covers about that much
+// whether the bench is drawn large or small. The page turns it into drawing columns through
+// the bench's CSS pixels per drawing unit.
+constexpr int TouchReachCssPixels = 24;
 
 } // namespace lab::layout

@@ -3,6 +3,7 @@
 #include "lab/activity.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 
 namespace pictures {
@@ -75,6 +76,25 @@ std::array<bool, lab::LensCount> BenchPicture::LensesUnder(const lab::Activity& 
         under[n - 1] = column - reach <= x && x <= column + reach;
     }
     return under;
+}
+
+std::array<bool, lab::LensCount> BenchPicture::NearestLens(const lab::Activity& activity, int x,
+                                                           int reach) const {
+    std::array<bool, lab::LensCount> nearest{};
+    int chosen = 0;
+    int64_t best = 0;
+    for (int n = 1; n <= lab::LensCount; ++n) {
+        if (!activity.Lens().PositionEnabled(n))
+            continue;
+        const int64_t distance = std::abs(int64_t(view_.BenchX(activity.Lens().Position(n).Value())) - x);
+        if (distance <= reach && (chosen == 0 || distance < best)) {
+            chosen = n;
+            best = distance;
+        }
+    }
+    if (chosen != 0)
+        nearest[chosen - 1] = true;
+    return nearest;
 }
 
 } // namespace pictures

@@ -29,8 +29,14 @@ public:
     bool Show(const lab::Activity& activity);
 
     // The lenses whose glyph lies within `reach` columns of column x of the bench picture (a
-    // mouse's or a finger's reach: lab::layout::MouseReach, TouchReach).
+    // mouse's reach: lab::layout::MouseReach).
     std::array<bool, lab::LensCount> LensesUnder(const lab::Activity& activity, int x,
+                                                 int reach) const;
+    // What a finger at column x picks: of the lenses whose position can move and whose glyph
+    // lies within `reach` columns, the nearest (of two as near, the lower-numbered), marked
+    // alone; none when no such lens is in reach. Activity::Grab takes it as it takes the
+    // lenses under a mouse.
+    std::array<bool, lab::LensCount> NearestLens(const lab::Activity& activity, int x,
                                                  int reach) const;
 
     const BenchView& View() const { return view_; }

@@ -213,7 +213,7 @@ async function main() {
   help = new Help($('help'));
   tabs = new PageTabs(module, enterPage);
   applyTexts();
-  wireBenchDrag($('bench'), { activity, view, pictures, layout, drive });
+  wireBenchDrag($('bench'), { activity, view, pictures, layout, drive, positionField: module.Field.Position });
   wireCommands();
   pageZoom = new PageZoom(pictures, view, {
     rayTracing: module.benchWidth(Page.RayTracing), experiment: module.benchWidth(Page.Zoom),

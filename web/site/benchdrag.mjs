@@ -1,19 +1,33 @@
-// Dragging a lens along the bench with a mouse, a finger or a pen: a press picks the lens
-// under it (a finger reaches further than a mouse pointer), each move drags it, and letting go
-// or losing the pointer releases it; all through the activity's operations.
+// Dragging a lens along the bench with a mouse, a finger or a pen, all through the activity's
+// operations. A mouse press picks the lowest-numbered lens under the pointer and the lens
+// follows the pointer's column, as on the desktop. A finger or a pen covers the glyph it
+// touches and lands less surely: it picks the nearest lens within a fingertip's reach
+// (lab::layout::TouchReachCssPixels, the same on the screen however large the bench is
+// drawn), and the lens keeps its distance from the finger, moving by as much as the finger
+// moves rather than jumping under it. Letting go or losing the pointer releases the lens.
 import { Pictures } from './pictures.mjs';
 
-export function wireBenchDrag(bench, { activity, view, pictures, layout, drive }) {
-  let pointer = null, place = null;
+// Whether a pointer is a finger or a pen rather than a mouse.
+const byHand = (e) => e.pointerType === 'touch' || e.pointerType === 'pen';
+
+export function wireBenchDrag(bench, { activity, view, pictures, layout, drive, positionField }) {
+  // The pointer holding a lens, the bench's place on the screen at the grab, and the held
+  // lens's distance in millimetres from the point under the pointer (0 for a mouse).
+  let pointer = null, place = null, offset = 0;
   bench.addEventListener('pointerdown', (e) => {
     if (!activity.available().bench || activity.busy() || pointer !== null)
       return;
     e.preventDefault();
-    const reach = e.pointerType === 'touch' ? layout.touchReach : layout.mouseReach;
     place = pictures.benchPlace();
     const column = Pictures.column(place, e);
+    const hand = byHand(e);
     let grabbed = 0;
-    void drive((a) => (grabbed = a.grab(view, column, reach)));
+    void drive((a) => {
+      grabbed = hand
+        ? a.grabNearest(view, column, Math.ceil(layout.touchReachCssPixels / place.perUnit))
+        : a.grab(view, column, layout.mouseReach);
+      offset = grabbed !== 0 && hand ? a.setting(grabbed, positionField).value - view.benchMM(column) : 0;
+    });
     if (grabbed !== 0) {
       pointer = e.pointerId;
       bench.setPointerCapture(e.pointerId);
@@ -23,7 +37,7 @@ export function wireBenchDrag(bench, { activity, view, pictures, layout, drive }
   bench.addEventListener('pointermove', (e) => {
     if (e.pointerId !== pointer || activity.dragged() === 0)
       return;
-    const millimetre = view.benchMM(Pictures.column(place, e));
+    const millimetre = view.benchMM(Pictures.column(place, e)) + offset;
     void drive((a) => a.dragTo(millimetre), true);
   });
   const end = (e) => {

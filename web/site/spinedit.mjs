@@ -1,5 +1,6 @@
 // A number edit that works as the desktop's spin edit: Up and Down (keys, the two buttons,
-// a wheel notch while it has the focus) ask the activity for a step; typing passes the text
+// a wheel notch while it has the focus) ask the activity for a step, Page Up and Page Down
+// for ten, Home and End for as many as it takes to reach a limit; typing passes the text
 // as typed (the characters the core lets a number take, up to the edit's length) and leaving
 // the edit settles it. The edit holds no number of its own: it shows the activity's text,
 // value and limits, and is disabled when the activity says so.
@@ -52,6 +53,11 @@ export class SpinEdit {
     }, { passive: false });
   }
 
+  // The steps each key asks for; Home and End the most a 32-bit count holds.
+  static keySteps = {
+    ArrowUp: 1, ArrowDown: -1, PageUp: 10, PageDown: -10, Home: -0x80000000, End: 0x7fffffff,
+  };
+
   setLabel(label) {
     this.input.setAttribute('aria-label', label);
   }
@@ -91,13 +97,17 @@ export class SpinEdit {
     return button;
   }
 
+  // Up and Down step once, Page Up and Page Down ten times, Home and End as far as the
+  // activity lets the setting go: each is a count of steps that the activity clamps into the
+  // limits (and onto lens 2's grid during an experiment).
   keyDown(e) {
     if (e.altKey || e.ctrlKey || e.metaKey)
       return;
-    if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
+    const steps = SpinEdit.keySteps[e.key];
+    if (steps !== undefined) {
       e.preventDefault();
       if (!this.input.disabled)
-        this.handlers.step(e.key === 'ArrowUp' ? 1 : -1);
+        this.handlers.step(steps);
     } else if (e.key === 'Enter') {
       e.preventDefault(); // not an edit key: nothing settles
     }
