@@ -1,6 +1,6 @@
-// The page at a phone's, a laptop's and a projector's size, at device ratios 1 and 2, and in
-// German at ratio 1: the Introduction, the Ray tracing page and a running zoom experiment
-// with its graphs, in
+// The page at a phone's size held upright and sideways, a laptop's and a projector's, at
+// device ratios 1 and 2, and in German at ratio 1: the Introduction, the Ray tracing page, the
+// Varifocal page's Start panel and a running zoom experiment with its graphs, in
 // build-web/shots/<width>x<height>@<ratio>[-de]-<what>.png (the whole page, scrolled too).
 import { test } from '@playwright/test';
 import path from 'node:path';
@@ -8,12 +8,12 @@ import { fileURLToPath } from 'node:url';
 import { open } from './fixture.mjs';
 
 const shots = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build-web/shots');
-const sizes = [[360, 740], [1280, 800], [1920, 1080]];
+const sizes = [[360, 740], [740, 360], [1280, 800], [1920, 1080]];
 
 for (const [width, height] of sizes) {
   for (const [ratio, lang] of [[1, 'en'], [2, 'en'], [1, 'de']]) {
     test(`${width}x${height} at ratio ${ratio} in ${lang}`, async ({ browser }) => {
-      const phone = width < 600;
+      const phone = Math.min(width, height) < 600; // a touch screen
       const context = await browser.newContext({ baseURL: process.env.ZOOMLENS_URL, viewport: { width, height },
                                                  deviceScaleFactor: ratio, hasTouch: phone, isMobile: phone });
       const page = await context.newPage();
@@ -29,6 +29,8 @@ for (const [width, height] of sizes) {
       // The pages by their tabs, in whatever language.
       await page.locator('#tab1').click();
       await shot('raytracing');
+      await page.locator('#tab2').click();
+      await shot('varifocal');
       await page.locator('#tab3').click();
       await page.locator('#zoomStart button.start').click();
       const p2 = page.getByRole('spinbutton').nth(3); // lens 2's position

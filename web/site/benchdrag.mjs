@@ -4,7 +4,9 @@
 // touches and lands less surely: it picks the nearest lens within a fingertip's reach
 // (lab::layout::TouchReachCssPixels, the same on the screen however large the bench is
 // drawn), and the lens keeps its distance from the finger, moving by as much as the finger
-// moves rather than jumping under it. Letting go or losing the pointer releases the lens.
+// moves rather than jumping under it. That distance is kept in drawing columns, so a finger
+// put on the glyph itself drags the lens exactly as the mouse does. Letting go or losing the
+// pointer releases the lens.
 import { Pictures } from './pictures.mjs';
 
 // Whether a pointer is a finger or a pen rather than a mouse.
@@ -12,7 +14,7 @@ const byHand = (e) => e.pointerType === 'touch' || e.pointerType === 'pen';
 
 export function wireBenchDrag(bench, { activity, view, pictures, layout, drive, positionField }) {
   // The pointer holding a lens, the bench's place on the screen at the grab, and the held
-  // lens's distance in millimetres from the point under the pointer (0 for a mouse).
+  // lens's glyph's distance in columns from the pointer's column at the grab (0 for a mouse).
   let pointer = null, place = null, offset = 0;
   bench.addEventListener('pointerdown', (e) => {
     if (!activity.available().bench || activity.busy() || pointer !== null)
@@ -26,7 +28,7 @@ export function wireBenchDrag(bench, { activity, view, pictures, layout, drive, 
       grabbed = hand
         ? a.grabNearest(view, column, Math.ceil(layout.touchReachCssPixels / place.perUnit))
         : a.grab(view, column, layout.mouseReach);
-      offset = grabbed !== 0 && hand ? a.setting(grabbed, positionField).value - view.benchMM(column) : 0;
+      offset = grabbed !== 0 && hand ? view.benchX(a.setting(grabbed, positionField).value) - column : 0;
     });
     if (grabbed !== 0) {
       pointer = e.pointerId;
@@ -37,7 +39,7 @@ export function wireBenchDrag(bench, { activity, view, pictures, layout, drive, 
   bench.addEventListener('pointermove', (e) => {
     if (e.pointerId !== pointer || activity.dragged() === 0)
       return;
-    const millimetre = view.benchMM(Pictures.column(place, e)) + offset;
+    const millimetre = view.benchMM(Pictures.column(place, e) + offset);
     void drive((a) => a.dragTo(millimetre), true);
   });
   const end = (e) => {

@@ -4,6 +4,12 @@
 // as typed (the characters the core lets a number take, up to the edit's length) and leaving
 // the edit settles it. The edit holds no number of its own: it shows the activity's text,
 // value and limits, and is disabled when the activity says so.
+// The steps each key asks for: Home and End the most a 32-bit count holds, which the
+// activity clamps to the setting's limits.
+const keySteps = {
+  ArrowUp: 1, ArrowDown: -1, PageUp: 10, PageDown: -10, Home: -0x80000000, End: 0x7fffffff,
+};
+
 export class SpinEdit {
   // `options`: label (accessible name), maxLength, typing (whether text may be typed),
   // typable(c) (whether a character may be typed); `handlers`: step(steps), type(text),
@@ -53,11 +59,6 @@ export class SpinEdit {
     }, { passive: false });
   }
 
-  // The steps each key asks for; Home and End the most a 32-bit count holds.
-  static keySteps = {
-    ArrowUp: 1, ArrowDown: -1, PageUp: 10, PageDown: -10, Home: -0x80000000, End: 0x7fffffff,
-  };
-
   setLabel(label) {
     this.input.setAttribute('aria-label', label);
   }
@@ -103,7 +104,8 @@ export class SpinEdit {
   keyDown(e) {
     if (e.altKey || e.ctrlKey || e.metaKey)
       return;
-    const steps = SpinEdit.keySteps[e.key];
+    // With Shift, Home, End and the page keys select text as in any edit.
+    const steps = e.shiftKey && !e.key.startsWith('Arrow') ? undefined : keySteps[e.key];
     if (steps !== undefined) {
       e.preventDefault();
       if (!this.input.disabled)
