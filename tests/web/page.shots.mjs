@@ -1,7 +1,8 @@
 // The page at a phone's size held upright and sideways, a laptop's and a projector's, at
 // device ratios 1 and 2, and in German at ratio 1: the Introduction, the Ray tracing page, the
 // Varifocal page's Start panel and a running zoom experiment with its graphs, in
-// build-web/shots/<width>x<height>@<ratio>[-de]-<what>.png (the whole page, scrolled too).
+// build-web/shots/<width>x<height>@<ratio>[-de]-<what>.png (the whole page, scrolled too; on
+// a touch screen one picture a screen, -2, -3 and on for the screens below the first).
 import { test } from '@playwright/test';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -20,7 +21,19 @@ for (const [width, height] of sizes) {
       await open(page, lang);
       const shot = async (what) => {
         await page.evaluate(() => document.fonts.ready);
-        await page.screenshot({ path: path.join(shots, `${width}x${height}@${ratio}${lang === 'en' ? '' : `-${lang}`}-${what}.png`), fullPage: true });
+        const name = `${width}x${height}@${ratio}${lang === 'en' ? '' : `-${lang}`}-${what}`;
+        if (phone) {
+          // A whole-page capture lays the page out for a mouse again, so a touch screen's page
+          // is taken a screen at a time, as the student scrolls through it.
+          const screens = await page.evaluate(() => Math.ceil(document.documentElement.scrollHeight / window.innerHeight));
+          for (let k = 0; k < screens; ++k) {
+            await page.evaluate((k) => window.scrollTo(0, k * window.innerHeight), k);
+            await page.screenshot({ path: path.join(shots, `${name}${k === 0 ? '' : `-${k + 1}`}.png`) });
+          }
+          await page.evaluate(() => window.scrollTo(0, 0));
+        } else {
+          await page.screenshot({ path: path.join(shots, `${name}.png`), fullPage: true });
+        }
         // Sideways scrolling of the page itself, which only the bench may need.
         const wide = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
         if (wide > 0) console.log(`${width}x${height}@${ratio} ${what}: the page scrolls sideways by ${wide} px`);

@@ -125,9 +125,10 @@ test.describe('a finger on the bench', () => {
   test('picks a lens 20 px beside its glyph and moves it by as much as it moves', async ({ page }) => {
     await open(page);
     await tab(page, 'Ray tracing').tap();
+    // Left of lens 2: lens 3 lies nearer to a point 20 px right of it.
     const lens = await glyph(page, 900);
     const touch = await finger(page);
-    const at = { x: lens.x + 20, y: lens.y };
+    const at = { x: lens.x - 20, y: lens.y };
     await touch.down(at);
     // Moves of 1 and then 10 CSS pixels, each worth its columns' millimetres, give or take
     // one column: never the jump to the finger (20 px away).
@@ -146,14 +147,16 @@ test.describe('a finger on the bench', () => {
   });
 
   // Lens 1 up against lens 2 (825 mm and 900 mm), both within a finger's reach of a point
-  // between them. Where the finger lands, which way it moves, and the lens that moves.
+  // between them, and lens 3 at 1200 mm. Where the finger lands, which way it moves, and the
+  // lens that moves.
   const cases = [
-    { name: 'nearer lens 2, lens 1 in reach', at: (l1, l2) => l2 - 2, by: 12, moved: 2 },
-    { name: 'nearer lens 1, lens 2 in reach', at: (l1) => l1 + 2, by: -12, moved: 1 },
-    { name: '20 px right of lens 2', at: (l1, l2) => l2 + 20, by: 12, moved: 2 },
-    { name: '20 px left of lens 1', at: (l1) => l1 - 20, by: -12, moved: 1 },
-    { name: 'beyond its reach', at: (l1, l2) => l2 + 30, by: 12, moved: 0 },
+    { name: 'nearer lens 2, lens 1 in reach', at: (l) => l[2] - 2, by: 12, moved: 2 },
+    { name: 'nearer lens 1, lens 2 in reach', at: (l) => l[1] + 2, by: -12, moved: 1 },
+    { name: 'between lenses 2 and 3, nearer lens 3', at: (l) => l[3] - 8, by: 12, moved: 3 },
+    { name: '20 px left of lens 1', at: (l) => l[1] - 20, by: -12, moved: 1 },
+    { name: 'beyond its reach', at: (l) => l[1] - 30, by: -12, moved: 0 },
   ];
+  const start = [0, 825, 900, 1200];
   for (const c of cases) {
     test(`with lenses 1 and 2 side by side: ${c.name}`, async ({ page }) => {
       await open(page);
@@ -161,19 +164,19 @@ test.describe('a finger on the bench', () => {
       await position(page, 1).focus();
       await page.keyboard.press('End');
       await expect.poll(() => valueOf(position(page, 1))).toBe(825);
-      const lens1 = await glyph(page, 825), lens2 = await glyph(page, 900);
-      expect(lens2.x - lens1.x).toBeLessThan(24);
+      const glyphs = [0, ...await Promise.all(start.slice(1).map((mm) => glyph(page, mm)))];
+      expect(glyphs[2].x - glyphs[1].x).toBeLessThan(24);
+      const x = c.at(glyphs.map((g) => g.x)), y = glyphs[1].y;
       const touch = await finger(page);
-      const x = c.at(lens1.x, lens2.x);
-      await touch.down({ x, y: lens2.y });
-      await touch.move({ x: x + c.by, y: lens2.y });
+      await touch.down({ x, y });
+      await touch.move({ x: x + c.by, y });
       await touch.up();
       if (c.moved !== 0)
-        await expect.poll(() => valueOf(position(page, c.moved))).not.toBe(c.moved === 1 ? 825 : 900);
+        await expect.poll(() => valueOf(position(page, c.moved))).not.toBe(start[c.moved]);
       else
         await page.waitForTimeout(100);
-      expect(await valueOf(position(page, 1)) !== 825, 'lens 1').toBe(c.moved === 1);
-      expect(await valueOf(position(page, 2)) !== 900, 'lens 2').toBe(c.moved === 2);
+      for (const n of [1, 2, 3])
+        expect(await valueOf(position(page, n)) !== start[n], `lens ${n}`).toBe(c.moved === n);
     });
   }
 });
