@@ -163,4 +163,20 @@ TEST(WebView, LensesUnderAPress) {
         EXPECT_EQ(view.LensesUnder(lens1 + c.offset, c.reach), c.under) << c.offset << " " << c.reach;
 }
 
+TEST(WebView, TheLensAFingerPicks) {
+    lab::Activity activity;
+    web::WebView view(activity);
+    activity.EnterPage(Page::RayTracing);
+    view.Show();
+    const int lens2 = view.BenchX(900), lens3 = view.BenchX(1200);
+    const struct {
+        int column, reach;
+        std::array<bool, 3> picked;
+    } cases[] = {{lens2 + 3, 40, {false, true, false}},
+                 {lens3 - 3, 80, {false, false, true}},
+                 {lens2 - 41, 40, {false, false, false}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(view.NearestLens(c.column, c.reach), c.picked) << c.column << " " << c.reach;
+}
+
 } // namespace

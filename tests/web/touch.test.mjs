@@ -6,15 +6,16 @@ import { test, expect, open, actualSize, tab, focal, position, dialog } from './
 
 const phone = { viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true };
 
-// The controls a finger uses, by kind, on the page a student is on.
+// The controls a finger uses, by kind, and whether the Ray tracing page shows them (the
+// experiments' pages show them all).
 const kinds = [
-  ['tab', (page) => page.locator('#tabs [role="tab"]')],
-  ['header button', (page) => page.locator('#tools button:visible')],
-  ['language menu', (page) => page.locator('#language')],
-  ['lens box with its caption', (page) => page.locator('.lens .inSystem')],
-  ['spin edit part', (page) => page.locator('.spin .arrows button')],
-  ['experiment command', (page) => page.locator('#menuBar button')],
-  ['Start', (page) => page.locator('.startPanel:visible .start')],
+  ['tab', (page) => page.locator('#tabs [role="tab"]'), true],
+  ['header button', (page) => page.locator('#tools button'), true],
+  ['language menu', (page) => page.locator('#language'), true],
+  ['lens box with its caption', (page) => page.locator('.lens .inSystem'), true],
+  ['spin edit part', (page) => page.locator('.spin .arrows button'), true],
+  ['experiment command', (page) => page.locator('#menuBar button'), false],
+  ['Start', (page) => page.locator('.startPanel .start'), false],
 ];
 
 // The tabs' names in each language.
@@ -41,9 +42,9 @@ for (const { lang, tabs } of languages) {
       await open(page, lang);
       for (const pageTab of tabs.slice(1)) {
         await tab(page, pageTab).tap();
-        for (const [kind, find] of kinds) {
+        for (const [kind, find, everywhere] of kinds) {
           const found = await boxes(find(page));
-          if (kind !== 'experiment command' && kind !== 'Start')
+          if (everywhere || pageTab !== tabs[1])
             expect(found.length, `${kind} on ${pageTab}`).toBeGreaterThan(0);
           for (const box of found)
             expect(fingerSized(box), `${kind} "${box.name}" on ${pageTab}: ${box.width} x ${box.height}`).toBe(true);
@@ -91,6 +92,45 @@ for (const { lang, tabs } of languages) {
     }
   });
 }
+
+test.describe('on a tablet', () => {
+  test.use({ viewport: { width: 800, height: 1000 }, hasTouch: true, isMobile: true });
+
+  test('the zoom commands and every other control are at least 44 x 44', async ({ page }) => {
+    await open(page, 'en', '#zoom');
+    for (const [kind, find] of kinds) {
+      const found = await boxes(find(page));
+      expect(found.length, kind).toBeGreaterThan(0);
+      for (const box of found) expect(fingerSized(box), `${kind} "${box.name}": ${box.width} x ${box.height}`).toBe(true);
+    }
+    const zoom = await boxes(page.locator('#viewButtons button'));
+    expect(zoom.map((box) => box.name)).toEqual(expect.arrayContaining(['Zoom out', 'Zoom in', 'Actual size']));
+  });
+});
+
+test.describe('on a phone', () => {
+  test.use(phone);
+
+  test("a tap on a lens box's caption ticks and unticks it", async ({ page }) => {
+    await open(page, 'en', '#raytracing');
+    const label = page.locator('.lens .inSystem').nth(2), box = page.getByRole('checkbox', { name: 'Lens 3 in the system' });
+    const area = await label.boundingBox();
+    await page.touchscreen.tap(area.x + area.width - 4, area.y + area.height - 4);
+    await expect(box).not.toBeChecked();
+    await page.touchscreen.tap(area.x + area.width / 2, area.y + 4);
+    await expect(box).toBeChecked();
+  });
+});
+
+test('with a mouse the controls keep their compact desktop sizes', async ({ page }) => {
+  await open(page, 'en', '#raytracing');
+  await actualSize(page);
+  const parts = await boxes(page.locator('.spin .arrows button'));
+  expect(parts.length).toBe(12);
+  for (const box of parts) expect(box.height).toBeLessThan(20);
+  for (const box of await boxes(page.locator('#tabs [role="tab"]'))) expect(box.height).toBeLessThan(44);
+  for (const box of await boxes(page.locator('.lens .inSystem'))) expect(box.height).toBeLessThan(44);
+});
 
 // Where the glyph of a lens at `mm` lies on the screen, and the bench's CSS pixels per drawing
 // column and millimetres per column there.
