@@ -1,6 +1,6 @@
-// The page at a phone's, a laptop's and a projector's size, at device ratios 1 and 2, and in
-// German at ratio 1: the Introduction, the Ray tracing page and a running zoom experiment
-// with its graphs, in
+// The page at a phone's (upright and on its side), a laptop's and a projector's size, at
+// device ratios 1 and 2, and in German at ratio 1 (a large projector's in English at ratio 1):
+// the Introduction, the Ray tracing page and a running zoom experiment with its graphs, in
 // build-web/shots/<width>x<height>@<ratio>[-de]-<what>.png (the whole page, scrolled too).
 import { test } from '@playwright/test';
 import path from 'node:path';
@@ -8,12 +8,14 @@ import { fileURLToPath } from 'node:url';
 import { open } from './fixture.mjs';
 
 const shots = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build-web/shots');
-const sizes = [[360, 740], [1280, 800], [1920, 1080]];
+const sizes = [[360, 740], [740, 360], [1280, 800], [1920, 1080], [3840, 2160]];
 
 for (const [width, height] of sizes) {
-  for (const [ratio, lang] of [[1, 'en'], [2, 'en'], [1, 'de']]) {
+  // The largest screen in English at ratio 1 only: its pictures are large enough.
+  const kinds = width > 2000 ? [[1, 'en']] : [[1, 'en'], [2, 'en'], [1, 'de']];
+  for (const [ratio, lang] of kinds) {
     test(`${width}x${height} at ratio ${ratio} in ${lang}`, async ({ browser }) => {
-      const phone = width < 600;
+      const phone = Math.min(width, height) < 600;
       const context = await browser.newContext({ baseURL: process.env.ZOOMLENS_URL, viewport: { width, height },
                                                  deviceScaleFactor: ratio, hasTouch: phone, isMobile: phone });
       const page = await context.newPage();
