@@ -4,6 +4,7 @@
 #include "windowharness.h"
 
 #include "lab/layout.h"
+#include "platform/imagecontrol.h"
 
 #include <QAction>
 #include <QMenu>

@@ -63,6 +63,10 @@ TEST(WebView, TheBenchDrawnNarrowerInANarrowRoom) {
         SCOPED_TRACE(testing::Message() << int(c.page) << " " << c.room);
         lab::Activity activity;
         web::WebView view(activity);
+        web::WebView::Texts texts;
+        texts.bench.opticAxis = "Optic axis";
+        texts.bench.object = "Object";
+        view.SetTexts(texts);
         view.SetBenchRoom(c.room);
         view.SetRatio(c.ratio); // the room outlives a new ratio
         activity.EnterPage(c.page);

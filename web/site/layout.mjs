@@ -17,8 +17,9 @@ const $ = (id) => document.getElementById(id);
 // beside the experiments' bench and the Ray tracing bench at its width, and the height of
 // its tallest page at that width (the Introduction, the Ray tracing page, an experiment's
 // page with its Start panel and with its three graphs). Each page is laid out once, at zoom 1,
-// and everything is put back as it was. `benches`: the bench's width in drawing units on the
-// Ray tracing page and on the experiments' ({ rayTracing, experiment }).
+// and everything is put back as it was. Also the room the bench has at that width (see
+// PageZoom.fitBench). `benches`: the bench's width in drawing units on the Ray tracing page
+// and on the experiments' ({ rayTracing, experiment }).
 export function naturalSize(benches) {
   const app = $('app'), benchPage = $('benchPage');
   const toggled = [...document.querySelectorAll('#introduction, #benchPage, #sideColumn .startPanel, .graph')];
@@ -62,8 +63,10 @@ export function naturalSize(benches) {
   layouts.experiment('.graph');
   const experiment = rect($('graph1')).right - rect($('benchColumn')).left;
   const width = Math.ceil(Math.max(rayTracing, experiment) + chrome);
-  // The heights, at that width.
+  // The heights, at that width, and the bench's room there.
   app.style.width = `${width}px`;
+  layouts.rayTracing();
+  const benchRoom = rect(benchPage).width - 2;
   let height = 0;
   for (const layout of [layouts.introduction, layouts.rayTracing, () => layouts.experiment('#varifocalStart'),
                         () => layouts.experiment('#zoomStart'), () => layouts.experiment('.graph')]) {
@@ -76,7 +79,7 @@ export function naturalSize(benches) {
   [app.style.zoom, app.style.maxWidth, app.style.width] = saved.app;
   app.classList.toggle('beside', beside);
   ['bench', 'scale'].forEach((id, n) => { [$(id).style.width, $(id).style.height] = saved.pictures[n]; });
-  return { width, height: Math.ceil(height) };
+  return { width, height: Math.ceil(height), benchRoom };
 }
 
 // The page's zoom: the whole page grows, the pictures are drawn afresh at the new ratio. Until
@@ -112,15 +115,15 @@ export class PageZoom {
     });
     document.addEventListener('fullscreenchange', () => this.showCommands());
     this.watchRatio();
+    this.styleChanged();
     this.refit();
     this.showCommands();
   }
 
   // The zoom that fits the window now: the activity's natural size (measured once, again
-  // after new texts or a new window size) in the window's room.
+  // after new texts or when the page's style changes with the window) in the window's room.
   fittingZoom() {
-    const room = document.documentElement;
-    return this.fitZoom(this.natural.width, this.natural.height, room.clientWidth, window.innerHeight);
+    return this.fitZoom(this.natural.width, this.natural.height, window.innerWidth, window.innerHeight);
   }
 
   // New texts: the natural size is measured again, and the zoom follows it unless chosen.
@@ -150,9 +153,13 @@ export class PageZoom {
   // The experiments' columns side by side (their commands under the bench) where the page has
   // the activity's natural width at its zoom; else wrapped (see style.css).
   arrange() {
-    const wide = this.natural !== null &&
-      document.documentElement.clientWidth / this.pictures.zoom >= this.natural.width;
-    $('app').classList.toggle('beside', wide);
+    $('app').classList.toggle('beside', this.natural !== null && this.atNaturalWidth());
+  }
+
+  // Whether the page has the activity's natural width at its zoom (read from the window's
+  // size, which lays nothing out).
+  atNaturalWidth() {
+    return window.innerWidth / this.pictures.zoom >= this.natural.width;
   }
 
   // The page laid out at `zoom` (CSS zoom: only this class sets it) and its pictures drawn
@@ -182,7 +189,9 @@ export class PageZoom {
     const page = $('benchPage');
     if (page.hidden)
       return;
-    const room = page.getBoundingClientRect().width / this.pictures.zoom - 2;
+    // At the natural width the room is as measured; else the page is laid out to tell.
+    const room = this.natural !== null && this.atNaturalWidth() ? this.natural.benchRoom
+      : page.getBoundingClientRect().width / this.pictures.zoom - 2;
     if (this.pictures.setBenchRoom(room) && copy)
       this.pictures.copy();
   }
@@ -195,6 +204,28 @@ export class PageZoom {
     $('fitWindow').disabled = !this.chosen;
     $('fullScreen').setAttribute('aria-pressed', String(document.fullscreenElement != null));
     $('fullScreen').hidden = !document.fullscreenEnabled;
+  }
+
+  // Whether the page's style changed with the window's size since the last look: a media
+  // query of its style sheets (a phone's narrower margins) began or ceased to match. Only then
+  // does the activity's natural size change with the window.
+  styleChanged() {
+    if (!this.media) {
+      const conditions = new Set();
+      for (const sheet of document.styleSheets) {
+        for (const rule of sheet.cssRules) {
+          if (rule instanceof CSSMediaRule)
+            conditions.add(rule.media.mediaText);
+        }
+      }
+      this.media = [...conditions].map((condition) => matchMedia(condition));
+      this.matched = this.media.map((query) => query.matches);
+      return false;
+    }
+    const matched = this.media.map((query) => query.matches);
+    const changed = matched.some((match, n) => match !== this.matched[n]);
+    this.matched = matched;
+    return changed;
   }
 
   watchRatio() {
@@ -213,9 +244,8 @@ export class PageZoom {
     window.addEventListener('resize', () => {
       if (Pictures.screenRatio() * this.pictures.zoom !== this.view.ratio())
         changed();
-      // The page's style may differ with the window's size (a phone's narrower margins): the
-      // natural size is measured afresh.
-      this.natural = null;
+      if (this.styleChanged())
+        this.natural = null;
       this.refit();
     });
   }
