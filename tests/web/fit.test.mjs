@@ -76,7 +76,8 @@ for (const size of windows) {
   test(`${size.name}, ${size.width}x${size.height} at ratio ${size.ratio}`, async ({ browser }) => {
     const context = await browser.newContext({
       baseURL: process.env.ZOOMLENS_URL, viewport: { width: size.width, height: size.height },
-      deviceScaleFactor: size.ratio, hasTouch: !!size.touch, isMobile: !!size.touch && size.width < 600 });
+      deviceScaleFactor: size.ratio, hasTouch: !!size.touch,
+      isMobile: !!size.touch && Math.min(size.width, size.height) < 600 });
     const page = await context.newPage();
     const errors = [];
     page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
