@@ -2,7 +2,8 @@
 // the activity takes the zoom that fills the width or the height (whichever binds) on every
 // page alike, never scrolls sideways, and shows every picture at one canvas pixel per device
 // pixel; a phone keeps every text of the pictures at 11 CSS pixels or more (its bench drawn
-// narrower, not smaller), which a screenshot of the scale strip bears out. Zoom in from the
+// narrower, not smaller), which a screenshot of the scale strip bears out, and its graphs
+// under the bench, beside it once turned on its side. Zoom in from the
 // fit leaves every graph within reach, and the fit follows the window until the user picks a
 // zoom.
 import { test, expect, open, tab, command, position } from './fixture.mjs';
@@ -33,7 +34,10 @@ const measure = (page) => page.evaluate(() => {
              deviceWidth: box.width * devicePixelRatio, deviceHeight: box.height * devicePixelRatio,
              smallestText: view.smallestText(n) * box.width / drawingWidth };
   }).filter((picture) => picture);
+  const bench = document.getElementById('bench').getBoundingClientRect();
+  const graph = document.getElementById('graph1').getBoundingClientRect();
   return { zoom: Number(document.getElementById('app').style.zoom || 1), width: app.width, height: app.height,
+           graphsBeside: graph.width > 0 && graph.left >= bench.right, graphsUnder: graph.width > 0 && graph.top >= bench.bottom,
            sideways: root.scrollWidth > window.innerWidth, down: root.scrollHeight > window.innerHeight, pictures };
 });
 
@@ -112,6 +116,10 @@ for (const size of windows) {
       }
     }
     expect(seen[2].pictures.map((p) => p.id)).toEqual(['bench', 'scale', 'graph1', 'graph2', 'graph3']);
+    // The graphs beside the bench wherever they have the room (a phone on its side too),
+    // under it on a phone held upright.
+    expect(seen[2].graphsBeside, 'the graphs beside the bench').toBe(size.width >= 700);
+    expect(seen[2].graphsUnder, 'the graphs under the bench').toBe(size.width < 700);
     if (size.fills) {
       // The binding side filled: the width, or the tallest page's height.
       const tallest = Math.max(...seen.map((shown) => shown.height));

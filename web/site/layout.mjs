@@ -18,7 +18,8 @@ const $ = (id) => document.getElementById(id);
 // its tallest page at that width (the Introduction, the Ray tracing page, an experiment's
 // page with its Start panel and with its three graphs). Each page is laid out once, at zoom 1,
 // and everything is put back as it was. Also the room the bench has at that width (see
-// PageZoom.fitBench). `benches`: the bench's width in drawing units on the Ray tracing page
+// PageZoom.fitBench) and the narrowest width at which the experiments' columns stand side by
+// side (see PageZoom.arrange). `benches`: the bench's width in drawing units on the Ray tracing page
 // and on the experiments' ({ rayTracing, experiment }).
 export function naturalSize(benches) {
   const app = $('app'), benchPage = $('benchPage');
@@ -54,7 +55,7 @@ export function naturalSize(benches) {
   const rect = (element) => element.getBoundingClientRect();
 
   // The widths, in a room wider than any of them, with the experiments' columns side by side.
-  const beside = app.classList.contains('beside');
+  const arranged = app.classList.contains('beside');
   app.classList.add('beside');
   Object.assign(app.style, { zoom: '1', maxWidth: 'none', width: '4000px' });
   layouts.rayTracing();
@@ -62,6 +63,10 @@ export function naturalSize(benches) {
   const rayTracing = rect($('benchColumn')).width;
   layouts.experiment('.graph');
   const experiment = rect($('graph1')).right - rect($('benchColumn')).left;
+  // The narrowest the experiments' columns stand side by side: the bench column as narrow as
+  // its bench in its frame (the lens controls and the texts give way), the graphs' column at
+  // its width.
+  const beside = Math.ceil(experiment - (rect($('benchColumn')).width - rect($('bench')).width - 2) + chrome);
   const width = Math.ceil(Math.max(rayTracing, experiment) + chrome);
   // The heights, at that width, and the bench's room there.
   app.style.width = `${width}px`;
@@ -77,9 +82,9 @@ export function naturalSize(benches) {
   toggled.forEach((element, n) => { element.hidden = saved.hidden[n]; });
   benchPage.dataset.page = saved.page;
   [app.style.zoom, app.style.maxWidth, app.style.width] = saved.app;
-  app.classList.toggle('beside', beside);
+  app.classList.toggle('beside', arranged);
   ['bench', 'scale'].forEach((id, n) => { [$(id).style.width, $(id).style.height] = saved.pictures[n]; });
-  return { width, height: Math.ceil(height), benchRoom };
+  return { width, height: Math.ceil(height), benchRoom, beside };
 }
 
 // The page's zoom: the whole page grows, the pictures are drawn afresh at the new ratio. Until
@@ -151,9 +156,11 @@ export class PageZoom {
   }
 
   // The experiments' columns side by side (their commands under the bench) where the page has
-  // the activity's natural width at its zoom; else wrapped (see style.css).
+  // the room for them at its zoom (a phone on its side has, nearly the natural width); else
+  // wrapped (see style.css).
   arrange() {
-    $('app').classList.toggle('beside', this.natural !== null && this.atNaturalWidth());
+    $('app').classList.toggle('beside', this.natural !== null &&
+      window.innerWidth / this.pictures.zoom >= this.natural.beside);
   }
 
   // Whether the page has the activity's natural width at its zoom (read from the window's
