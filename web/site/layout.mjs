@@ -8,7 +8,8 @@
 // mapped onto fewer drawing units, every text at its own size), the status line, the lens
 // controls, the drag hint, and on an experiment's page its commands, the Start panel and the
 // graphs (262 units wide, at their size) stacked under the bench. Turned on its side, the
-// same column with the bench as wide as the width allows.
+// bench as wide as the width allows (its whole width), and on an experiment's page the graphs
+// beside the bench column, the commands under the lens controls; the page scrolls down.
 import { Pictures } from './pictures.mjs';
 
 const $ = (id) => document.getElementById(id);
@@ -19,8 +20,8 @@ const $ = (id) => document.getElementById(id);
 // page with its Start panel and with its three graphs). Each page is laid out once, at zoom 1,
 // and everything is put back as it was. Also the room the bench has at that width (see
 // PageZoom.fitBench) and the narrowest width at which the experiments' columns stand side by
-// side (see PageZoom.arrange). `benches`: the bench's width in drawing units on the Ray tracing page
-// and on the experiments' ({ rayTracing, experiment }).
+// side (see PageZoom.arrange). `benches`: the bench's width in drawing units on the Ray tracing
+// page and on the experiments', and the bench's and scale strip's heights.
 export function naturalSize(benches) {
   const app = $('app'), benchPage = $('benchPage');
   const toggled = [...document.querySelectorAll('#introduction, #benchPage, #sideColumn .startPanel, .graph')];
@@ -103,6 +104,7 @@ export class PageZoom {
     this.fitZoom = fitZoom;
     this.chosen = false;
     this.natural = null;
+    this.media = null; // the media queries of the page's style (see styleChanged)
     const steps = benches.zoomSteps;
     $('zoomIn').addEventListener('click', () =>
       this.choose(steps.find((z) => z > pictures.zoom + 1e-9) ?? pictures.zoom));
@@ -156,8 +158,8 @@ export class PageZoom {
   }
 
   // The experiments' columns side by side (their commands under the bench) where the page has
-  // the room for them at its zoom (a phone on its side has, nearly the natural width); else
-  // wrapped (see style.css).
+  // the room for them at its zoom (a phone on its side has it: nearly the natural width);
+  // else wrapped (see style.css).
   arrange() {
     $('app').classList.toggle('beside', this.natural !== null &&
       window.innerWidth / this.pictures.zoom >= this.natural.beside);
