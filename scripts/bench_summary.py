@@ -25,6 +25,13 @@ TIMES = [
     ("bench_mainwindow", r"BM_Enter", "page entry", 2 * MS),
     ("bench_experiment", r"(?i)zoom.*step|step.*zoom", "zoom step", 16 * MS),
     ("bench_experiment", r"(?i)fail", "failing search with repaints", 300 * MS),
+    # The page's refit to a window of a new size, from its resize event to the end of the frame
+    # that shows the new zoom: within a frame on this machine; on a CPU throttled 4x and 6x
+    # (DevTools' emulation of a school laptop or a phone) the same work takes four and six
+    # times as long, so within four and six frames.
+    ("bench_web", r"WEB_Refit/cpu:1$", "refit after a window resize (page)", 16.7 * MS),
+    ("bench_web", r"WEB_Refit/cpu:4$", "refit after a window resize, CPU 4x slower (page)", 66.7 * MS),
+    ("bench_web", r"WEB_Refit/cpu:6$", "refit after a window resize, CPU 6x slower (page)", 100 * MS),
 ]
 
 # (program, numerator pattern, denominator pattern, what it compares, lowest ratio or None,

@@ -46,27 +46,65 @@ TEST(WebView, EachPagesPicturesAtTheDesktopsSizesAndRatio) {
     }
 }
 
-// On a narrow screen the bench and its scale strip are drawn at a smaller ratio than the
-// graphs; the view's ratio stays the screen's, and a scale of 1 or more, or none, is 1.
-TEST(WebView, TheBenchScaledForANarrowScreen) {
+// In a room narrower than a page's bench, the bench and its scale strip are drawn narrower at
+// the same ratio as the graphs (their texts keep their size), down to the layout's minimum;
+// a room of none or of more is the page's own width. The mapping of millimetres follows the
+// width, and the room outlives a new ratio and a page entry.
+TEST(WebView, TheBenchDrawnNarrowerInANarrowRoom) {
     const struct {
-        double ratio, scale;
-        int benchPixelWidth, scalePixelHeight;
-    } cases[] = {{2, 0.5, 679, 45}, {2, 0.75, 1019, 68}, {1, 1.5, 679, 45}, {2, std::nan(""), 1358, 90}};
+        Page page;
+        double ratio, room;
+        int benchWidth, benchPixelWidth;
+    } cases[] = {{Page::RayTracing, 2, 334, 334, 668}, {Page::Zoom, 3, 334, 334, 1002},
+                 {Page::RayTracing, 1, 700, 679, 679}, {Page::Varifocal, 1, 500, 408, 408},
+                 {Page::RayTracing, 2, 100, 280, 560}, {Page::RayTracing, 2, std::nan(""), 679, 1358},
+                 {Page::RayTracing, 1, 0, 679, 679}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.page) << " " << c.room);
         lab::Activity activity;
         web::WebView view(activity);
-        view.SetBenchScale(c.scale);
-        view.SetRatio(c.ratio); // the scale outlives a new ratio
-        activity.EnterPage(Page::RayTracing);
+        web::WebView::Texts texts;
+        texts.bench.opticAxis = "Optic axis";
+        texts.bench.object = "Object";
+        view.SetTexts(texts);
+        view.SetBenchRoom(c.room);
+        view.SetRatio(c.ratio); // the room outlives a new ratio
+        activity.EnterPage(c.page);
         view.Show();
-        SCOPED_TRACE(c.scale);
         EXPECT_EQ(view.Ratio(), c.ratio);
-        EXPECT_EQ(view.Picture(0).DrawingWidth(), 679);
+        EXPECT_EQ(view.BenchWidth(), c.benchWidth);
+        EXPECT_EQ(view.Picture(0).DrawingWidth(), c.benchWidth);
         EXPECT_EQ(view.Picture(0).PixelWidth(), c.benchPixelWidth);
-        EXPECT_EQ(view.Picture(1).PixelHeight(), c.scalePixelHeight);
+        EXPECT_EQ(view.Picture(1).PixelWidth(), c.benchPixelWidth);
+        EXPECT_EQ(view.Picture(1).PixelHeight(), int(45 * c.ratio + 0.5));
         EXPECT_EQ(view.Picture(2).PixelWidth(), int(262 * c.ratio + 0.5));
+        EXPECT_EQ(view.BenchX(3000), c.benchWidth);
+        EXPECT_NEAR(view.BenchMM(view.BenchX(1500)), 1500, 3000.0 / (c.benchWidth - 20));
+        // The texts on the bench and its scale keep their drawing size.
+        EXPECT_EQ(view.Picture(0).SmallestText(), 13);
+        EXPECT_EQ(view.Picture(1).SmallestText(), 11);
     }
+}
+
+// A new room on a bench page draws the bench afresh at its new width at the next Show, with
+// the lenses where they were; a room that changes nothing leaves the pictures as they are.
+TEST(WebView, ANewRoomRedrawsTheBenchOnlyWhenItsWidthChanges) {
+    lab::Activity activity;
+    web::WebView view(activity);
+    activity.EnterPage(Page::RayTracing);
+    view.Show();
+    EXPECT_FALSE(view.SetBenchRoom(2000));
+    EXPECT_FALSE(view.Stale());
+    EXPECT_TRUE(view.SetBenchRoom(400));
+    EXPECT_TRUE(view.Stale());
+    view.Show();
+    EXPECT_EQ(view.Picture(0).DrawingWidth(), 400);
+    EXPECT_EQ(view.LensesUnder(view.BenchX(activity.Lens().Position(1).Value()), 5),
+              (std::array<bool, 3>{true, false, false}));
+    EXPECT_FALSE(view.SetBenchRoom(400.5));
+    EXPECT_TRUE(view.SetBenchRoom(0)); // no room given: the page's own width again
+    view.Show();
+    EXPECT_EQ(view.Picture(0).DrawingWidth(), 679);
 }
 
 TEST(WebView, OnlyWhatChangedIsDrawnAgain) {
@@ -87,9 +125,9 @@ TEST(WebView, OnlyWhatChangedIsDrawnAgain) {
 
 }
 
-// New texts, a new ratio and a new scale leave the pictures to the next Show, which draws
+// New texts, a new ratio and a new bench room leave the pictures to the next Show, which draws
 // every one afresh once; Redraw draws them at once.
-TEST(WebView, NewTextsRatioAndScaleDrawnOnceAtTheNextShow) {
+TEST(WebView, NewTextsRatioAndBenchRoomDrawnOnceAtTheNextShow) {
     const auto blank = [](web::WebView& view, int n) {
         const auto& bits = view.Picture(n).Bits();
         return std::all_of(bits.begin(), bits.end(), [&](std::uint32_t pixel) { return pixel == bits[0]; });
@@ -103,7 +141,7 @@ TEST(WebView, NewTextsRatioAndScaleDrawnOnceAtTheNextShow) {
     texts.bench.object = "Objekt";
     view.SetTexts(texts);
     view.SetRatio(2);
-    view.SetBenchScale(0.5);
+    view.SetBenchRoom(334);
     EXPECT_TRUE(view.Stale());
     for (int n = 0; n < web::WebView::PictureCount; ++n)
         EXPECT_TRUE(blank(view, n)) << n << " drawn before Show";
@@ -111,7 +149,7 @@ TEST(WebView, NewTextsRatioAndScaleDrawnOnceAtTheNextShow) {
     EXPECT_FALSE(view.Stale());
     for (int n = 0; n < 2; ++n) // the graphs stay blank until an experiment starts
         EXPECT_FALSE(blank(view, n)) << n << " not drawn by Show";
-    EXPECT_EQ(view.Picture(0).PixelWidth(), 679);
+    EXPECT_EQ(view.Picture(0).PixelWidth(), 668);
     const auto drawn = Changes(view);
     view.Show();
     EXPECT_EQ(Changes(view), drawn);

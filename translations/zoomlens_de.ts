@@ -294,6 +294,10 @@ Lizenziert unter der MIT-Lizenz.</translation>
         <source>Bottom graph</source>
         <translation>Unteres Diagramm</translation>
     </message>
+    <message>
+        <source>Fit to &amp;window</source>
+        <translation>An Fenster &amp;anpassen</translation>
+    </message>
 </context>
 <context>
     <name>RangeDialog</name>

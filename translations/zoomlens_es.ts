@@ -294,6 +294,10 @@ Distribuido bajo la licencia MIT.</translation>
         <source>Bottom graph</source>
         <translation>Gráfica inferior</translation>
     </message>
+    <message>
+        <source>Fit to &amp;window</source>
+        <translation>Ajustar a la &amp;ventana</translation>
+    </message>
 </context>
 <context>
     <name>RangeDialog</name>

@@ -294,6 +294,10 @@ Distribué sous licence MIT.</translation>
         <source>Bottom graph</source>
         <translation>Graphique du bas</translation>
     </message>
+    <message>
+        <source>Fit to &amp;window</source>
+        <translation>A&amp;juster à la fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>RangeDialog</name>

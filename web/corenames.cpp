@@ -31,7 +31,7 @@ val EditOf(const lab::layout::Edit& edit) {
 
 // The layout both front ends share (lab::layout), for the page: its zoom steps, a graph's
 // width, the lens edits and the reach of a press on the bench (the benches' widths:
-// benchWidth).
+// benchWidth and benchWidthIn; the zoom that fits a window: fitZoom).
 val LayoutOf() {
     namespace layout = lab::layout;
     val out = val::object();
@@ -40,10 +40,13 @@ val LayoutOf() {
         steps.call<void>("push", step);
     out.set("zoomSteps", steps);
     out.set("graphWidth", layout::GraphWidth);
+    out.set("benchHeight", layout::BenchHeight);
+    out.set("scaleHeight", layout::ScaleHeight);
     out.set("focalEdit", EditOf(layout::FocalEdit));
     out.set("positionEdit", EditOf(layout::PositionEdit));
     out.set("mouseReach", layout::MouseReach);
     out.set("touchReachCssPixels", layout::TouchReachCssPixels);
+    out.set("minBenchWidth", layout::MinBenchWidth);
     return out;
 }
 
@@ -136,6 +139,8 @@ EMSCRIPTEN_BINDINGS(zoomlens_names) {
     function("layout", &LayoutOf);
     function("pages", &PagesOf);
     function("benchWidth", &lab::layout::BenchWidth);
+    function("benchWidthIn", &lab::layout::BenchWidthIn);
+    function("fitZoom", &lab::layout::FitZoom);
     // Whether a character (a code point) may be typed into a lens edit, with the decimal
     // separator the page uses.
     function("typableInNumber", optional_override([](unsigned c, unsigned separator) {

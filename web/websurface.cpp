@@ -219,6 +219,7 @@ void WebSurface::NewPicture() {
     face_ = std::string(draw::SansFace);
     pixelSize_ = 11;
     bold_ = false;
+    smallestText_ = 0;
 }
 
 bool WebSurface::Pixels(draw::raster::Pixels& pixels) {
@@ -251,6 +252,8 @@ void WebSurface::TextOut(int x, int y, std::string_view text) {
     if (bits_.empty())
         return;
     ++changes_;
+    if (!text.empty() && (smallestText_ == 0 || pixelSize_ < smallestText_))
+        smallestText_ = pixelSize_;
     const std::string s(text);
     // The text box in drawing units, then in device pixels, as the desktop's canvas places it.
     const int width = TextWidth(text), height = TextHeight(text);

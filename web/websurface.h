@@ -37,6 +37,11 @@ public:
     int TextWidth(std::string_view text) const override;
     int TextHeight(std::string_view text) const override;
 
+    // The smallest font size, in drawing units, of the texts drawn since the picture was last
+    // made fresh (0 while it has none): the page tells from it how large its smallest text
+    // shows.
+    int SmallestText() const { return smallestText_; }
+
     int PixelWidth() const { return pixelWidth_; }
     int PixelHeight() const { return pixelHeight_; }
     // The pixels as a canvas's image data holds them: the bytes R, G, B, A, row after row
@@ -89,6 +94,7 @@ private:
     std::string face_;
     int pixelSize_ = 11;
     bool bold_ = false;
+    int smallestText_ = 0;
 };
 
 } // namespace web

@@ -40,14 +40,24 @@ void WebView::SetTexts(const Texts& texts) {
 
 void WebView::SetRatio(double ratio) {
     for (int n = 0; n < PictureCount; ++n)
-        surfaces_[n]->SetDrawingRatio(n < 2 ? ratio * benchScale_ : ratio);
+        surfaces_[n]->SetDrawingRatio(ratio);
     ratio_ = surfaces_[2]->DrawingRatio();
     stale_ = true;
 }
 
-void WebView::SetBenchScale(double scale) {
-    benchScale_ = std::isfinite(scale) && scale > 0 && scale < 1 ? scale : 1;
-    SetRatio(ratio_);
+int WebView::BenchWidth() const {
+    const lab::Page page = activity_.CurrentPage();
+    return layout::BenchWidthIn(page == lab::Page::Introduction ? lab::Page::RayTracing : page,
+                                benchRoom_ > 0 ? benchRoom_ : std::nan(""));
+}
+
+bool WebView::SetBenchRoom(double room) {
+    const int before = BenchWidth();
+    benchRoom_ = std::isfinite(room) && room > 0 ? room : 0;
+    if (BenchWidth() == before)
+        return false;
+    stale_ = true;
+    return true;
 }
 
 void WebView::Redraw() {
@@ -66,7 +76,7 @@ void WebView::Show() {
         // Every page starts from a fresh bench of its own size.
         pageEntries_ = activity_.PageEntries();
         if (activity_.CurrentPage() != lab::Page::Introduction) {
-            const int width = layout::BenchWidth(activity_.CurrentPage());
+            const int width = BenchWidth();
             surfaces_[0]->Resize(width, layout::BenchHeight);
             surfaces_[1]->Resize(width, layout::ScaleHeight);
             bench_->Fresh();

@@ -41,12 +41,15 @@ public:
     // picture is drawn again at that ratio at the next Show.
     void SetRatio(double ratio);
     double Ratio() const { return ratio_; }
-    // The bench and its scale strip drawn at `scale` times that ratio (below 1 on a screen
-    // narrower than the bench, so that it fits the width and stays sharp): drawn again at the
-    // next Show.
-    void SetBenchScale(double scale);
-    // Whether the pictures wait for Show to be drawn afresh (new texts, ratio or scale). The
-    // page sets all three as it starts and the pictures are drawn once.
+    // The room the bench and its scale strip have on the page, in drawing units: on a window
+    // narrower than a page's bench they are drawn narrower (lab::layout::BenchWidthIn), at
+    // the same ratio, so that their texts keep their size. A room that changes the present
+    // page's bench width has the bench drawn afresh at the next Show; whether it did.
+    bool SetBenchRoom(double room);
+    // The bench's drawing width on the page shown (or the one about to be).
+    int BenchWidth() const;
+    // Whether the pictures wait for Show to be drawn afresh (new texts, ratio or bench room).
+    // The page sets them as it starts and the pictures are drawn once.
     bool Stale() const { return stale_; }
 
     // Shows the activity's state on the pictures: every picture afresh when they are stale,
@@ -75,7 +78,7 @@ private:
     const lab::Activity& activity_;
     Texts texts_;
     double ratio_ = 1;
-    double benchScale_ = 1;
+    double benchRoom_ = 0; // none given: each page's own width
     std::array<std::unique_ptr<WebSurface>, PictureCount> surfaces_;
     std::unique_ptr<pictures::BenchPicture> bench_;
     std::unique_ptr<pictures::GraphPictures> graphs_;

@@ -31,6 +31,23 @@ int BenchWidth(Page page);
 // The presentation zoom's steps: the View menu's Zoom in and Zoom out, the page's zoom.
 constexpr std::array<double, 6> ZoomSteps = {1.0, 1.25, 1.5, 2.0, 2.5, 3.0};
 
+// The zoom that fits the activity to a window: the activity, `naturalWidth` x
+// `naturalHeight` at 100 %, grows until it fills FitShare of the room's width or of its
+// height, whichever comes first, never below 100 % (a smaller window scrolls) nor above
+// FitZoomLimit (a picture of a few screens' worth of pixels). The zoom is taken down to a
+// hundredth, so that a window a pixel larger does not draw everything again. The same rule
+// for the window's Fit to window and the page's fit to the browser's window.
+constexpr double FitShare = 0.98;
+constexpr double FitZoomLimit = 4.0;
+double FitZoom(double naturalWidth, double naturalHeight, double roomWidth, double roomHeight);
+
+// On a window narrower than a page's bench, the bench and its scale strip are drawn
+// narrower, the millimetres of the bench mapped onto the room there is (at a zoom of 1 the
+// texts keep their size), but never narrower than MinBenchWidth, at which the scale's
+// numbers still stand apart. The bench's width on `page` in a room `room` drawing units wide.
+constexpr int MinBenchWidth = 280;
+int BenchWidthIn(Page page, double room);
+
 // A lens's number edit: its width, how many characters fit when typing, and whether it takes
 // typing at all (which characters: numbers::TypableInNumber).
 struct Edit {

@@ -168,6 +168,8 @@ constexpr ShownText Table[] = {
                "You are currently on the Introduction page. To move to any of the other sections "
                "of the program simply click on the appropriate tab.")),
 
+    ZL_ROW(FitToWindow, ZL_TRANSLATE("MainWindow", "Fit to &window")),
+
     ZL_ROW(ProgramDescription, ZL_TRANSLATE("main", "Ray tracing and zoom lens simulation")),
     ZL_ROW(About, ZL_TRANSLATE("MainWindow",
                                "Ray tracing and zoom lens simulation\n\n"

@@ -89,6 +89,9 @@ enum class TextName {
     ZoomText,
     ZoomTextContinued,
     WhereYouAre,
+    // The command that fits the activity to the window (the View menu's, the page's button;
+    // & before a mnemonic)
+    FitToWindow,
     // The program's description and the About box
     ProgramDescription,
     About,

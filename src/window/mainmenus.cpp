@@ -1,5 +1,7 @@
 #include "window/mainmenus.h"
 
+#include "lab/texts.h"
+#include "platform/translations.h"
 #include "window/widgets.h"
 
 #include <QAction>
@@ -28,6 +30,7 @@ void MainMenus::CreateActions() {
         {Command::ZoomIn, "zoomInAction", tr("Zoom &in")},
         {Command::ZoomOut, "zoomOutAction", tr("Zoom &out")},
         {Command::ActualSize, "actualSizeAction", tr("&Actual size")},
+        {Command::FitToWindow, "fitToWindowAction", platform::Translated(lab::TextName::FitToWindow)},
         {Command::FullScreen, "fullScreenAction", tr("&Full screen")},
         {Command::Contents, "contentsAction", tr("Contents")},
         {Command::About, "aboutAction", tr("&About...")},
@@ -71,6 +74,7 @@ void MainMenus::CreateMenus() {
     viewMenu_->addAction(Action(Command::ZoomIn));
     viewMenu_->addAction(Action(Command::ZoomOut));
     viewMenu_->addAction(Action(Command::ActualSize));
+    viewMenu_->addAction(Action(Command::FitToWindow));
     viewMenu_->addSeparator();
     viewMenu_->addAction(Action(Command::FullScreen));
 

@@ -24,6 +24,7 @@ public:
         ZoomIn,
         ZoomOut,
         ActualSize,
+        FitToWindow,
         FullScreen,
         Contents,
         About,

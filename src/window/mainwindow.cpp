@@ -207,6 +207,7 @@ void MainWindow::Wire() {
     connect(Action(Command::ZoomOut), &QAction::triggered, this,
             [this] { SetZoom(zoom_.StepDown()); });
     connect(Action(Command::ActualSize), &QAction::triggered, this, [this] { SetZoom(1); });
+    connect(Action(Command::FitToWindow), &QAction::triggered, this, &MainWindow::FitToWindow);
     connect(Action(Command::FullScreen), &QAction::toggled, this, &MainWindow::ToggleFullScreen);
     const Command rescales[] = {Command::RescaleTop, Command::RescaleMiddle, Command::RescaleBottom};
     for (int n = 1; n <= lab::GraphCount; ++n) {
@@ -341,6 +342,21 @@ void MainWindow::ToggleFullScreen(bool on) {
     QRect frame = frameGeometry();
     frame.moveCenter(room.center());
     move(frame.topLeft());
+}
+
+void MainWindow::FitToWindow() {
+    // The window is as large as its zoom makes it, so it fits the room the screen leaves it:
+    // its client and menu bar, which grow with the zoom, measured at 100 %, and the room less
+    // the frame the desktop puts around it. The rule is the page's fit to the browser's window.
+    const QRect room = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const double natural = zoom_.Zoom();
+    SetZoom(layout::FitZoom(width() / natural, height() / natural, room.width() - frame.width(),
+                            room.height() - frame.height()));
+    adjustSize();
+    QRect placed = frameGeometry();
+    placed.moveCenter(room.center());
+    move(placed.topLeft());
 }
 
 void MainWindow::Exit() {

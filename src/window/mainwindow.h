@@ -67,8 +67,9 @@ public:
     QMenu* OptionsMenu() const { return menus_->OptionsMenu(); }
     QMenu* ViewMenu() const { return menus_->ViewMenu(); }
 
-    // The presentation zoom: 1 (100 %) to 3 (300 %). The whole window, its fonts and its
-    // pictures at that size; everything on it stays as it was.
+    // The presentation zoom: 1 (100 %) to 3 (300 %) in steps, or the zoom that fits the
+    // screen (up to lab::layout::FitZoomLimit). The whole window, its fonts and its pictures
+    // at that size; everything on it stays as it was.
     double Zoom() const { return zoom_.Zoom(); }
     void SetZoom(double zoom);
 
@@ -91,6 +92,9 @@ private:
     void Restart();
     // Full screen: the largest zoom that fits the screen, and back to the zoom before.
     void ToggleFullScreen(bool on);
+    // Fit to window: the zoom at which the window fills the screen's free room
+    // (lab::layout::FitZoom), the window then centred in it.
+    void FitToWindow();
     void UpdateZoomCommands();
     // The bench, its scale and the graphs drawn again at the present zoom and pixel density.
     void RedrawPictures();

@@ -1,5 +1,5 @@
 // The presentation zoom: the whole window, widgets, fonts and pictures, at 100 % to 300 % in
-// the steps of lab::layout::ZoomSteps.
+// the steps of lab::layout::ZoomSteps, or at any zoom between (the zoom that fits a screen).
 // The window is laid out at fixed places at 100 %; the zoom remembers each widget's place
 // and font there and puts them back at the zoom's multiple. Pictures keep their drawing
 // size and are shown at the zoom, drawn afresh at the zoom times the screen's pixel ratio.
@@ -31,7 +31,8 @@ public:
     // Moves `widget` to `place` (at 100 %) now and at every later zoom.
     void MoveTo(QWidget* widget, QPoint place);
 
-    // The next step up or down from the present zoom, or the present one at either end.
+    // The next step up or down from the present zoom (a step or a zoom between two), or the
+    // present one at either end.
     double StepUp() const;
     double StepDown() const;
     // The largest step at which `size` (at 100 %) fits into `room`.

@@ -1,6 +1,6 @@
 // The page's address and its fit to the window: #raytracing and the others open a page and
-// follow the tabs; a large window gets the largest zoom step at which the whole activity
-// fits, until the user picks one; a phone's bench is drawn to fit its width at the device's
+// follow the tabs; a large window gets the zoom at which the whole activity fills it, until
+// the user picks one; a phone's bench is drawn narrower to fit its width, at the device's
 // pixels.
 import { test, expect, open, tab, command, position } from './fixture.mjs';
 
@@ -31,7 +31,7 @@ test('the address opens a page, with its status line written when the page is re
 test.describe('on a projector', () => {
   test.use({ viewport: { width: 1920, height: 1080 } });
 
-  test('the page takes the largest zoom that fits, until the user picks one', async ({ page }) => {
+  test('the page takes the zoom that fills the window, until the user picks one', async ({ page }) => {
     await open(page, 'en', '#zoom');
     const fitted = await zoomOf(page);
     expect(fitted).toBeGreaterThan(1);

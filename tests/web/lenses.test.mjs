@@ -29,11 +29,17 @@ for (const row of lensSystems()) {
   });
 }
 
-// The middle of drawing column `column` of the bench picture, in page coordinates.
+// The middle of drawing column `column` of the desktop's bench picture (679 units wide), in
+// page coordinates: on a window narrower than that bench the page draws it narrower, and the
+// point is the column where the same millimetre lies there.
 async function columnPoint(page, column) {
   const box = await page.locator('#bench').boundingBox();
-  const width = await page.evaluate(() => window.zoomlens.benchWidth ?? 679);
-  return { x: box.x + (column + 0.5) * box.width / width, y: box.y + box.height / 2 };
+  const { width, shown } = await page.evaluate((column) => {
+    const { view } = window.zoomlens;
+    const width = view.benchWidth();
+    return { width, shown: width === 679 ? column : view.benchX((column - 20) * 3000 / (679 - 20)) };
+  }, column);
+  return { x: box.x + (shown + 0.5) * box.width / width, y: box.y + box.height / 2 };
 }
 
 // Lens 1's column at 400 mm, as the desktop's bench view puts it.
@@ -56,7 +62,8 @@ for (const row of lensDrags()) {
   });
 }
 
-// A tablet shows the bench at its size, a phone smaller (drawn to fit its width).
+// A tablet shows the bench at its size, a phone narrower (drawn to fit its width): there lens 1
+// lands within half a column of the desktop's millimetre, exactly at a limit.
 for (const viewport of [{ width: 740, height: 900 }, { width: 360, height: 740 }])
 test.describe(`on a ${viewport.width} px touch screen`, () => {
   test.use({ hasTouch: true, isMobile: true, viewport });
@@ -76,8 +83,15 @@ test.describe(`on a ${viewport.width} px touch screen`, () => {
         at = to;
       }
       await touch('touchEnd');
-      await expect.poll(() => shownText(position(page, 1))).toBe(row.position);
-      await expect(status(page)).toHaveText(row.status);
+      const width = await page.evaluate(() => window.zoomlens.view.benchWidth());
+      if (width === 679 || ['75', '825'].includes(row.position)) {
+        await expect.poll(() => shownText(position(page, 1))).toBe(row.position);
+        await expect(status(page)).toHaveText(row.status);
+      } else {
+        const perColumn = 3000 / (width - 20);
+        await expect.poll(async () => Math.abs(Number(await shownText(position(page, 1))) - Number(row.position)))
+          .toBeLessThanOrEqual(perColumn / 2 + 1);
+      }
     });
   }
 });

@@ -1,7 +1,7 @@
 // The browser edition's speed beside the desktop's, measured in Debian's chromium: a drag step
 // in the page at device ratio 2, the optics model's trace in WebAssembly, the start-up against
-// a bare page with one canvas and a script, and what the page transfers at start (gzip, the
-// help left out). The figures go to ZOOMLENS_BENCH_OUT as Google Benchmark JSON, so that
+// a bare page with one canvas and a script, what the page transfers at start (gzip, the help
+// left out), and the refit to a window of a new size. The figures go to ZOOMLENS_BENCH_OUT as Google Benchmark JSON, so that
 // scripts/bench shows them beside the native benchmarks they are held to.
 import { test, expect } from '@playwright/test';
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -183,5 +183,48 @@ test('a drag step in the page at device ratio 2', async ({ browser }) => {
   record('WEB_DragDraw/ratio:2', median(draws), 'us');
   await page.mouse.up();
   expect(await page.locator('#bench').evaluate((c) => c.width)).toBe(2 * 679);
+  await context.close();
+});
+
+// The refit after the window changes size: from the page's resize event (timed by a listener
+// added before the page's own) to the end of the frame that shows the new zoom (a message
+// posted from that frame's callback arrives once the frame is laid out and painted), the
+// window switched between a laptop's and a projector's size while the zoom experiment runs
+// with its three graphs, at device ratio 1. At CPU throttling 1x, 4x and 6x (the DevTools
+// protocol's emulation of a slower machine: a school's laptop, a phone).
+test('refit after a window resize, at CPU throttling 1x, 4x and 6x', async ({ browser }) => {
+  const context = await browser.newContext({ baseURL: process.env.ZOOMLENS_URL, viewport: { width: 1280, height: 800 } });
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    window.__refits = [];
+    window.addEventListener('resize', () => {
+      const start = performance.now();
+      const zoom = () => document.getElementById('app')?.style.zoom ?? '';
+      const before = zoom();
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => window.__refits.push({ took: performance.now() - start, from: before, to: zoom() });
+        channel.port2.postMessage(null);
+      });
+    });
+  });
+  await open(page, 'en', '#zoom');
+  await page.getByRole('button', { name: 'Start the zoom experiment', exact: true }).click();
+  await page.getByRole('spinbutton', { name: 'Lens 2 position', exact: true }).focus();
+  await page.keyboard.press('ArrowUp');
+  await expect(page.locator('#graph3')).toBeVisible();
+  const cdp = await context.newCDPSession(page);
+  for (const rate of [1, 4, 6]) {
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+    const times = [];
+    for (let k = 0; k < 10; ++k) {
+      await page.evaluate(() => { window.__refits = []; });
+      await page.setViewportSize(k % 2 ? { width: 1280, height: 800 } : { width: 1920, height: 1080 });
+      await page.waitForFunction(() => window.__refits.some((refit) => refit.to !== refit.from));
+      times.push(await page.evaluate(() => window.__refits.find((refit) => refit.to !== refit.from).took));
+    }
+    record(`WEB_Refit/cpu:${rate}`, median(times), 'ms');
+  }
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
   await context.close();
 });

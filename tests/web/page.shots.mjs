@@ -1,18 +1,21 @@
 // The page at a phone's size held upright and sideways, a laptop's and a projector's, at
-// device ratios 1 and 2, and in German at ratio 1: the Introduction, the Ray tracing page, the
-// Varifocal page's Start panel and a running zoom experiment with its graphs, in
-// build-web/shots/<width>x<height>@<ratio>[-de]-<what>.png (the whole page, scrolled too; on
-// a touch screen one picture a screen, -2, -3 and on for the screens below the first).
+// device ratios 1 and 2, and in German at ratio 1 (a large projector's in English at ratio 1):
+// the Introduction, the Ray tracing page, the Varifocal page's Start panel and a running zoom
+// experiment with its graphs, in build-web/shots/<width>x<height>@<ratio>[-de]-<what>.png (the
+// whole page, scrolled too; on a touch screen one picture a screen, -2, -3 and on for the
+// screens below the first).
 import { test } from '@playwright/test';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { open } from './fixture.mjs';
 
 const shots = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build-web/shots');
-const sizes = [[360, 740], [740, 360], [1280, 800], [1920, 1080]];
+const sizes = [[360, 740], [740, 360], [1280, 800], [1920, 1080], [3840, 2160]];
 
 for (const [width, height] of sizes) {
-  for (const [ratio, lang] of [[1, 'en'], [2, 'en'], [1, 'de']]) {
+  // The largest screen in English at ratio 1 only: its pictures are large enough.
+  const kinds = width > 2000 ? [[1, 'en']] : [[1, 'en'], [2, 'en'], [1, 'de']];
+  for (const [ratio, lang] of kinds) {
     test(`${width}x${height} at ratio ${ratio} in ${lang}`, async ({ browser }) => {
       const phone = Math.min(width, height) < 600; // a touch screen
       const context = await browser.newContext({ baseURL: process.env.ZOOMLENS_URL, viewport: { width, height },

@@ -57,8 +57,8 @@ function show(soon = false) {
   }
   lenses.show(activity);
   showExperiment();
-  // A page entry fits the bench to the window before the pictures are drawn, so that they
-  // are drawn once, at the scale they are shown at.
+  // A page entry gives the bench its room in the window before the pictures are drawn, so
+  // that they are drawn once, at the width they are shown at.
   if (entered)
     pageZoom.fitBench(false);
   view.show();
@@ -114,6 +114,8 @@ function applyTexts() {
   });
   pictures.copyAll();
   status.reword();
+  // The activity's size changes with its words.
+  pageZoom?.textsChanged();
 }
 
 async function changeLanguage(lang) {
@@ -217,7 +219,8 @@ async function main() {
   wireCommands();
   pageZoom = new PageZoom(pictures, view, {
     rayTracing: module.benchWidth(Page.RayTracing), experiment: module.benchWidth(Page.Zoom),
-    zoomSteps: layout.zoomSteps });
+    benchHeight: layout.benchHeight, scaleHeight: layout.scaleHeight, zoomSteps: layout.zoomSteps,
+  }, (...sizes) => module.fitZoom(...sizes));
   // The page the address names is opened at once; `ready` resolves when it is shown (on a
   // bench page, with its status line written).
   const first = tabs.pageInAddress();

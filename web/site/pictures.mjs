@@ -17,7 +17,6 @@ export class Pictures {
     this.images = Ids.map(() => null);
     this.sizes = Ids.map(() => ''); // the layout size each canvas was given, as set
     this.zoom = 1;
-    this.benchScale = 1;
     this.pending = false;
     this.held = false;
   }
@@ -43,19 +42,15 @@ export class Pictures {
       this.view.setRatio(ratio);
   }
 
-  // The bench and scale strip drawn at `scale` times the ratio (to fit a narrow screen);
-  // whether that changed them.
-  setBenchScale(scale) {
-    if (scale === this.benchScale)
-      return false;
-    this.benchScale = scale;
-    this.view.setBenchScale(scale);
-    return true;
+  // The room the bench and its scale strip have, in drawing units (a narrow window draws them
+  // narrower); whether that changed them.
+  setBenchRoom(room) {
+    return this.view.setBenchRoom(room);
   }
 
   // Copies to its canvas what changed in every picture since it was last copied: only the
   // rectangles the module reports as changed (the whole picture after CopyAll). Pictures
-  // waiting to be drawn afresh (a new ratio, scale or texts) are drawn first.
+  // waiting to be drawn afresh (a new ratio, bench width or texts) are drawn first.
   copy() {
     if (!this.held && this.view.stale())
       this.view.show();
