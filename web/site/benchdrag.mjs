@@ -6,22 +6,34 @@ import { Pictures } from './pictures.mjs';
 export function wireBenchDrag(bench, { activity, view, pictures, layout, drive }) {
   let pointer = null, place = null;
   bench.addEventListener('pointerdown', (e) => {
-    if (!activity.available().bench || activity.busy() || pointer !== null)
+    if (!activity.available().bench || pointer !== null)
       return;
     e.preventDefault();
     const reach = e.pointerType === 'touch' ? layout.touchReach : layout.mouseReach;
     place = pictures.benchPlace();
     const column = Pictures.column(place, e);
-    let grabbed = 0;
-    void drive((a) => (grabbed = a.grab(view, column, reach)));
-    if (grabbed !== 0) {
-      pointer = e.pointerId;
-      bench.setPointerCapture(e.pointerId);
-      bench.classList.add('dragging');
-    }
+    // The pointer is held from the press: a grab that waits behind a run still gets the
+    // moves and the release that follow it; one that grabs nothing lets the pointer go.
+    const id = e.pointerId;
+    pointer = id;
+    bench.setPointerCapture(id);
+    void drive((a) => {
+      const grabbed = a.grab(view, column, reach) !== 0;
+      if (pointer === id) {
+        if (grabbed)
+          bench.classList.add('dragging');
+        else
+          letGo(id);
+      }
+    });
   });
+  const letGo = (id) => {
+    pointer = null;
+    if (bench.hasPointerCapture(id))
+      bench.releasePointerCapture(id);
+  };
   bench.addEventListener('pointermove', (e) => {
-    if (e.pointerId !== pointer || activity.dragged() === 0)
+    if (e.pointerId !== pointer)
       return;
     const millimetre = view.benchMM(Pictures.column(place, e));
     void drive((a) => a.dragTo(millimetre), true);
