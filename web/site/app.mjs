@@ -184,6 +184,8 @@ function testHooks() {
     module,
     activity,
     view,
+    // Whether an operation or a command is under way or waits (for a test that goes slowly).
+    busy: () => driver.busy(),
     // One drag step of lens 1 to `mm`, shown at once (for the benchmark page).
     dragStep(mm) {
       if (activity.dragged() === 0)
