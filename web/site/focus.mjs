@@ -54,7 +54,7 @@ function neighbour(element) {
     if (after ?? before)
       return after ?? before;
   }
-  return stops[0] ?? (root.tabIndex >= -1 && canFocus(root) ? root : null);
+  return stops[0] ?? null;
 }
 
 // When `focused` (the control that held the focus before the page changed what it shows)
