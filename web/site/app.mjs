@@ -9,6 +9,7 @@ import { wireBenchDrag } from './benchdrag.mjs';
 import { Commands } from './commands.mjs';
 import { messageBox } from './dialogs.mjs';
 import { Driver } from './driver.mjs';
+import { handFocusOn, keepFocus, setNeighbours } from './focus.mjs';
 import { Help } from './help.mjs';
 import { PageZoom } from './layout.mjs';
 import { LensPanel } from './lenspanel.mjs';
@@ -28,14 +29,18 @@ let resolveReady;
 const ready = new Promise((resolve) => (resolveReady = resolve));
 
 // Runs `operation` on the activity, then the search, the questions and the showing it leads
-// to (see Driver).
+// to (see Driver); an operation that arrives while another runs waits its turn.
 function drive(operation, soon = false) {
   return driver.drive(operation, soon);
 }
 
+// Whether a page is entered is decided when its turn comes: a tab clicked twice while the
+// search runs enters it once.
 function enterPage(page) {
-  if (page !== activity.currentPage())
-    void drive((a) => a.enterPage(page));
+  void drive((a) => {
+    if (page !== a.currentPage())
+      a.enterPage(page);
+  });
 }
 
 // A question in a message box: its kind's caption, its words and its buttons; the reply chosen.
@@ -50,6 +55,7 @@ function ask(question) {
 // --- Showing the activity ---
 
 function show(soon = false) {
+  const focused = document.activeElement;
   const entered = pageEntriesShown !== activity.pageEntries();
   if (entered) {
     pageEntriesShown = activity.pageEntries();
@@ -67,6 +73,19 @@ function show(soon = false) {
   else
     pictures.copy();
   status.show();
+  // A control hidden or disabled just now hands the focus on.
+  handFocusOn(focused);
+}
+
+// Where the focus goes from a control that was hidden or disabled: from Start to lens 2's
+// position, the control the experiment moves; from Restart to the page's Start button; any
+// other control to the next one (see focus.mjs).
+function neighbourOf(element) {
+  if (element.matches?.('.startPanel button.start'))
+    return lenses.positionEdit(2);
+  if (element.id === 'restart')
+    return [...document.querySelectorAll('.startPanel button.start')].find((button) => !button.closest('[hidden]')) ?? null;
+  return null;
 }
 
 // Sets a property of an element only when it changes.
@@ -145,10 +164,10 @@ function wireCommands() {
       }
     });
   }
-  $('restart').addEventListener('click', () => {
-    if (activity.available().options)
-      void drive((a) => a.restart());
-  });
+  $('restart').addEventListener('click', () => void drive((a) => {
+    if (a.available().options)
+      a.restart();
+  }));
   $('aboutButton').addEventListener('click', () => void commands.showAbout());
   $('helpButton').addEventListener('click', () => void help.open());
   $('language').addEventListener('change', (e) => void changeLanguage(e.target.value));
@@ -167,6 +186,8 @@ function testHooks() {
     module,
     activity,
     view,
+    // Whether an operation or a command is under way or waits (for a test that goes slowly).
+    busy: () => driver.busy(),
     // One drag step of lens 1 to `mm`, shown at once (for the benchmark page).
     dragStep(mm) {
       if (activity.dragged() === 0)
@@ -229,6 +250,8 @@ async function main() {
     await drive((a) => a.enterPage(first));
   else
     show();
+  keepFocus();
+  setNeighbours(neighbourOf);
   window.zoomlens = testHooks();
   document.body.classList.add('working');
   resolveReady();

@@ -17,30 +17,43 @@ export function wireBenchDrag(bench, { activity, view, pictures, layout, drive, 
   // lens's glyph's distance in columns from the pointer's column at the grab (0 for a mouse).
   let pointer = null, place = null, offset = 0;
   bench.addEventListener('pointerdown', (e) => {
-    if (!activity.available().bench || activity.busy() || pointer !== null)
+    if (!activity.available().bench || pointer !== null)
       return;
     e.preventDefault();
     place = pictures.benchPlace();
     const column = Pictures.column(place, e);
     const hand = byHand(e);
-    let grabbed = 0;
+    // The pointer is held from the press: a grab that waits behind a run still gets the
+    // moves and the release that follow it; one that grabs nothing lets the pointer go.
+    const id = e.pointerId;
+    pointer = id;
+    offset = 0;
+    bench.setPointerCapture(id);
     void drive((a) => {
-      grabbed = hand
+      const grabbed = hand
         ? a.grabNearest(view, column, Math.ceil(layout.touchReachCssPixels / place.perUnit))
         : a.grab(view, column, layout.mouseReach);
       offset = grabbed !== 0 && hand ? view.benchX(a.setting(grabbed, positionField).value) - column : 0;
+      if (pointer === id) {
+        if (grabbed !== 0)
+          bench.classList.add('dragging');
+        else
+          letGo(id);
+      }
     });
-    if (grabbed !== 0) {
-      pointer = e.pointerId;
-      bench.setPointerCapture(e.pointerId);
-      bench.classList.add('dragging');
-    }
   });
+  const letGo = (id) => {
+    pointer = null;
+    if (bench.hasPointerCapture(id))
+      bench.releasePointerCapture(id);
+  };
   bench.addEventListener('pointermove', (e) => {
-    if (e.pointerId !== pointer || activity.dragged() === 0)
+    if (e.pointerId !== pointer)
       return;
-    const millimetre = view.benchMM(Pictures.column(place, e) + offset);
-    void drive((a) => a.dragTo(millimetre), true);
+    // The offset is the grab's, which may still wait in the driver's queue: it is read when
+    // the move's turn comes.
+    const column = Pictures.column(place, e);
+    void drive((a) => a.dragTo(view.benchMM(column + offset)), true);
   });
   const end = (e) => {
     if (e.pointerId !== pointer)

@@ -1,5 +1,7 @@
 // The page's commands on the recorded data and the graphs: Copy data (the clipboard),
-// Download (the same text as a .tsv file), a graph's range dialog and About.
+// Download (the same text as a .tsv file), a graph's range dialog and About. Each waits its
+// turn behind the operations still under way (see Driver.later), as a menu command waits
+// behind the desktop's search.
 import { decimalSeparator, textOf } from './catalogue.mjs';
 import { messageBox, rangeDialog } from './dialogs.mjs';
 
@@ -20,7 +22,11 @@ export class Commands {
     return this.activity.available().edit && !this.activity.busy();
   }
 
-  async copyData() {
+  copyData() {
+    return this.driver.later(() => this.copyNow());
+  }
+
+  async copyNow() {
     if (!this.usable())
       return;
     const text = this.copyText();
@@ -42,6 +48,10 @@ export class Commands {
   }
 
   downloadData() {
+    return this.driver.later(() => this.downloadNow());
+  }
+
+  downloadNow() {
     if (!this.usable())
       return;
     const blob = new Blob([this.copyText()], { type: 'text/tab-separated-values' });
@@ -56,11 +66,15 @@ export class Commands {
   }
 
   // The range dialog of graph n, run by the module's flow (lab::Rescaling, as the desktop's).
-  async rescale(n) {
+  rescale(n) {
+    return this.driver.later(() => this.rescaleNow(n));
+  }
+
+  async rescaleNow(n) {
     const { module, activity, hooks } = this;
     const rescaling = new module.Rescaling(activity, n);
     try {
-      if (this.driver.running() || !rescaling.opens())
+      if (!rescaling.opens())
         return;
       const separator = decimalSeparator();
       const range = rescaling.range();
@@ -80,6 +94,6 @@ export class Commands {
   }
 
   showAbout() {
-    return messageBox('Information', textOf('About'));
+    return this.driver.later(() => messageBox('Information', textOf('About')));
   }
 }

@@ -2,6 +2,7 @@
 // the range dialog. Each is modal over the page: the rest of the page takes no input until it
 // closes, the keyboard stays inside it, Escape closes it as its Cancel or No would.
 import { captionOf, textOf, tr } from './catalogue.mjs';
+import { focusAfter } from './focus.mjs';
 import { closeLayer, openLayer } from './layers.mjs';
 
 let open = 0;
@@ -10,36 +11,24 @@ export function modalOpen() {
   return open > 0;
 }
 
-// Shows `box` (a role=dialog element) over the page until `closed` settles.
-async function runModal(box, first, run) {
+// Shows `box` (a role=dialog element) over the page and the layers open now until `run()`
+// settles; `escape()` is what Escape does. The focus then goes back where it was before.
+async function runModal(box, first, escape, run) {
   const before = document.activeElement;
   const backdrop = document.createElement('div');
   backdrop.className = 'backdrop';
   backdrop.append(box);
   ++open;
-  openLayer('dialogLayer');
   document.getElementById('dialogLayer').append(backdrop);
-  box.addEventListener('keydown', (e) => {
-    if (e.key !== 'Tab')
-      return;
-    // The keyboard stays inside the dialog.
-    const stops = [...box.querySelectorAll('button, input')].filter((el) => !el.disabled);
-    if (stops.length === 0)
-      return;
-    const at = stops.indexOf(document.activeElement);
-    const next = e.shiftKey ? (at <= 0 ? stops.length - 1 : at - 1) : (at + 1) % stops.length;
-    e.preventDefault();
-    stops[next].focus();
-  });
+  openLayer(backdrop, escape);
   first?.focus();
   try {
     return await run();
   } finally {
+    closeLayer(backdrop);
     backdrop.remove();
     --open;
-    closeLayer('dialogLayer');
-    if (before && before.isConnected && typeof before.focus === 'function')
-      before.focus({ preventScroll: true });
+    focusAfter(before);
   }
 }
 
@@ -82,13 +71,7 @@ export function messageBox(kind, text, buttons = [['OK', undefined]]) {
     row.append(button);
     return button;
   });
-  box.addEventListener('keydown', (e) => {
-    if (e.key === 'Escape') {
-      e.preventDefault();
-      done(escape);
-    }
-  });
-  return runModal(box, made[0], () => answered);
+  return runModal(box, made[0], () => done(escape), () => answered);
 }
 
 // The range dialog of graph n (1 to 3): the maximum and minimum as texts, OK and Cancel.
@@ -143,13 +126,14 @@ export function rangeDialog(n, maxText, minText, take) {
   ok.addEventListener('click', accept);
   cancel.addEventListener('click', () => done(false));
   box.addEventListener('keydown', (e) => {
-    if (e.key === 'Escape' && !busy) {
-      e.preventDefault();
-      done(false);
-    } else if (e.key === 'Enter' && e.target.tagName === 'INPUT') {
+    if (e.key === 'Enter' && e.target.tagName === 'INPUT') {
       e.preventDefault();
       accept();
     }
   });
-  return runModal(box, maxEdit, () => finished);
+  const escape = () => {
+    if (!busy)
+      done(false);
+  };
+  return runModal(box, maxEdit, escape, () => finished);
 }

@@ -1,6 +1,8 @@
 // The help: the program's own help document in the user's language, shown in the page
-// (F1 or the Help button) over everything else until it is closed.
+// (F1 or the Help button) over the page and any dialog open, until it is closed; the focus
+// then goes back where it was (into the dialog, when the help was asked for from one).
 import { currentLanguage } from './catalogue.mjs';
+import { focusAfter } from './focus.mjs';
 import { closeLayer, openLayer } from './layers.mjs';
 
 export class Help {
@@ -10,12 +12,6 @@ export class Help {
     this.loaded = null;
     panel.querySelector('#helpClose').addEventListener('click', () => this.close());
     panel.querySelector('#helpContents').addEventListener('click', () => this.go('contents'));
-    panel.addEventListener('keydown', (e) => {
-      if (e.key === 'Escape') {
-        e.preventDefault();
-        this.close();
-      }
-    });
     // Links inside the document move within it.
     this.document.addEventListener('click', (e) => {
       const link = e.target.closest?.('a[href]');
@@ -61,12 +57,18 @@ export class Help {
   }
 
   async open() {
-    if (!this.panel.hidden)
+    if (!this.panel.hidden || this.opening)
       return;
+    this.opening = true;
+    try {
+      await this.load();
+    } finally {
+      this.opening = false;
+    }
+    // Where the focus was when the help came up (it may have moved while the document loaded).
     this.before = document.activeElement;
-    await this.load();
     this.panel.hidden = false;
-    openLayer('help');
+    openLayer(this.panel, () => this.close());
     this.document.scrollTop = 0;
     this.document.focus();
   }
@@ -75,8 +77,8 @@ export class Help {
     if (this.panel.hidden)
       return;
     this.panel.hidden = true;
-    closeLayer('help');
-    this.before?.focus?.({ preventScroll: true });
+    closeLayer(this.panel);
+    focusAfter(this.before);
   }
 
   // Another language: the open help shows that language's document.

@@ -40,7 +40,7 @@ export class LensPanel {
           typing,
           typable: (c) => module.typableInNumber(c.codePointAt(0), decimalSeparator().codePointAt(0)),
         }, {
-          step: (steps) => void drive((a) => a.step(n, field, steps)),
+          step: (steps) => drive((a) => a.step(n, field, steps)),
           type: (text) => void drive((a) => a.typeFocal(n, text)),
           leave: () => {
             if (!modalOpen())
@@ -58,6 +58,11 @@ export class LensPanel {
       parent.append(panel);
       this.lenses.push({ n, box, caption, focal, position, units: [focalUnit, positionUnit] });
     }
+  }
+
+  // Lens n's position edit (the element that takes the focus).
+  positionEdit(n) {
+    return this.lenses[n - 1]?.position.input ?? null;
   }
 
   // The controls' captions and names in the user's language.

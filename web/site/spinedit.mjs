@@ -12,8 +12,8 @@ const keySteps = {
 
 export class SpinEdit {
   // `options`: label (accessible name), maxLength, typing (whether text may be typed),
-  // typable(c) (whether a character may be typed); `handlers`: step(steps), type(text),
-  // leave().
+  // typable(c) (whether a character may be typed); `handlers`: step(steps) (may return a
+  // promise that settles once the step is applied), type(text), leave().
   constructor(parent, options, handlers) {
     this.options = options;
     this.handlers = handlers;
@@ -82,12 +82,15 @@ export class SpinEdit {
       e.preventDefault();
       this.input.focus({ preventScroll: true });
       this.handlers.step(steps);
+      // A held button steps again once its last step has been applied (a step can start a
+      // search), as the desktop's repeat does.
       const repeat = (delay) => {
-        timer = setTimeout(() => {
+        timer = setTimeout(async () => {
           if (this.input.disabled)
             return stop();
-          this.handlers.step(steps);
-          repeat(60);
+          await this.handlers.step(steps);
+          if (timer)
+            repeat(60);
         }, delay);
       };
       repeat(400);
