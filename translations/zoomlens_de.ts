@@ -294,6 +294,10 @@ Lizenziert unter der MIT-Lizenz.</translation>
         <source>Bottom graph</source>
         <translation>Unteres Diagramm</translation>
     </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Versuch</translation>
+    </message>
 </context>
 <context>
     <name>RangeDialog</name>

@@ -294,6 +294,10 @@ Distribuido bajo la licencia MIT.</translation>
         <source>Bottom graph</source>
         <translation>Gráfica inferior</translation>
     </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Experimento</translation>
+    </message>
 </context>
 <context>
     <name>RangeDialog</name>

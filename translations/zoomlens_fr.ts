@@ -294,6 +294,10 @@ Distribué sous licence MIT.</translation>
         <source>Bottom graph</source>
         <translation>Graphique du bas</translation>
     </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Expérience</translation>
+    </message>
 </context>
 <context>
     <name>RangeDialog</name>

@@ -92,6 +92,8 @@ enum class TextName {
     // The program's description and the About box
     ProgramDescription,
     About,
+    // The page's row of experiment commands, as a screen reader names it
+    ExperimentTools,
 };
 
 struct ShownText {

@@ -126,10 +126,10 @@ void MainWindow::BuildBenchPanel(QWidget*) {
     statusLine_->setAccessibleDescription(platform::Translated(lab::TextName::FinalImage));
     SetTextColor(statusLine_, Qt::black);
 
-    QLabel* hint = MakeLabel(benchPanel_, "dragHint", 8, 422, layout::BenchColumnWidth, 51,
-                             platform::Translated(lab::TextName::DragHint),
-                             platform::MakePixelFont(platform::SansFace, 13), true);
-    hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    dragHint_ = MakeLabel(benchPanel_, "dragHint", 8, 422, layout::BenchColumnWidth, 51,
+                          platform::Translated(lab::TextName::DragHint),
+                          platform::MakePixelFont(platform::SansFace, 13), true);
+    dragHint_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     struct GraphPlace {
         const char* name;
@@ -235,6 +235,8 @@ void MainWindow::Show() {
     }
     lenses_->Show(activity_);
     experiment_->Show(activity_);
+    // The hint shows only while what it says can be done.
+    dragHint_->setVisible(activity_.Available().lensSystemEditable);
     if (activity_.CurrentPage() != lab::Page::Introduction)
         bench_->Show(activity_);
 }
