@@ -39,12 +39,13 @@ async function wordsOf(page) {
   const names = {};
   const seen = {};
   for (const line of (await page.locator('body').ariaSnapshot()).split('\n')) {
-    const match = /^\s*- ([\w-]+) "((?:[^"\\]|\\.)*)"/.exec(line);
+    // A line with YAML's special characters comes in single quotes, its own doubled.
+    const match = /^\s*- ('?)([\w-]+) "((?:[^"\\]|\\.)*)"/.exec(line);
     if (!match)
       continue;
-    const [, role, name] = match;
+    const [, quoted, role, name] = match;
     seen[role] = (seen[role] ?? 0) + 1;
-    names[`${role} ${seen[role]}`] = JSON.parse(`"${name}"`);
+    names[`${role} ${seen[role]}`] = JSON.parse(`"${quoted ? name.replace(/''/g, "'") : name}"`);
   }
   const attributes = await page.evaluate(() => {
     const naming = ['aria-label', 'title', 'aria-description', 'alt', 'placeholder',
