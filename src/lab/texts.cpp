@@ -176,6 +176,7 @@ constexpr ShownText Table[] = {
                                "Licensed under the MIT licence.")),
 
     ZL_ROW(ExperimentTools, ZL_TRANSLATE("MainWindow", "Experiment")),
+    ZL_ROW(PageTabs, ZL_TRANSLATE("MainWindow", "Pages")),
 };
 
 #undef ZL_ROW
@@ -185,7 +186,7 @@ constexpr bool InNameOrder() {
         if (Table[i].name != TextName(i))
             return false;
     }
-    return std::size(Table) == std::size_t(TextName::ExperimentTools) + 1;
+    return std::size(Table) == std::size_t(TextName::PageTabs) + 1;
 }
 static_assert(InNameOrder(), "one row per TextName, in its order");
 

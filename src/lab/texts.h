@@ -92,8 +92,10 @@ enum class TextName {
     // The program's description and the About box
     ProgramDescription,
     About,
-    // The page's row of experiment commands, as a screen reader names it
+    // The names a screen reader gives the page's row of experiment commands and the pages'
+    // row of tabs
     ExperimentTools,
+    PageTabs,
 };
 
 struct ShownText {

@@ -83,7 +83,7 @@ void MainWindow::BuildWindow() {
     pages_->setGeometry(0, 0, 722, 521);
     pages_->setFont(platform::MakePixelFont(platform::SystemFace, 13, true));
     pages_->TabBar()->setFont(platform::MakePixelFont(platform::SerifFace, 19));
-    pages_->TabBar()->setAccessibleName(tr("Pages"));
+    pages_->TabBar()->setAccessibleName(platform::Translated(lab::TextName::PageTabs));
 
     introduction_ = new IntroductionPage(pages_->Page(lab::TabOf(lab::Page::Introduction)));
     benchPanel_ = MakePanel(client, "benchPanel", 16, 38, layout::BenchPanelWidth, 475);
