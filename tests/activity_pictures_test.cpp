@@ -13,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +110,53 @@ TEST(ActivityPictures, TheZoomExperimentsGraphsAndRequiredMarkEqualAFreshDrawing
         EXPECT_TRUE(graphs.graphs.At(n).Active);
         EXPECT_EQ(a.Markers(n).size(), 3u);
         EXPECT_EQ(graphs.At(n).Bits(), replotted.At(n).Bits());
+    }
+}
+
+// A graph picture that keeps every text it is asked to draw.
+struct TextRecorder : draw::BufferSurface {
+    TextRecorder() : BufferSurface(kGraphWidth, kGraphHeight) {}
+    void TextOut(int x, int y, std::string_view text) override {
+        drawn.emplace_back(text);
+        BufferSurface::TextOut(x, y, text);
+    }
+    std::vector<std::string> drawn;
+};
+
+TEST(ActivityPictures, TheGraphsTickLabelsWriteTheLanguagesDecimalSeparator) {
+    const struct {
+        Page page;
+        const char* separator;
+        const char* other;
+    } cases[] = {
+        {Page::Zoom, ".", ","},
+        {Page::Zoom, ",", "."},
+        {Page::Varifocal, ",", "."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.separator) + (c.page == Page::Zoom ? " zoom" : " varifocal"));
+        lab::Activity a;
+        Do(a, [&](lab::Activity& x) { x.EnterPage(c.page); });
+        Do(a, [](lab::Activity& x) { x.Start(); });
+        ASSERT_EQ(a.CurrentPhase(), lab::Phase::Running);
+        std::array<TextRecorder, 3> surfaces;
+        pictures::GraphPictures graphs({&surfaces[0], &surfaces[1], &surfaces[2]},
+                                       {pictures::GraphPictures::Titles{"M", "top"},
+                                        {"PI", "middle"},
+                                        {"P3", "bottom"}},
+                                       c.separator);
+        graphs.Show(a);
+        // The top graph's magnification axis has decimals: "-1.0" or "-1,0" and the like.
+        const std::vector<std::string>& top = surfaces[0].drawn;
+        ASSERT_GE(top.size(), 12u);
+        int withDecimals = 0;
+        for (const std::string& text : top) {
+            EXPECT_EQ(text.find(c.other), std::string::npos) << text;
+            withDecimals += text.find(c.separator) != std::string::npos;
+        }
+        EXPECT_GE(withDecimals, 6) << "the six labels of the vertical axis";
+        EXPECT_NE(std::find(top.begin(), top.end(), std::string("-1") + c.separator + "0"),
+                  top.end());
     }
 }
 

@@ -292,3 +292,44 @@ TEST(Zoom, ADragInTheRetryStateKeepsLens2OnItsGrid) {
     QTest::keyClick(h.Position(2), Qt::Key_Down);
     EXPECT_EQ(h.Position(2)->Value(), 925);
 }
+
+// The drag hint and the Start panels' advice to set up the lens system first are shown only
+// while they hold: every lens moves and every focal length can be changed. An experiment and
+// the Retry state after a failed search move lens 2 alone.
+TEST(Instructions, ShowOnlyWhileTheLensSystemCanBeSetUp) {
+    const struct {
+        const char* name;
+        lab::Page page;
+        LensSettings lenses;
+        bool start;
+        bool holds;
+    } cases[] = {
+        {"ray tracing", RayTracing, StartLenses, false, true},
+        {"varifocal, before Start", Varifocal, StartLenses, false, true},
+        {"varifocal, running", Varifocal, StartLenses, true, false},
+        {"zoom, before Start", Zoom, StartLenses, false, true},
+        {"zoom, running", Zoom, StartLenses, true, false},
+        {"zoom, Retry", Zoom, Unsolvable, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowHarness h;
+        h.Enter(c.page);
+        h.Set(c.lenses);
+        h.modal.answers.assign({MessageResult::Yes});
+        if (c.start)
+            h.Start();
+        EXPECT_EQ(h.window.Experiments().Running(), c.start);
+        EXPECT_EQ(h.window.DragHint()->isVisible(), c.holds);
+        if (c.page == RayTracing)
+            continue;
+        QFrame* panel = h.window.StartPanelOf(c.page);
+        const char* advice = c.page == Zoom ? "zoomFirst" : "varifocalFirst";
+        // The panel stays while Start can be pressed again (Retry), without the advice.
+        const bool retry = c.page == Zoom && c.start && c.lenses.p3 == Unsolvable.p3;
+        EXPECT_EQ(panel->isVisible(), !c.start || retry);
+        if (panel->isVisible()) {
+            EXPECT_EQ(panel->findChild<QWidget*>(advice)->isVisible(), c.holds);
+        }
+    }
+}

@@ -141,6 +141,14 @@ TEST(Graph, TickLabels) {
     for (const Case& c : cases)
         EXPECT_EQ(pictures::Graph::TickLabel(c.value, c.axisMax), c.expected)
             << c.value << " on an axis up to " << c.axisMax;
+    // In a language that writes a comma the decimals follow a comma; whole numbers stay.
+    for (const Case& c : cases) {
+        std::string expected = c.expected;
+        if (const std::size_t point = expected.find('.'); point != std::string::npos)
+            expected[point] = ',';
+        EXPECT_EQ(pictures::Graph::TickLabel(c.value, c.axisMax, ","), expected)
+            << c.value << " on an axis up to " << c.axisMax;
+    }
     // Far beyond any experiment: some text, and no failure.
     EXPECT_FALSE(pictures::Graph::TickLabel(1e300, 1e300).empty());
     EXPECT_FALSE(pictures::Graph::TickLabel(-1e300, 1).empty());

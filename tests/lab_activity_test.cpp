@@ -126,13 +126,13 @@ TEST(Start, SettlesATypedFocalLength) {
 TEST(Availability, PerPhaseAndPage) {
     using A = lab::Availability;
     const A idle{{true, true, true}, {true, true, true}, true, {false, false}, false, false,
-                 {false, false, false}, {false, false, false}};
+                 {false, false, false}, {false, false, false}, true};
     A idleVarifocal = idle;
     idleVarifocal.start = {true, false};
     A idleZoom = idle;
     idleZoom.start = {false, true};
     const A frozen{{false, false, false}, {false, false, false}, false, {false, false}, false, false,
-                   {false, false, false}, {false, false, false}};
+                   {false, false, false}, {false, false, false}, false};
     A runningVarifocal = frozen;
     runningVarifocal.edit = runningVarifocal.options = true;
     runningVarifocal.rescale = {true, true, false};
@@ -178,6 +178,12 @@ TEST(Availability, PerPhaseAndPage) {
         }
         EXPECT_EQ(a.Lens().Position(2).Step(), c.phase == Phase::Idle ? 1 : 25);
         EXPECT_EQ(a.RequiredShown(), c.required);
+        // The lens system can be set up (the drag hint holds) exactly while dragging, every
+        // lens's position and every focal length are usable.
+        bool everyControl = a.Available().bench;
+        for (int n = 1; n <= 3; ++n)
+            everyControl = everyControl && a.Usable({n, Field::Position}) && a.Usable({n, Field::Focal});
+        EXPECT_EQ(a.Available().lensSystemEditable, everyControl);
     }
 }
 
@@ -191,6 +197,7 @@ TEST(Availability, WhileTheZoomSearchRunsAtStart) {
     EXPECT_EQ(seen.start, (std::array<bool, 2>{false, false}));
     EXPECT_FALSE(seen.edit);
     EXPECT_EQ(seen.graphs, (std::array<bool, 3>{false, false, false}));
+    EXPECT_FALSE(seen.lensSystemEditable);
     EXPECT_FALSE(a.RequiredShown());
 }
 

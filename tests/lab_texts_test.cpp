@@ -30,7 +30,7 @@ TEST(ShownTexts, OneRowPerNameWithItsKeyContextAndWords) {
         EXPECT_STRNE(row.source, "");
         EXPECT_STREQ(lab::English(row.name), row.source);
     }
-    EXPECT_EQ(n, int(TextName::About) + 1);
+    EXPECT_EQ(n, int(TextName::PageTabs) + 1);
 }
 
 TEST(ShownTexts, NamesContextsAndWordsOfKnownRows) {
@@ -56,6 +56,8 @@ TEST(ShownTexts, NamesContextsAndWordsOfKnownRows) {
         {TextName::ZoomPage, "ZoomPage", "MainWindow", "&Zoom lens"},
         {TextName::ProgramDescription, "ProgramDescription", "main",
          "Ray tracing and zoom lens simulation"},
+        {TextName::ExperimentTools, "ExperimentTools", "MainWindow", "Experiment"},
+        {TextName::PageTabs, "PageTabs", "MainWindow", "Pages"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

@@ -95,6 +95,27 @@ for (const [, kind, value] of html.matchAll(/data-(text|tr)(?:-label|-title|-des
   }
 }
 
+// A name, title or description written in the HTML in English only: each element that has
+// one also names the text that replaces it in the user's language (data-text-label,
+// data-tr-title and so on).
+const filledBy = { 'aria-label': 'label', title: 'title', 'aria-description': 'description' };
+for (const [tag] of html.matchAll(/<[a-z][^>]*>/g)) {
+  for (const [attribute, suffix] of Object.entries(filledBy)) {
+    if (new RegExp(`\\s${attribute}="`).test(tag) && !new RegExp(`\\sdata-(text|tr)-${suffix}="`).test(tag))
+      problems.push(`index.html: ${tag} has an ${attribute} no data-text-${suffix} or data-tr-${suffix} translates`);
+  }
+  for (const attribute of ['alt', 'placeholder', 'aria-roledescription', 'aria-valuetext']) {
+    if (new RegExp(`\\s${attribute}="[^"]*\\p{L}`, 'u').test(tag))
+      problems.push(`index.html: ${tag} has an ${attribute} in English only`);
+  }
+}
+// The page's modules set names and titles from the catalogues, never from words of their own.
+for (const file of readdirSync(site).filter((f) => f.endsWith('.mjs'))) {
+  const text = readFileSync(join(site, file), 'utf8');
+  for (const [call] of text.matchAll(/setAttribute\('(?:aria-label|title|aria-description|alt|placeholder|aria-roledescription)',\s*'[^']*'\)/g))
+    problems.push(`${file}: ${call} names an element in English only`);
+}
+
 // Lookups whose keys are not written at the call, by the call as written: what each asks for.
 const throughVariables = {
   'textOf(question.name)': () => table.questions.map((name) => ({ name })),

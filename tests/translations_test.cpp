@@ -3,7 +3,9 @@
 // are written with the language's decimal comma, and the help is found in the same language.
 #include "platform/helpviewer.h"
 #include "platform/notebook.h"
+#include "pictures/benchview.h"
 #include "pictures/graph.h"
+#include "platform/imagecontrol.h"
 #include "platform/translations.h"
 #include "rangedialog/rangedialog.h"
 #include "scriptedmodal.h"
@@ -209,6 +211,36 @@ TEST_P(Translation, TheStatusLineWritesDecimalCommasAndTheHelpIsInItsLanguage) {
     const QString help = platform::FindHelpFile(QStringLiteral("quolt.hlp"));
     EXPECT_TRUE(help.endsWith(QStringLiteral("/%1/quolt.hlp").arg(QString::fromLatin1(GetParam()))))
         << help.toStdString();
+}
+
+// The graphs' tick labels write the language's decimal separator, as the status line does:
+// the vertical labels of the zoom page's top graph (-1,0 to 1,0) are drawn as a plot with
+// commas draws them, and not as one with full stops.
+TEST_P(Translation, TheGraphsTickLabelsWriteDecimalCommas) {
+    platform::InstallTranslations(QStringLiteral("zoomlens"), QLocale(GetParam()));
+    platform::ScriptedModal modal;
+    MainWindow window;
+    window.Pages()->SetPageIndex(static_cast<int>(lab::Page::Zoom));
+    window.Experiments().Start();
+    ASSERT_TRUE(window.Experiments().Running());
+    const pictures::Graph& shown = window.Experiments().GraphAt(1);
+    ASSERT_LT(shown.YMax, 10);
+    const QImage picture = window.GraphPicture(1)->Picture();
+    // Left of the vertical axis, between the title and the horizontal axis's labels: the
+    // vertical axis's labels alone.
+    const QRect labels(0, 28, shown.LeftMargin - 3, 100);
+    const auto drawnWith = [&](const char* separator) {
+        platform::ImageControl image(nullptr, shown.Image->DrawingWidth(),
+                                     shown.Image->DrawingHeight());
+        pictures::BenchView::NewBitmap(&image.Canvas());
+        pictures::Graph graph;
+        graph.Init(shown.XMin, shown.XMax, shown.YMin, shown.YMax, &image.Canvas(),
+                   shown.LeftMargin, shown.RightMargin, shown.TopMargin, shown.BottomMargin);
+        graph.DrawAxes("", "", "", separator);
+        return image.Picture().copy(labels);
+    };
+    EXPECT_EQ(picture.copy(labels), drawnWith(","));
+    EXPECT_NE(picture.copy(labels), drawnWith("."));
 }
 
 // The help window's buttons each have a letter of their own for Alt, and the help document is

@@ -298,6 +298,10 @@ Lizenziert unter der MIT-Lizenz.</translation>
         <source>Fit to &amp;window</source>
         <translation>An Fenster &amp;anpassen</translation>
     </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Versuch</translation>
+    </message>
 </context>
 <context>
     <name>RangeDialog</name>

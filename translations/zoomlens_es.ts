@@ -298,6 +298,10 @@ Distribuido bajo la licencia MIT.</translation>
         <source>Fit to &amp;window</source>
         <translation>Ajustar a la &amp;ventana</translation>
     </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Experimento</translation>
+    </message>
 </context>
 <context>
     <name>RangeDialog</name>

@@ -298,6 +298,10 @@ Distribué sous licence MIT.</translation>
         <source>Fit to &amp;window</source>
         <translation>A&amp;juster à la fenêtre</translation>
     </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Expérience</translation>
+    </message>
 </context>
 <context>
     <name>RangeDialog</name>

@@ -43,6 +43,7 @@ val AvailableOf(const lab::Activity& a) {
     out.set("options", available.options);
     out.set("rescale", BoolArray(available.rescale));
     out.set("graphs", BoolArray(available.graphs));
+    out.set("lensSystemEditable", available.lensSystemEditable);
     return out;
 }
 
@@ -164,14 +165,14 @@ val ChangedOf(web::WebView& view, int n) {
 // What the user can use now, as bits for the page to compare at every drag step with what
 // it showed last (it reads what they mean from AvailableOf's object): bit 0 the bench, 1 and
 // 2 the two start panels, 3 editing, 4 the options, 5 to 7 rescaling graph 1 to 3, 8 to 10
-// graph 1 to 3 shown.
+// graph 1 to 3 shown, 11 the lens system editable.
 int AvailableBits(const lab::Activity& a) {
     const lab::Availability& available = a.Available();
     int bits = int(available.bench) | int(available.start[0]) << 1 | int(available.start[1]) << 2 |
                int(available.edit) << 3 | int(available.options) << 4;
     for (int n = 0; n < lab::GraphCount; ++n)
         bits |= int(available.rescale[n]) << (5 + n) | int(available.graphs[n]) << (8 + n);
-    return bits;
+    return bits | int(available.lensSystemEditable) << 11;
 }
 
 void SetTexts(web::WebView& view, val texts) {

@@ -29,7 +29,7 @@ void WebView::MakeViews() {
         titles[n] = {texts_.graphAxes[n], texts_.graphTitles[n], texts_.horizontalAxis};
     graphs_ = std::make_unique<pictures::GraphPictures>(
         std::array<draw::Surface*, 3>{surfaces_[2].get(), surfaces_[3].get(), surfaces_[4].get()},
-        titles);
+        titles, texts_.bench.decimalSeparator);
 }
 
 void WebView::SetTexts(const Texts& texts) {

@@ -46,6 +46,11 @@ struct Availability {
     bool options = false;          // the Options menu (Rescale, Restart)
     std::array<bool, 3> rescale{}; // Rescale top, middle, bottom graph (and a click on it)
     std::array<bool, 3> graphs{};  // the top, middle and bottom graph shown
+    // The lens system can be set up: every lens moves (by dragging or its buttons) and every
+    // focal length can be changed. The drag hint and the Start panels' advice to set up the
+    // lens system first say so, and show only then; an experiment, and the zoom page's Retry,
+    // move lens 2 alone.
+    bool lensSystemEditable = true;
     bool operator==(const Availability&) const = default;
 };
 

@@ -73,6 +73,7 @@ void Activity::StartRest() {
 void Activity::Freeze() {
     available_.focal = {false, false, false};
     available_.box = {false, false, false};
+    available_.lensSystemEditable = false;
     lenses_.FreezeAllButLens2();
 }
 

@@ -176,6 +176,9 @@ constexpr ShownText Table[] = {
                                "An interactive optical bench for learning how lenses form images "
                                "and how varifocal and zoom lenses work.\n\n"
                                "Licensed under the MIT licence.")),
+
+    ZL_ROW(ExperimentTools, ZL_TRANSLATE("MainWindow", "Experiment")),
+    ZL_ROW(PageTabs, ZL_TRANSLATE("MainWindow", "Pages")),
 };
 
 #undef ZL_ROW
@@ -185,7 +188,7 @@ constexpr bool InNameOrder() {
         if (Table[i].name != TextName(i))
             return false;
     }
-    return std::size(Table) == std::size_t(TextName::About) + 1;
+    return std::size(Table) == std::size_t(TextName::PageTabs) + 1;
 }
 static_assert(InNameOrder(), "one row per TextName, in its order");
 

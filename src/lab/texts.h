@@ -95,6 +95,10 @@ enum class TextName {
     // The program's description and the About box
     ProgramDescription,
     About,
+    // The names a screen reader gives the page's row of experiment commands and the pages'
+    // row of tabs
+    ExperimentTools,
+    PageTabs,
 };
 
 struct ShownText {

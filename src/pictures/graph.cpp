@@ -79,11 +79,15 @@ int32_t Graph::ScaleY(double y) const {
     return RoundToInt((int64_t{Image->DrawingHeight()} - BottomMargin) - offset);
 }
 
-std::string Graph::TickLabel(double value, double axisMax) {
-    return numbers::FormatFixedWidth(value, 2, axisMax >= 10 ? 0 : 1);
+std::string Graph::TickLabel(double value, double axisMax, std::string_view separator) {
+    std::string label = numbers::FormatFixedWidth(value, 2, axisMax >= 10 ? 0 : 1);
+    if (const std::size_t point = label.find('.'); point != std::string::npos)
+        label.replace(point, 1, separator);
+    return label;
 }
 
-void Graph::DrawAxes(std::string_view xTitle, std::string_view yTitle, std::string_view title) {
+void Graph::DrawAxes(std::string_view xTitle, std::string_view yTitle, std::string_view title,
+                     std::string_view separator) {
     if (!CanDraw(*this))
         return;
     draw::Surface& c = *Image;
@@ -100,14 +104,14 @@ void Graph::DrawAxes(std::string_view xTitle, std::string_view yTitle, std::stri
     c.SetFont(draw::SerifFace, LabelPixels);
     for (int i = 0; i <= 5; ++i) {
         const double t = (static_cast<long double>(XMax) - XMin) * (i / 5.0L) + XMin;
-        const std::string xLabel = TickLabel(t, XMax);
+        const std::string xLabel = TickLabel(t, XMax, separator);
         const int32_t column = ScaleX(t);
         CentreText(Image, column, Offset(bottom, DivTrunc(c.TextHeight(xLabel), 2) + 3), xLabel);
         c.MoveTo(column, Offset(bottom, -2));
         c.LineTo(column, Offset(bottom, 2));
 
         const double u = (static_cast<long double>(YMax) - YMin) * (i / 5.0L) + YMin;
-        const std::string yLabel = TickLabel(u, YMax);
+        const std::string yLabel = TickLabel(u, YMax, separator);
         const int32_t row = ScaleY(u);
         c.TextOut(Offset(left, -int64_t{c.TextWidth(yLabel)} - 3),
                   Offset(row, -DivTrunc(c.TextHeight(yLabel), 2)), yLabel);

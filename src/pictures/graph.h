@@ -30,15 +30,18 @@ struct Graph {
     // Data value to pixel column / row of the image, from the image's current size.
     int32_t ScaleX(double x) const;
     int32_t ScaleY(double y) const;
-    // Axes, ticks, tick labels and the three titles, with the surface's current pen and brush.
-    void DrawAxes(std::string_view xTitle, std::string_view yTitle, std::string_view title);
+    // Axes, ticks, tick labels and the three titles, with the surface's current pen and brush;
+    // the tick labels write their decimals after `separator`, as the user's language does.
+    void DrawAxes(std::string_view xTitle, std::string_view yTitle, std::string_view title,
+                  std::string_view separator = ".");
     // A diagonal cross in `colour` at (x, y); the pen colour is restored afterwards.
     void PlotPoint(double x, double y, draw::Rgb colour);
     // `text` centred on (x, y) of `image`, in the surface's current font.
     static void CentreText(draw::Surface* image, int32_t x, int32_t y, std::string_view text);
     // The label of a tick at `value` on an axis whose top end is `axisMax`: at least two
-    // characters wide, no decimals when the axis reaches 10, one decimal otherwise.
-    static std::string TickLabel(double value, double axisMax);
+    // characters wide, no decimals when the axis reaches 10, one decimal otherwise, written
+    // after `separator`.
+    static std::string TickLabel(double value, double axisMax, std::string_view separator = ".");
 };
 
 } // namespace pictures

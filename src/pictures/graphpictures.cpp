@@ -9,8 +9,9 @@
 namespace pictures {
 
 GraphPictures::GraphPictures(const std::array<draw::Surface*, 3>& surfaces,
-                             std::array<Titles, 3> titles)
-    : surfaces_(surfaces), titles_(std::move(titles)) {}
+                             std::array<Titles, 3> titles, std::string decimalSeparator)
+    : surfaces_(surfaces), titles_(std::move(titles)),
+      decimalSeparator_(std::move(decimalSeparator)) {}
 
 draw::Rgb GraphPictures::Colour(int n) {
     // Magnification red, image position blue, lens 3's position purple.
@@ -30,7 +31,7 @@ void GraphPictures::Replot(int n, const lab::Activity& activity) {
     if (!graph.Active)
         return;
     BenchView::NewBitmap(graph.Image);
-    graph.DrawAxes(titles_[i].x, titles_[i].y, titles_[i].main);
+    graph.DrawAxes(titles_[i].x, titles_[i].y, titles_[i].main, decimalSeparator_);
     for (const lab::Marker& marker : activity.Markers(n))
         graph.PlotPoint(marker.x, marker.y, Colour(n));
     plotted_[i] = activity.Data();

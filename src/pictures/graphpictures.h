@@ -30,8 +30,10 @@ public:
         std::string main;
         std::string x = lab::English(lab::TextName::Lens2Axis);
     };
-    // The three graphs' surfaces and titles, top to bottom.
-    GraphPictures(const std::array<draw::Surface*, 3>& surfaces, std::array<Titles, 3> titles);
+    // The three graphs' surfaces and titles, top to bottom, and the decimal separator their
+    // tick labels write, as the user's language does.
+    GraphPictures(const std::array<draw::Surface*, 3>& surfaces, std::array<Titles, 3> titles,
+                  std::string decimalSeparator = ".");
 
     // Brings every graph up to the activity's ranges and table.
     void Show(const lab::Activity& activity);
@@ -50,6 +52,7 @@ private:
     std::array<Graph, 3> graphs_{};
     std::array<draw::Surface*, 3> surfaces_;
     std::array<Titles, 3> titles_;
+    std::string decimalSeparator_;
     // What each graph shows: the setting of its ranges, and the table its markers show.
     std::array<int, 3> rangeSettings_{};
     std::array<lab::Table, 3> plotted_{};

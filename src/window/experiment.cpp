@@ -5,6 +5,7 @@
 #include "platform/translations.h"
 #include "rangedialog/rangedialog.h"
 #include "window/activitydriver.h"
+#include "window/startpanel.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -57,7 +58,7 @@ Experiment::Experiment(ActivityDriver& driver, const Widgets& widgets, QObject* 
     : QObject(parent), driver_(driver), widgets_(widgets),
       graphs_({&widgets.graphs[0]->Canvas(), &widgets.graphs[1]->Canvas(),
                &widgets.graphs[2]->Canvas()},
-              GraphTitles()) {}
+              GraphTitles(), platform::TranslatedDecimals(QStringLiteral(".")).toStdString()) {}
 
 bool Experiment::Running() const {
     return driver_.Activity().Running();
@@ -88,6 +89,8 @@ void Experiment::Show(const lab::Activity& activity) {
         widgets_.rescale[n]->setEnabled(available.rescale[n]);
     widgets_.varifocalStart->setVisible(available.start[0]);
     widgets_.zoomStart->setVisible(available.start[1]);
+    for (StartPanel* panel : {widgets_.varifocalStart, widgets_.zoomStart})
+        panel->ShowSetUpFirst(available.lensSystemEditable);
     widgets_.bench->setEnabled(available.bench);
     graphs_.Show(activity);
     for (int n = 1; n <= lab::GraphCount; ++n)

@@ -17,6 +17,7 @@ class QAction;
 class QPlainTextEdit;
 class QWidget;
 class RangeDialog;
+class StartPanel;
 
 class Experiment : public QObject {
     Q_OBJECT
@@ -26,8 +27,8 @@ public:
         QWidget* window;                              // parent of the message boxes
         platform::ImageControl* bench;                // disabled while lens 2 alone may move
         std::array<platform::ImageControl*, 3> graphs; // top, middle, bottom
-        QWidget* varifocalStart;                      // instructions and Start, per page
-        QWidget* zoomStart;
+        StartPanel* varifocalStart;                   // instructions and Start, per page
+        StartPanel* zoomStart;
         QAction* editMenu;
         QAction* optionsMenu;
         std::array<QAction*, 3> rescale; // Options > Rescale top, middle, bottom graph

@@ -83,7 +83,7 @@ void MainWindow::BuildWindow() {
     pages_->setGeometry(0, 0, 722, 521);
     pages_->setFont(platform::MakePixelFont(platform::SystemFace, 13, true));
     pages_->TabBar()->setFont(platform::MakePixelFont(platform::SerifFace, 19));
-    pages_->TabBar()->setAccessibleName(tr("Pages"));
+    pages_->TabBar()->setAccessibleName(platform::Translated(lab::TextName::PageTabs));
 
     introduction_ = new IntroductionPage(pages_->Page(lab::TabOf(lab::Page::Introduction)));
     benchPanel_ = MakePanel(client, "benchPanel", 16, 38, layout::BenchPanelWidth, 475);
@@ -126,10 +126,10 @@ void MainWindow::BuildBenchPanel(QWidget*) {
     statusLine_->setAccessibleDescription(platform::Translated(lab::TextName::FinalImage));
     SetTextColor(statusLine_, Qt::black);
 
-    QLabel* hint = MakeLabel(benchPanel_, "dragHint", 8, 422, layout::BenchColumnWidth, 51,
-                             platform::Translated(lab::TextName::DragHint),
-                             platform::MakePixelFont(platform::SansFace, 13), true);
-    hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    dragHint_ = MakeLabel(benchPanel_, "dragHint", 8, 422, layout::BenchColumnWidth, 51,
+                          platform::Translated(lab::TextName::DragHint),
+                          platform::MakePixelFont(platform::SansFace, 13), true);
+    dragHint_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     struct GraphPlace {
         const char* name;
@@ -236,6 +236,8 @@ void MainWindow::Show() {
     }
     lenses_->Show(activity_);
     experiment_->Show(activity_);
+    // The hint shows only while what it says can be done.
+    dragHint_->setVisible(activity_.Available().lensSystemEditable);
     if (activity_.CurrentPage() != lab::Page::Introduction)
         bench_->Show(activity_);
 }

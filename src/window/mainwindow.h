@@ -55,6 +55,7 @@ public:
     // Graph 1 (top), 2 (middle) or 3 (bottom).
     platform::ImageControl* GraphPicture(int n) const { return graphPictures_[n < 1 ? 0 : n > 3 ? 2 : n - 1]; }
     QLabel* StatusLine() const { return statusLine_; }
+    QLabel* DragHint() const { return dragHint_; }
     QPushButton* StartButton(lab::Page page) const;
     QFrame* StartPanelOf(lab::Page page) const;
     QFrame* BenchPanel() const { return benchPanel_; }
@@ -114,6 +115,7 @@ private:
     platform::ImageControl* benchPicture_ = nullptr;
     platform::ImageControl* benchScale_ = nullptr;
     QLabel* statusLine_ = nullptr;
+    QLabel* dragHint_ = nullptr;
     std::array<platform::ImageControl*, 3> graphPictures_{};
     LensPanel* lenses_ = nullptr;
     StartPanel* varifocalStart_ = nullptr;

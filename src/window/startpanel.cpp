@@ -27,14 +27,14 @@ StartPanel::StartPanel(Kind kind, QWidget* parent) : QFrame(parent) {
     if (zoom) {
         MakeLabel(this, "zoomWhat", 4, 4, 245, 81, platform::Translated(TextName::ZoomWhat), text,
                   true);
-        MakeLabel(this, "zoomFirst", 4, 88, 241, 97, platform::Translated(TextName::ZoomFirst),
-                  text, true);
+        setUpFirst_ = MakeLabel(this, "zoomFirst", 4, 88, 241, 97,
+                                platform::Translated(TextName::ZoomFirst), text, true);
         MakeLabel(this, "zoomPressStart", 4, 216, 245, 97, pressStart, text, true);
     } else {
         MakeLabel(this, "varifocalWhat", 4, 4, 245, 38,
                   platform::Translated(TextName::VarifocalWhat), text, true);
-        MakeLabel(this, "varifocalFirst", 4, 64, 241, 97,
-                  platform::Translated(TextName::VarifocalFirst), text, true);
+        setUpFirst_ = MakeLabel(this, "varifocalFirst", 4, 64, 241, 97,
+                                platform::Translated(TextName::VarifocalFirst), text, true);
         MakeLabel(this, "varifocalPressStart", 4, 160, 245, 97, pressStart, text, true);
     }
     start_ = Named(new QPushButton(platform::Translated(TextName::StartButton), this),
@@ -43,4 +43,8 @@ StartPanel::StartPanel(Kind kind, QWidget* parent) : QFrame(parent) {
     start_->setFont(platform::MakePixelFont(platform::SansFace, 13));
     start_->setAccessibleName(
         platform::Translated(zoom ? TextName::StartZoom : TextName::StartVarifocal));
+}
+
+void StartPanel::ShowSetUpFirst(bool shown) {
+    setUpFirst_->setVisible(shown);
 }

@@ -12,7 +12,10 @@ public:
     StartPanel(Kind kind, QWidget* parent);
 
     QPushButton* StartButton() const { return start_; }
+    // Shows or hides the advice to set up the lens system first (shown only while it can be).
+    void ShowSetUpFirst(bool shown);
 
 private:
     QPushButton* start_;
+    QWidget* setUpFirst_;
 };

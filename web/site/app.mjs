@@ -4,7 +4,7 @@
 // driver runs too), then shows the activity's state: the lens controls, what can be used, the
 // pictures (drawn by the module's view on its own pixels) and the status line.
 import createZoomLens from './zoomlens.js';
-import { chooseLanguage, currentLanguage, decimalSeparator, loadLanguage, textOf, useTexts } from './catalogue.mjs';
+import { chooseLanguage, currentLanguage, decimalSeparator, loadLanguage, textOf, tr, useTexts } from './catalogue.mjs';
 import { wireBenchDrag } from './benchdrag.mjs';
 import { Commands } from './commands.mjs';
 import { messageBox } from './dialogs.mjs';
@@ -112,13 +112,17 @@ function showExperiment() {
   for (let n = 1; n <= module.graphCount; ++n)
     put($(`graph${n}`), 'hidden', !available.graphs[n - 1]);
   $('bench').classList.toggle('disabled', !available.bench);
+  // The drag hint and the Start panels' advice to set up the lens system first show only
+  // while the lens system can be set up.
+  put($('dragHint'), 'hidden', !available.lensSystemEditable);
+  for (const advice of document.querySelectorAll('.startPanel .setUpFirst'))
+    put(advice, 'hidden', !available.lensSystemEditable);
 }
 
 // --- Texts and language ---
 
 function applyTexts() {
   writePageTexts();
-  $('language').setAttribute('aria-label', 'Language');
   $('language').value = currentLanguage();
   lenses.setTexts();
   view.setTexts({
@@ -263,7 +267,8 @@ main().catch((error) => {
   document.body.classList.add('failed');
   const message = document.createElement('p');
   message.className = 'failure';
-  message.textContent = `The page could not start: ${error.message}`;
+  // In the user's language when its catalogue came before the failure, else in English.
+  message.textContent = tr('web', 'The page could not start: %1').replace('%1', error.message);
   document.body.prepend(message);
   throw error;
 });
