@@ -99,6 +99,8 @@ for (const size of windows) {
       expect(ink).toBeLessThan(0.8 * text);
     }
     await tab(page, 'Zoom lens').click();
+    // Before Start the page shows its Start panel, which may make it the tallest page.
+    seen.push(await measure(page));
     await page.getByRole('button', { name: 'Start the zoom experiment', exact: true }).click();
     await position(page, 2).focus();
     await page.keyboard.press('ArrowUp');
@@ -115,11 +117,11 @@ for (const size of windows) {
         expect(picture.smallestText, `${picture.id}'s smallest text`).toBeGreaterThanOrEqual(11);
       }
     }
-    expect(seen[2].pictures.map((p) => p.id)).toEqual(['bench', 'scale', 'graph1', 'graph2', 'graph3']);
+    expect(seen[3].pictures.map((p) => p.id)).toEqual(['bench', 'scale', 'graph1', 'graph2', 'graph3']);
     // The graphs beside the bench wherever they have the room (a phone on its side too),
     // under it on a phone held upright.
-    expect(seen[2].graphsBeside, 'the graphs beside the bench').toBe(size.width >= 700);
-    expect(seen[2].graphsUnder, 'the graphs under the bench').toBe(size.width < 700);
+    expect(seen[3].graphsBeside, 'the graphs beside the bench').toBe(size.width >= 700);
+    expect(seen[3].graphsUnder, 'the graphs under the bench').toBe(size.width < 700);
     if (size.fills) {
       // The binding side filled: the width, or the tallest page's height.
       const tallest = Math.max(...seen.map((shown) => shown.height));

@@ -209,7 +209,7 @@ const focusCases = [
   { name: 'Copy data', page: 'Zoom lens', started: true, act: (page) => command(page, 'Copy data').click(), focus: 'copyData' },
   { name: 'Download', page: 'Zoom lens', started: true, act: async (page) => { const saved = page.waitForEvent('download'); await command(page, 'Download').click(); await saved; }, focus: 'download' },
   { name: 'a page tab', page: 'Zoom lens', act: (page) => tab(page, 'Introduction').click(), focus: 'tab0' },
-  { name: 'Actual size, which it disables', page: 'Ray tracing', act: async (page) => { await command(page, 'Zoom in').click(); await command(page, 'Actual size').click(); }, focus: 'fullScreen' },
+  { name: 'Actual size, which it disables', page: 'Ray tracing', act: async (page) => { await command(page, 'Zoom in').click(); await command(page, 'Actual size').click(); }, focus: 'fitWindow' },
   { name: 'a click on no control', page: 'Ray tracing', act: async (page) => { await position(page, 1).focus(); await page.locator('#status').click(); }, focus: 'Lens 1 position' },
 ];
 

@@ -136,10 +136,9 @@ test('with a mouse the controls keep their compact desktop sizes', async ({ page
 // column and millimetres per column there.
 async function glyph(page, mm) {
   return page.evaluate((mm) => {
-    const { module, view } = window.zoomlens;
+    const { view } = window.zoomlens;
     const rect = document.getElementById('bench').getBoundingClientRect();
-    const columns = module.benchWidth(module.Page.RayTracing);
-    const perUnit = rect.width / columns;
+    const perUnit = rect.width / view.benchWidth();
     return { x: rect.left + (view.benchX(mm) + 0.5) * perUnit, y: rect.top + rect.height / 2, perUnit,
              mmPerColumn: view.benchMM(view.benchX(mm) + 100) / 100 - view.benchMM(view.benchX(mm)) / 100 };
   }, mm);
