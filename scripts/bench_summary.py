@@ -26,12 +26,14 @@ TIMES = [
     ("bench_experiment", r"(?i)zoom.*step|step.*zoom", "zoom step", 16 * MS),
     ("bench_experiment", r"(?i)fail", "failing search with repaints", 300 * MS),
     # The page's refit to a window of a new size, from its resize event to the end of the frame
-    # that shows the new zoom: within a frame on this machine; on a CPU throttled 4x and 6x
-    # (DevTools' emulation of a school laptop or a phone) the same work takes four and six
-    # times as long, so within four and six frames.
-    ("bench_web", r"WEB_Refit/cpu:1$", "refit after a window resize (page)", 16.7 * MS),
-    ("bench_web", r"WEB_Refit/cpu:4$", "refit after a window resize, CPU 4x slower (page)", 66.7 * MS),
-    ("bench_web", r"WEB_Refit/cpu:6$", "refit after a window resize, CPU 6x slower (page)", 100 * MS),
+    # that shows the new zoom: within two frames on this machine. A new CSS zoom alone costs
+    # the browser about a frame to lay out and paint a 1920 x 1080 page (measured: 12 to 26 ms
+    # with the pictures left as they were), and drawing the five pictures afresh at the new
+    # ratio about another (8 to 16 ms). On a CPU throttled 4x and 6x (DevTools' emulation of a
+    # school laptop or a phone) the same work takes four and six times as long.
+    ("bench_web", r"WEB_Refit/cpu:1$", "refit after a window resize (page)", 2 * 16.7 * MS),
+    ("bench_web", r"WEB_Refit/cpu:4$", "refit after a window resize, CPU 4x slower (page)", 4 * 2 * 16.7 * MS),
+    ("bench_web", r"WEB_Refit/cpu:6$", "refit after a window resize, CPU 6x slower (page)", 6 * 2 * 16.7 * MS),
 ]
 
 # (program, numerator pattern, denominator pattern, what it compares, lowest ratio or None,
