@@ -205,7 +205,7 @@ TEST(Start, TakesTheVarifocalTopRangeFromTheMagnification) {
     }
 }
 
-// Issue 16's first mend: with M about -2.7 the top graph stands upright, from -3 to -1, and
+// A range read in order: with M about -2.7 the top graph stands upright, from -3 to -1, and
 // the range dialog takes its own prefilled values (it refused them when the range was -1 to -3).
 TEST(Start, TheRangeDialogTakesTheTopRangeAsShown) {
     WindowHarness h;

@@ -251,7 +251,7 @@ TEST(Extremes, ASearchThatWalksLens3ToItsLimit) {
     EXPECT_TRUE(h.Recorded().empty());
 }
 
-// --- Issue 16's second mend ---
+// --- The bench after a failed search at Start ---
 
 // After a failed search at Start the experiment runs in the Retry state with the bench usable.
 // A drag of lens 2 there moves it in 25 mm steps to the grid position nearest the mouse (it
