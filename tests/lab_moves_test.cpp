@@ -12,11 +12,6 @@ namespace {
 using lab::Field;
 using lab::Page;
 using lab::Phase;
-using lab::Reply;
-
-// With lens 3 at 1000 mm only a position within 0.3 mm of 1000 would do; the search runs out
-// of moves.
-constexpr LabLenses kUnsolvable{200, 450, 200, 400, 900, 1000};
 
 lab::Activity OnPage(Page page, const LabLenses& lenses = kStartLenses) {
     lab::Activity a;
