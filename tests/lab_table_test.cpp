@@ -1,5 +1,5 @@
 // The table and the graphs' ranges, without a window: the entry of each grid position of
-// lens 2, the clipboard text, the ranges a graph starts with, and the range a user types.
+// lens 2, the clipboard text and the downloaded file, the ranges a graph starts with, and the range a user types.
 #include "lab/graphs.h"
 #include "lab/table.h"
 
@@ -46,6 +46,27 @@ TEST(DataTableText, FourDigitsWithTheGivenSeparator) {
         EXPECT_EQ(lab::DataTableText(table, c.withLens3, c.separator), c.text);
     }
     EXPECT_EQ(lab::DataTableText(lab::Table{}, true, '.'), "");
+}
+
+// The downloaded file: the columns' names as given (lens 3's only with lens 3), a tab or line
+// break inside a name made a space so the row keeps its columns, then the clipboard text.
+TEST(DataFileText, ARowOfNamesOverTheClipboardText) {
+    lab::Table table{};
+    table[4] = {12345, 0.05, -0.6, 99999, true};
+    const lab::DataColumns names{"P2 (mm)", "M", "PI\t(mm)", "P3\r\n(mm)"};
+    const struct {
+        bool withLens3;
+        const char* header;
+    } cases[] = {
+        {false, "P2 (mm)\tM\tPI (mm)\r\n"},
+        {true, "P2 (mm)\tM\tPI (mm)\tP3  (mm)\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        EXPECT_EQ(lab::DataFileText(table, c.withLens3, ',', names),
+                  c.header + lab::DataTableText(table, c.withLens3, ','));
+        EXPECT_EQ(lab::DataFileText(lab::Table{}, c.withLens3, '.', names), c.header);
+    }
 }
 
 TEST(GraphRanges, AnEmptyRangeBecomesOneUnitHigh) {

@@ -77,6 +77,22 @@
         <source>P2</source>
         <translation>P2</translation>
     </message>
+    <message>
+        <source>Position of lens 2, P2 (mm)</source>
+        <translation>Position von Linse 2, P2 (mm)</translation>
+    </message>
+    <message>
+        <source>Image magnification, M</source>
+        <translation>Abbildungsmaßstab, M</translation>
+    </message>
+    <message>
+        <source>Image position, PI (mm)</source>
+        <translation>Bildposition, PI (mm)</translation>
+    </message>
+    <message>
+        <source>Position of lens 3, P3 (mm)</source>
+        <translation>Position von Linse 3, P3 (mm)</translation>
+    </message>
 </context>
 <context>
     <name>IntroductionPage</name>

@@ -268,6 +268,13 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
         .function("range", optional_override([](const lab::Activity& a, int graph) { return a.Range(graph); }))
         .function("copyData", optional_override([](const lab::Activity& a, const std::string& separator) {
                       return a.CopyData(separator.empty() ? '.' : separator[0]);
+                  }))
+        .function("dataFile", optional_override([](const lab::Activity& a, const std::string& separator,
+                                                   val names) {
+                      lab::DataColumns columns;
+                      for (std::size_t n = 0; n < columns.size(); ++n)
+                          columns[n] = names[n].isString() ? names[n].as<std::string>() : std::string();
+                      return a.DataFile(separator.empty() ? '.' : separator[0], columns);
                   }));
 
     class_<web::WebView>("WebView")

@@ -156,6 +156,8 @@ public:
                          char separator);
     // Edit > Copy data: the table as text.
     std::string CopyData(char separator) const;
+    // The table as a file to download: Copy data's text under a row of the columns' names.
+    std::string DataFile(char separator, const DataColumns& names) const;
 
 private:
     // What happens when a search ends.

@@ -268,4 +268,8 @@ std::string Activity::CopyData(char separator) const {
     return DataTableText(table_, page_ == Page::Zoom, separator);
 }
 
+std::string Activity::DataFile(char separator, const DataColumns& names) const {
+    return DataFileText(table_, page_ == Page::Zoom, separator, names);
+}
+
 } // namespace lab

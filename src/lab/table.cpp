@@ -24,4 +24,15 @@ std::string DataTableText(const Table& table, bool withLens3, char separator) {
     return text;
 }
 
+std::string DataFileText(const Table& table, bool withLens3, char separator, const DataColumns& names) {
+    std::string header;
+    for (std::size_t n = 0; n < names.size() - (withLens3 ? 0 : 1); ++n) {
+        if (n > 0)
+            header += '\t';
+        for (const char c : names[n])
+            header += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return header + "\r\n" + DataTableText(table, withLens3, separator);
+}
+
 } // namespace lab

@@ -31,4 +31,13 @@ int TableEntry(int32_t p2, int32_t p2Min);
 // P3, tab-separated to four significant digits with `separator`, CR LF after each line.
 std::string DataTableText(const Table& table, bool withLens3, char separator);
 
+// The names of the columns, in the user's language: lens 2's position, the magnification, the
+// image's position and lens 3's position (TextName::DataColumnLens2 to DataColumnLens3).
+using DataColumns = std::array<std::string, 4>;
+
+// The table as a file to download: a row naming its columns (lens 3's with lens 3 only), then
+// the clipboard text's rows. A tab or a line break in a name becomes a space, so the row
+// keeps its columns.
+std::string DataFileText(const Table& table, bool withLens3, char separator, const DataColumns& names);
+
 } // namespace lab

@@ -179,6 +179,11 @@ constexpr ShownText Table[] = {
 
     ZL_ROW(ExperimentTools, ZL_TRANSLATE("MainWindow", "Experiment")),
     ZL_ROW(PageTabs, ZL_TRANSLATE("MainWindow", "Pages")),
+
+    ZL_ROW(DataColumnLens2, ZL_TRANSLATE("Experiment", "Position of lens 2, P2 (mm)")),
+    ZL_ROW(DataColumnMagnification, ZL_TRANSLATE("Experiment", "Image magnification, M")),
+    ZL_ROW(DataColumnImage, ZL_TRANSLATE("Experiment", "Image position, PI (mm)")),
+    ZL_ROW(DataColumnLens3, ZL_TRANSLATE("Experiment", "Position of lens 3, P3 (mm)")),
 };
 
 #undef ZL_ROW
@@ -188,7 +193,7 @@ constexpr bool InNameOrder() {
         if (Table[i].name != TextName(i))
             return false;
     }
-    return std::size(Table) == std::size_t(TextName::PageTabs) + 1;
+    return std::size(Table) == std::size_t(TextName::DataColumnLens3) + 1;
 }
 static_assert(InNameOrder(), "one row per TextName, in its order");
 

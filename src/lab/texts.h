@@ -99,6 +99,11 @@ enum class TextName {
     // row of tabs
     ExperimentTools,
     PageTabs,
+    // The names of the downloaded table's columns, with their units
+    DataColumnLens2,
+    DataColumnMagnification,
+    DataColumnImage,
+    DataColumnLens3,
 };
 
 struct ShownText {

@@ -28,9 +28,37 @@ for (const run of experimentRuns()) {
     await command(page, 'Download').click();
     const download = await downloading;
     expect(download.suggestedFilename()).toMatch(/\.tsv$/);
-    expect(await readFile(await download.path(), 'utf8')).toBe(run.text);
+    // The file names its columns first; the rest is Copy data's text.
+    expect(await readFile(await download.path(), 'utf8')).toBe(header.en[run.page] + run.text);
   });
 }
+
+// The downloaded file's first row, the columns' names with their units in each language.
+const varifocalColumns = {
+  en: ['Position of lens 2, P2 (mm)', 'Image magnification, M', 'Image position, PI (mm)'],
+  de: ['Position von Linse 2, P2 (mm)', 'Abbildungsmaßstab, M', 'Bildposition, PI (mm)'],
+};
+const lens3Column = { en: 'Position of lens 3, P3 (mm)', de: 'Position von Linse 3, P3 (mm)' };
+const header = Object.fromEntries(Object.keys(varifocalColumns).map((lang) => [lang, {
+  varifocal: `${varifocalColumns[lang].join('\t')}\r\n`,
+  zoom: `${[...varifocalColumns[lang], lens3Column[lang]].join('\t')}\r\n`,
+}]));
+
+test('in German the download names its columns in German over the copied text, with commas', async ({ page }) => {
+  await open(page, 'de');
+  await tab(page, 'Zoomobjektiv').click();
+  await page.getByRole('button', { name: 'Versuch zum Zoomobjektiv starten', exact: true }).click();
+  const lens2 = page.getByRole('spinbutton', { name: 'Position von Linse 2', exact: true });
+  await expect(lens2).toBeEnabled();
+  await lens2.press('ArrowUp');
+  await command(page, 'Daten kopieren').click();
+  await expect.poll(async () => (await copied(page)).length).toBe(1);
+  const [text] = await copied(page);
+  expect(text).toMatch(/^\d+\t-?\d+,\d+\t/);
+  const downloading = page.waitForEvent('download');
+  await command(page, 'Herunterladen').click();
+  expect(await readFile(await (await downloading).path(), 'utf8')).toBe(header.de.zoom + text);
+});
 
 // With lens 3 at 1000 mm the search at Start cannot bring the image back: it warns, and each
 // answer leaves lens 3 where the search stopped; only "No, then Yes" leaves the experiment.

@@ -1,5 +1,5 @@
 // The page's commands on the recorded data and the graphs: Copy data (the clipboard),
-// Download (the same text as a .tsv file), a graph's range dialog and About. Each waits its
+// Download (the same text as a .tsv file, under a row naming its columns), a graph's range dialog and About. Each waits its
 // turn behind the operations still under way (see Driver.later), as a menu command waits
 // behind the desktop's search.
 import { decimalSeparator, textOf } from './catalogue.mjs';
@@ -54,7 +54,10 @@ export class Commands {
   downloadNow() {
     if (!this.usable())
       return;
-    const blob = new Blob([this.copyText()], { type: 'text/tab-separated-values' });
+    // The file names its columns in the user's language; Copy data's text has no such row.
+    const names = [textOf('DataColumnLens2'), textOf('DataColumnMagnification'), textOf('DataColumnImage'),
+                   textOf('DataColumnLens3')];
+    const blob = new Blob([this.activity.dataFile(decimalSeparator(), names)], { type: 'text/tab-separated-values' });
     const url = URL.createObjectURL(blob);
     const link = document.createElement('a');
     link.href = url;
