@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -147,3 +148,26 @@ TEST(WindowZoom, AZoomInTheMiddleOfAnExperimentLosesNothing) {
 }
 
 } // namespace
+
+// Fonts do not scale exactly: at a zoom between the steps or on one, every one-line label
+// whose text fits at 100 % still shows all of it (the Introduction's headings lost their last
+// letter at 200 % and at the zoom that fits a 1080-pixel screen).
+TEST(WindowZoom, EveryLabelThatFitsAt100KeepsItsWholeText) {
+    for (const lab::Page page : {lab::Page::Introduction, lab::Page::Zoom}) {
+        ZoomedWindow w;
+        w.Enter(page);
+        std::vector<QLabel*> fitting;
+        for (QLabel* label : w.window.findChildren<QLabel*>()) {
+            if (!label->wordWrap() && label->isVisible() && label->sizeHint().width() <= label->width())
+                fitting.push_back(label);
+        }
+        ASSERT_FALSE(fitting.empty());
+        for (const double zoom : {1.25, 1.37, 1.95, 2.0, 3.0}) {
+            w.window.SetZoom(zoom);
+            for (QLabel* label : fitting) {
+                SCOPED_TRACE(label->text().toStdString() + " at " + std::to_string(zoom));
+                EXPECT_GE(label->width(), label->sizeHint().width());
+            }
+        }
+    }
+}

@@ -44,7 +44,7 @@ void WindowZoom::Track(QWidget* root) {
         TrackFont(root);
         if (root->minimumSize() == root->maximumSize()) {
             // A dialog of fixed size grows with its contents; where it stands is the desktop's.
-            placed_.push_back({root, root->geometry(), true, true});
+            placed_.push_back({root, root->geometry(), true, true, false});
         }
     }
     Collect(root);
@@ -78,7 +78,10 @@ void WindowZoom::Remember(QWidget* widget) {
         fonts_.push_back({widget, widget->font()});
     }
     const bool fixed = widget->minimumSize() == widget->maximumSize();
-    placed_.push_back({widget, widget->geometry(), fixed, false});
+    const auto* label = qobject_cast<QLabel*>(widget);
+    const bool keepsText = label && !label->wordWrap() && !fixed &&
+                           label->sizeHint().width() <= widget->width();
+    placed_.push_back({widget, widget->geometry(), fixed, false, keepsText});
 }
 
 void WindowZoom::MoveTo(QWidget* widget, QPoint place) {
@@ -117,7 +120,10 @@ void WindowZoom::Apply(double zoom) {
         if (auto* notebook = qobject_cast<platform::Notebook*>(p.widget.data())) {
             notebook->SetZoom(zoom);
         }
-        const QRect place = Scale(p.place, zoom);
+        QRect place = Scale(p.place, zoom);
+        if (p.keepsText) {
+            place.setWidth(std::max(place.width(), p.widget->sizeHint().width()));
+        }
         if (p.fixedSize) {
             p.widget->setFixedSize(place.size());
         }

@@ -44,6 +44,10 @@ private:
         QRect place;
         bool fixedSize;
         bool sizeOnly; // a window: its size is the zoom's, its place the desktop's
+        // A one-line label whose text fits its place at 100 %: at another zoom it widens when
+        // its scaled font's text needs more than the scaled place (fonts do not scale
+        // exactly), so that no heading loses its last letter.
+        bool keepsText;
     };
     struct Lettered {
         QPointer<QWidget> widget;
