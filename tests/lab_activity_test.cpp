@@ -24,13 +24,6 @@ using lab::Text;
 // of moves.
 constexpr LabLenses kUnsolvable{200, 450, 200, 400, 900, 1000};
 
-lab::Activity OnPage(Page page, const LabLenses& lenses = kStartLenses) {
-    lab::Activity a;
-    a.EnterPage(page);
-    SetLenses(a, lenses);
-    return a;
-}
-
 TEST(Start, RefusesWithoutChangingAnything) {
     const struct {
         const char* name;

@@ -13,13 +13,6 @@ using lab::Field;
 using lab::Page;
 using lab::Phase;
 
-lab::Activity OnPage(Page page, const LabLenses& lenses = kStartLenses) {
-    lab::Activity a;
-    a.EnterPage(page);
-    SetLenses(a, lenses);
-    return a;
-}
-
 // After a failed zoom Start the bench is usable (Retry); a drag of
 // lens 2 moves it in 25 mm steps to the grid position nearest the mouse, so every point lies
 // on the grid position of its entry, and the keys keep it there.

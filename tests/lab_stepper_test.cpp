@@ -86,9 +86,7 @@ std::string RunSteps(lab::Activity& a, const std::function<void(lab::Activity&)>
 }
 
 lab::Activity OnPage(Page page, const LabLenses& lenses, bool started) {
-    lab::Activity a;
-    a.EnterPage(page);
-    SetLenses(a, lenses);
+    lab::Activity a = ::OnPage(page, lenses);
     if (started) {
         a.Start();
         Settle(a);

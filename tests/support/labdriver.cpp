@@ -14,6 +14,13 @@ void SetLenses(lab::Activity& a, const LabLenses& l) {
     a.SetValue({3, Field::Position}, l.p3);
 }
 
+lab::Activity OnPage(lab::Page page, const LabLenses& lenses) {
+    lab::Activity a;
+    a.EnterPage(page);
+    SetLenses(a, lenses);
+    return a;
+}
+
 std::vector<lab::Text> Settle(lab::Activity& a, std::deque<lab::Reply> answers) {
     std::vector<lab::Text> asked;
     for (;;) {

@@ -21,6 +21,8 @@ inline constexpr LabLenses kStartLenses{200, 450, 200, 400, 900, 1200};
 
 // Writes every lens setting, the positions in an order their limits allow.
 void SetLenses(lab::Activity& activity, const LabLenses& lenses);
+// A fresh activity on `page` with `lenses` set.
+lab::Activity OnPage(lab::Page page, const LabLenses& lenses = kStartLenses);
 // Runs searches to their end and answers questions from `answers` (then Yes, or Ok), until
 // the activity is at rest; the questions asked, in order.
 std::vector<lab::Text> Settle(lab::Activity& activity, std::deque<lab::Reply> answers = {});
