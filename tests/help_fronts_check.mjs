@@ -98,7 +98,7 @@ const DesktopCommands = ['MainWindow|&Exit', 'platform::HelpViewer|&Back',
 // The page's own: its buttons and its Language menu.
 const PageCommands = ['MainWindow|Copy data', 'web|Download', 'MainWindow|Zoom &in', 'MainWindow|Zoom &out',
                       'MainWindow|&Actual size', 'MainWindow|Fit to &window', 'MainWindow|&Full screen', 'MainWindow|&Help',
-                      'MainWindow|&About...', 'web|Language'];
+                      'MainWindow|&About...', 'web|Language', 'MainWindow|Copy &link'];
 // Words no catalogue holds: a menu, the desktop's print preview, a finger on a touch screen,
 // the Escape key.
 const Words = {

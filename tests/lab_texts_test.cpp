@@ -30,7 +30,7 @@ TEST(ShownTexts, OneRowPerNameWithItsKeyContextAndWords) {
         EXPECT_STRNE(row.source, "");
         EXPECT_STREQ(lab::English(row.name), row.source);
     }
-    EXPECT_EQ(n, int(TextName::DataColumnLens3) + 1);
+    EXPECT_EQ(n, int(TextName::LinkLensesUnusable) + 1);
 }
 
 TEST(ShownTexts, NamesContextsAndWordsOfKnownRows) {

@@ -169,6 +169,21 @@
     </message>
 </context>
 <context>
+    <name>Link</name>
+    <message>
+        <source>The link asks for a language the program does not have.</source>
+        <translation>Der Link verlangt eine Sprache, die das Programm nicht hat.</translation>
+    </message>
+    <message>
+        <source>The link names a page the program does not have: the Introduction is shown.</source>
+        <translation>Der Link nennt eine Seite, die das Programm nicht hat: Die Einführung wird gezeigt.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s lens settings cannot all be used: the lenses keep their start settings.</source>
+        <translation>Die Linseneinstellungen des Links sind nicht alle verwendbar: Die Linsen behalten ihre Starteinstellungen.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Zoom lens activity</source>
@@ -317,6 +332,10 @@ Lizenziert unter der MIT-Lizenz.</translation>
     <message>
         <source>Experiment</source>
         <translation>Versuch</translation>
+    </message>
+    <message>
+        <source>Copy &amp;link</source>
+        <translation>&amp;Link kopieren</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,21 @@
     </message>
 </context>
 <context>
+    <name>Link</name>
+    <message>
+        <source>The link asks for a language the program does not have.</source>
+        <translation>El enlace pide un idioma que el programa no tiene.</translation>
+    </message>
+    <message>
+        <source>The link names a page the program does not have: the Introduction is shown.</source>
+        <translation>El enlace nombra una página que el programa no tiene: se muestra la introducción.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s lens settings cannot all be used: the lenses keep their start settings.</source>
+        <translation>Los ajustes de las lentes del enlace no se pueden usar todos: las lentes conservan sus ajustes iniciales.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Zoom lens activity</source>
@@ -317,6 +332,10 @@ Distribuido bajo la licencia MIT.</translation>
     <message>
         <source>Experiment</source>
         <translation>Experimento</translation>
+    </message>
+    <message>
+        <source>Copy &amp;link</source>
+        <translation>Copiar &amp;enlace</translation>
     </message>
 </context>
 <context>

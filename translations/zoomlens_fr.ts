@@ -169,6 +169,21 @@
     </message>
 </context>
 <context>
+    <name>Link</name>
+    <message>
+        <source>The link asks for a language the program does not have.</source>
+        <translation>Le lien demande une langue que le programme n&apos;a pas.</translation>
+    </message>
+    <message>
+        <source>The link names a page the program does not have: the Introduction is shown.</source>
+        <translation>Le lien nomme une page que le programme n&apos;a pas : l&apos;introduction est affichée.</translation>
+    </message>
+    <message>
+        <source>The link&apos;s lens settings cannot all be used: the lenses keep their start settings.</source>
+        <translation>Les réglages des lentilles du lien ne sont pas tous utilisables : les lentilles gardent leurs réglages de départ.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Zoom lens activity</source>
@@ -317,6 +332,10 @@ Distribué sous licence MIT.</translation>
     <message>
         <source>Experiment</source>
         <translation>Expérience</translation>
+    </message>
+    <message>
+        <source>Copy &amp;link</source>
+        <translation>Copier le &amp;lien</translation>
     </message>
 </context>
 <context>

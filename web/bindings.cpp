@@ -4,6 +4,7 @@
 // corenames.cpp. The page turns input into the activity's operations and shows what these
 // report; it holds no rule of its own.
 #include "lab/rules.h"
+#include "lab/setuplink.h"
 #include "lab/texts.h"
 #include "numbers/numbers.h"
 #include "pictures/colours.h"
@@ -14,9 +15,11 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 using emscripten::val;
 
@@ -305,4 +308,34 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
     // Every text the activity shows (lab/texts.h), by name: its context and English words,
     // which the page translates through its catalogue.
     function("texts", optional_override([] { return TextsTable(); }));
+
+    // The link that opens the activity's lens system and page in `language` (its query and
+    // fragment: the page puts its own address before it).
+    function("writeLink", optional_override([](const lab::Activity& a, const std::string& language) {
+                 return lab::WriteLink(lab::SetupOf(a, language));
+             }));
+    // The lens system an address holds, written into the activity on the page it is on: the
+    // names of what the address held and could not be used ("Language", "Page", "Lenses").
+    // An address without lens settings leaves the lenses as they are.
+    function("applyLink", optional_override([](lab::Activity& a, const std::string& link) {
+                 const lab::LinkReading reading = lab::ReadLink(link);
+                 std::vector<lab::LinkProblem> problems = reading.problems;
+                 lab::BenchSetup setup = reading.setup;
+                 setup.page = a.CurrentPage();
+                 const std::string query = link.substr(0, link.find('#'));
+                 bool hasLenses = false;
+                 for (const char* name : {"f=", "p=", "out="}) {
+                     for (const char before : {'?', '&'})
+                         hasLenses = hasLenses || query.find(before + std::string(name)) != std::string::npos;
+                 }
+                 if (hasLenses && !lab::ApplySetup(a, setup) &&
+                     std::find(problems.begin(), problems.end(), lab::LinkProblem::Lenses) == problems.end())
+                     problems.push_back(lab::LinkProblem::Lenses);
+                 val names = val::array();
+                 for (const lab::LinkProblem problem : problems)
+                     names.call<void>("push", std::string(problem == lab::LinkProblem::Language ? "Language"
+                                                          : problem == lab::LinkProblem::Page   ? "Page"
+                                                                                                : "Lenses"));
+                 return names;
+             }));
 }

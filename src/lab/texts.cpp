@@ -184,6 +184,14 @@ constexpr ShownText Table[] = {
     ZL_ROW(DataColumnMagnification, ZL_TRANSLATE("Experiment", "Image magnification, M")),
     ZL_ROW(DataColumnImage, ZL_TRANSLATE("Experiment", "Image position, PI (mm)")),
     ZL_ROW(DataColumnLens3, ZL_TRANSLATE("Experiment", "Position of lens 3, P3 (mm)")),
+
+    ZL_ROW(CopyLink, ZL_TRANSLATE("MainWindow", "Copy &link")),
+    ZL_ROW(LinkLanguageUnknown,
+           ZL_TRANSLATE("Link", "The link asks for a language the program does not have.")),
+    ZL_ROW(LinkPageUnknown,
+           ZL_TRANSLATE("Link", "The link names a page the program does not have: the Introduction is shown.")),
+    ZL_ROW(LinkLensesUnusable,
+           ZL_TRANSLATE("Link", "The link's lens settings cannot all be used: the lenses keep their start settings.")),
 };
 
 #undef ZL_ROW
@@ -193,7 +201,7 @@ constexpr bool InNameOrder() {
         if (Table[i].name != TextName(i))
             return false;
     }
-    return std::size(Table) == std::size_t(TextName::DataColumnLens3) + 1;
+    return std::size(Table) == std::size_t(TextName::LinkLensesUnusable) + 1;
 }
 static_assert(InNameOrder(), "one row per TextName, in its order");
 

@@ -104,6 +104,11 @@ enum class TextName {
     DataColumnMagnification,
     DataColumnImage,
     DataColumnLens3,
+    // Copying a link to the lens system, and what a link held that could not be used
+    CopyLink,
+    LinkLanguageUnknown,
+    LinkPageUnknown,
+    LinkLensesUnusable,
 };
 
 struct ShownText {

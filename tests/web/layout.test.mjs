@@ -2,7 +2,7 @@
 // follow the tabs; a large window gets the zoom at which the whole activity fills it, until
 // the user picks one; a phone's bench is drawn narrower to fit its width, at the device's
 // pixels.
-import { test, expect, open, tab, command, position } from './fixture.mjs';
+import { test, expect, open, tab, command, position, dialog } from './fixture.mjs';
 
 const startStatus = 'Upright image at 1575.0 mm with magnification 1.125';
 const zoomOf = (page) => page.evaluate(() => Number(document.getElementById('app').style.zoom || 1));
@@ -18,6 +18,11 @@ test('the address opens a page, with its status line written when the page is re
     await open(page, 'en', fragment);
     await expect(tab(page, name)).toHaveAttribute('aria-selected', 'true');
     expect(await page.locator('#status').textContent()).toBe(name === 'Introduction' ? '' : startStatus);
+    if (fragment === '#nonsense') {
+      // An address naming no page says so, over the Introduction.
+      await expect(dialog(page)).toContainText('The link names a page the program does not have');
+      await dialog(page).getByRole('button', { name: 'OK', exact: true }).click();
+    }
   }
   await tab(page, 'Zoom lens').click();
   expect(new URL(page.url()).hash).toBe('#zoom');

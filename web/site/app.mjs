@@ -173,6 +173,7 @@ function wireCommands() {
       a.restart();
   }));
   $('aboutButton').addEventListener('click', () => void commands.showAbout());
+  $('copyLink').addEventListener('click', () => void commands.copyLink());
   $('helpButton').addEventListener('click', () => void help.open());
   $('language').addEventListener('change', (e) => void changeLanguage(e.target.value));
   document.addEventListener('keydown', (e) => {
@@ -248,7 +249,10 @@ async function main() {
   }, (...sizes) => module.fitZoom(...sizes));
   // The page the address names is opened at once; `ready` resolves when it is shown (on a
   // bench page, with its status line written).
+  // A link's lens system is written in before the first page shows it; what the link held and
+  // could not be used is said once the page works.
   const first = tabs.pageInAddress();
+  const unusable = module.applyLink(activity, location.search + location.hash);
   pictures.hold(false);
   if (first !== Page.Introduction)
     await drive((a) => a.enterPage(first));
@@ -259,6 +263,11 @@ async function main() {
   window.zoomlens = testHooks();
   document.body.classList.add('working');
   resolveReady();
+  for (const problem of ['Language', 'Page', 'Lenses'].filter((name) => unusable.includes(name))) {
+    const text = problem === 'Language' ? textOf('LinkLanguageUnknown')
+      : problem === 'Page' ? textOf('LinkPageUnknown') : textOf('LinkLensesUnusable');
+    await messageBox('Warning', text);
+  }
   if ('serviceWorker' in navigator && location.protocol !== 'file:')
     navigator.serviceWorker.register('sw.js').catch(() => {});
 }

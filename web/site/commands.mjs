@@ -1,9 +1,28 @@
-// The page's commands on the recorded data and the graphs: Copy data (the clipboard),
+// The page's commands on the recorded data and the graphs: Copy data (the clipboard), Copy link
+// (an address that opens the lens system shown),
 // Download (the same text as a .tsv file, under a row naming its columns), a graph's range dialog and About. Each waits its
 // turn behind the operations still under way (see Driver.later), as a menu command waits
 // behind the desktop's search.
-import { decimalSeparator, textOf } from './catalogue.mjs';
+import { currentLanguage, decimalSeparator, textOf } from './catalogue.mjs';
 import { messageBox, rangeDialog } from './dialogs.mjs';
+
+// Puts `text` on the clipboard; without the Clipboard API (an insecure origin, a refused
+// permission) through a selection.
+async function copyToClipboard(text) {
+  try {
+    await navigator.clipboard.writeText(text);
+  } catch {
+    const area = document.createElement('textarea');
+    area.value = text;
+    area.setAttribute('aria-hidden', 'true');
+    area.style.position = 'fixed';
+    area.style.opacity = '0';
+    document.body.append(area);
+    area.select();
+    document.execCommand('copy');
+    area.remove();
+  }
+}
 
 export class Commands {
   // `ask(question)` shows one of the activity's questions; `show()` shows the activity.
@@ -29,22 +48,14 @@ export class Commands {
   async copyNow() {
     if (!this.usable())
       return;
-    const text = this.copyText();
-    try {
-      await navigator.clipboard.writeText(text);
-    } catch {
-      // Without the Clipboard API (an insecure origin, a refused permission) the page copies
-      // through a selection.
-      const area = document.createElement('textarea');
-      area.value = text;
-      area.setAttribute('aria-hidden', 'true');
-      area.style.position = 'fixed';
-      area.style.opacity = '0';
-      document.body.append(area);
-      area.select();
-      document.execCommand('copy');
-      area.remove();
-    }
+    await copyToClipboard(this.copyText());
+  }
+
+  // Copy link: the page's address with the lens system, the page and the language in it, so
+  // that whoever opens it sees what this page shows (the recorded data stays here).
+  copyLink() {
+    return this.driver.later(() => copyToClipboard(
+      `${location.origin}${location.pathname}${this.module.writeLink(this.activity, currentLanguage())}`));
   }
 
   downloadData() {
