@@ -324,7 +324,7 @@ TEST(Recording, VarifocalLeavesTheBottomGraphAndLens3Alone) {
     h.Start();
     EXPECT_TRUE(h.window.Experiments().Running());
     EXPECT_EQ(h.EnabledControls(), std::vector<std::string>{"lens2Position"});
-    EXPECT_EQ(h.EnabledMenus(), (std::vector<std::string>{"Edit", "Options", "top", "middle"}));
+    EXPECT_EQ(h.EnabledMenus(), (std::vector<std::string>{"Copy data", "Options", "top", "middle"}));
     EXPECT_EQ(h.ShownGraphs(), (std::vector<std::string>{"topGraph", "middleGraph"}));
     EXPECT_TRUE(h.window.StartPanelOf(Varifocal)->isHidden());
     for (const int32_t p2 : {925, 950, 875})

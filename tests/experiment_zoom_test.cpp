@@ -72,7 +72,7 @@ TEST(Zoom, StartFromTheStartValuesConvergesInOneMove) {
     EXPECT_FALSE(h.window.Activity().Bench().solving);
     EXPECT_EQ(h.EnabledControls(), std::vector<std::string>{"lens2Position"});
     EXPECT_EQ(h.EnabledMenus(),
-              (std::vector<std::string>{"Edit", "Options", "top", "middle", "bottom"}));
+              (std::vector<std::string>{"Copy data", "Options", "top", "middle", "bottom"}));
     EXPECT_EQ(h.ShownGraphs(),
               (std::vector<std::string>{"topGraph", "middleGraph", "bottomGraph"}));
     EXPECT_TRUE(h.window.StartPanelOf(Zoom)->isHidden());

@@ -125,6 +125,75 @@ TEST(SetupLink, ReadsWhatATeacherWritesAndReportsTheRest) {
     }
 }
 
+// Whether a link named a language and any lens setting, usable or not: only a parameter of
+// the query called exactly lang, f, p or out counts.
+TEST(SetupLink, SaysWhetherTheLinkNamedALanguageAndLensSettings) {
+    struct Case {
+        const char* link;
+        bool language, lenses;
+    };
+    const Case cases[] = {
+        {"", false, false},
+        {"https://school.example/optics/#zoom", false, false},
+        {"?lang=de", true, false},
+        {"?lang=xx&utm=f", true, false},
+        {"?f=250,-350,300", false, true},
+        {"?x=1&p=1,2", false, true},
+        {"?out=", false, true},
+        {"?lang=&out=3#raytracing", true, true},
+        {"?%66=200,450,200", false, true},
+        // Hostile: a longer name, another case, the fragment, the path.
+        {"?xf=1&fp=2&outs=3&language=de", false, false},
+        {"?F=1&P=2&Lang=de", false, false},
+        {"#f=1&lang=de", false, false},
+        {"https://school.example/f=1/lang=de/index.html", false, false},
+        {"?#p=1", false, false},
+    };
+    for (const Case& c : cases) {
+        const lab::LinkReading reading = lab::ReadLink(c.link);
+        EXPECT_EQ(reading.languageNamed, c.language) << c.link;
+        EXPECT_EQ(reading.lensesNamed, c.lenses) << c.link;
+    }
+}
+
+TEST(SetupLink, EachProblemHasTheTextThatSaysIt) {
+    EXPECT_EQ(lab::ProblemText(LinkProblem::Language), lab::TextName::LinkLanguageUnknown);
+    EXPECT_EQ(lab::ProblemText(LinkProblem::Page), lab::TextName::LinkPageUnknown);
+    EXPECT_EQ(lab::ProblemText(LinkProblem::Lenses), lab::TextName::LinkLensesUnusable);
+}
+
+// The page writes only the lens system (it opens the address's page itself); the desktop the
+// page too. A link without lens settings leaves the lenses as they are.
+TEST(SetupLink, AppliesTheLensSystemAloneOrWithItsPage) {
+    struct Case {
+        const char* link;
+        lab::LinkParts parts;
+        Page page;
+        bool linkLenses; // the lenses the link holds, else those the activity had
+        std::vector<LinkProblem> problems;
+    };
+    const char* worksheet = "?lang=de&f=250,-350,300&p=350,850,1300#varifocal";
+    const std::vector<Case> cases = {
+        {worksheet, lab::LinkParts::Lenses, Page::RayTracing, true, {}},
+        {worksheet, lab::LinkParts::PageAndLenses, Page::Varifocal, true, {}},
+        {"?lang=fr#zoom", lab::LinkParts::Lenses, Page::RayTracing, false, {}},
+        {"?lang=fr#zoom", lab::LinkParts::PageAndLenses, Page::Zoom, false, {}},
+        {"?f=1.5,2,3#nowhere", lab::LinkParts::PageAndLenses, Page::Introduction, true,
+         {LinkProblem::Page, LinkProblem::Lenses}},
+    };
+    for (const Case& c : cases) {
+        lab::Activity activity;
+        activity.EnterPage(Page::RayTracing);
+        SetLenses(activity, {150, 450, 250, 300, 800, 1500});
+        const BenchSetup before = lab::SetupOf(activity, "en");
+        const lab::LinkReading reading = lab::ReadLink(c.link);
+        EXPECT_EQ(lab::ApplyReading(activity, reading, c.parts), c.problems) << c.link;
+        const BenchSetup after = lab::SetupOf(activity, "en");
+        EXPECT_EQ(after.page, c.page) << c.link;
+        EXPECT_EQ(after.lenses, c.linkLenses ? reading.setup.lenses : before.lenses) << c.link;
+    }
+}
+
 TEST(SetupLink, OpensTheSendersSystemWithItsFinalImage) {
     // The sender moves things by hand on the zoom page; the link reopens the same bench.
     lab::Activity sender;

@@ -186,7 +186,8 @@ TEST_F(MainWindowTest, PageEntryPutsTheWindowInThePagesStartState) {
             EXPECT_EQ(window.BenchPicture()->Picture().size(), QSize(row.benchWidth, 237));
             EXPECT_EQ(window.BenchScale()->Picture().size(), QSize(row.benchWidth, 45));
         }
-        EXPECT_FALSE(window.EditMenu()->menuAction()->isEnabled());
+        EXPECT_FALSE(window.Action(Command::CopyData)->isEnabled());
+        EXPECT_TRUE(window.Action(Command::CopyLink)->isEnabled());
         EXPECT_FALSE(window.OptionsMenu()->menuAction()->isEnabled());
         for (QAction* item :
              {window.Action(Command::RescaleTop), window.Action(Command::RescaleMiddle),

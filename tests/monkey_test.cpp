@@ -726,13 +726,16 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // Copy data, Restart and rescale are there only while an experiment runs.
+    // Copy data, Restart and rescale are there only while an experiment runs; Copy link always.
     ::testing::AssertionResult MenusOnlyDuringAnExperiment() const {
         const bool experiment =
             window.Experiments().Running() &&
             (window.CurrentPage() == Page::Varifocal || window.CurrentPage() == Page::Zoom);
-        if (window.EditMenu()->menuAction()->isEnabled() && !experiment)
-            return ::testing::AssertionFailure() << "the Edit menu is enabled with no experiment";
+        if (window.Action(Command::CopyData)->isEnabled() && !experiment)
+            return ::testing::AssertionFailure() << "Copy data is enabled with no experiment";
+        if (!window.EditMenu()->menuAction()->isEnabled() ||
+            !window.Action(Command::CopyLink)->isEnabled())
+            return ::testing::AssertionFailure() << "Copy link is not usable";
         if (window.OptionsMenu()->menuAction()->isEnabled() && !experiment)
             return ::testing::AssertionFailure()
                    << "the Options menu is enabled with no experiment";

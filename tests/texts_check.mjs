@@ -119,6 +119,9 @@ for (const file of readdirSync(site).filter((f) => f.endsWith('.mjs'))) {
 // Lookups whose keys are not written at the call, by the call as written: what each asks for.
 const throughVariables = {
   'textOf(question.name)': () => table.questions.map((name) => ({ name })),
+  // What a link held that could not be used, as lab::ProblemText names it.
+  'textOf(problem)': () => ['LinkLanguageUnknown', 'LinkPageUnknown', 'LinkLensesUnusable']
+    .map((name) => ({ name })),
   'textOf(el.getAttribute(`data-text${tail}`))': () => [], // the data-text attributes, above
   'tr(context, source)': () => [], // the data-tr attributes, above
   'tr(row.context, row.source)': () => [], // textOf's lookup of a row

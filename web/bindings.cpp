@@ -314,28 +314,16 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
     function("writeLink", optional_override([](const lab::Activity& a, const std::string& language) {
                  return lab::WriteLink(lab::SetupOf(a, language));
              }));
-    // The lens system an address holds, written into the activity on the page it is on: the
-    // names of what the address held and could not be used ("Language", "Page", "Lenses").
-    // An address without lens settings leaves the lenses as they are.
+    // The lens system an address holds, written into the activity on the page it is on (the
+    // page opens the page its address names itself): the names of the texts that say what the
+    // address held and could not be used ("LinkPageUnknown"), each once, for textOf. An
+    // address without lens settings leaves the lenses as they are.
     function("applyLink", optional_override([](lab::Activity& a, const std::string& link) {
-                 const lab::LinkReading reading = lab::ReadLink(link);
-                 std::vector<lab::LinkProblem> problems = reading.problems;
-                 lab::BenchSetup setup = reading.setup;
-                 setup.page = a.CurrentPage();
-                 const std::string query = link.substr(0, link.find('#'));
-                 bool hasLenses = false;
-                 for (const char* name : {"f=", "p=", "out="}) {
-                     for (const char before : {'?', '&'})
-                         hasLenses = hasLenses || query.find(before + std::string(name)) != std::string::npos;
-                 }
-                 if (hasLenses && !lab::ApplySetup(a, setup) &&
-                     std::find(problems.begin(), problems.end(), lab::LinkProblem::Lenses) == problems.end())
-                     problems.push_back(lab::LinkProblem::Lenses);
+                 const std::vector<lab::LinkProblem> problems =
+                     lab::ApplyReading(a, lab::ReadLink(link), lab::LinkParts::Lenses);
                  val names = val::array();
                  for (const lab::LinkProblem problem : problems)
-                     names.call<void>("push", std::string(problem == lab::LinkProblem::Language ? "Language"
-                                                          : problem == lab::LinkProblem::Page   ? "Page"
-                                                                                                : "Lenses"));
+                     names.call<void>("push", std::string(lab::TextOf(lab::ProblemText(problem)).key));
                  return names;
              }));
 }

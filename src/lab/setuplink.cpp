@@ -94,10 +94,9 @@ std::optional<std::array<bool, LensCount>> LensesNamed(std::string_view text) {
     return named;
 }
 
-void Report(LinkReading& reading, LinkProblem problem) {
-    if (std::find(reading.problems.begin(), reading.problems.end(), problem) ==
-        reading.problems.end())
-        reading.problems.push_back(problem);
+void Report(std::vector<LinkProblem>& problems, LinkProblem problem) {
+    if (std::find(problems.begin(), problems.end(), problem) == problems.end())
+        problems.push_back(problem);
 }
 
 // Writes lens settings in an order every valid system allows: lens 3 to the end of its
@@ -166,7 +165,7 @@ LinkReading ReadLink(std::string_view link) {
 
     std::optional<std::array<int32_t, LensCount>> focal, position;
     std::optional<std::array<bool, LensCount>> out;
-    bool lensesGiven = false, lensesBroken = false;
+    bool lensesBroken = false;
     while (!query.empty()) {
         const size_t amp = query.find('&');
         const std::string_view pair = query.substr(0, amp);
@@ -176,13 +175,14 @@ LinkReading ReadLink(std::string_view link) {
         const std::string value =
             equals == std::string_view::npos ? "" : Decoded(pair.substr(equals + 1));
         if (key == "lang") {
+            reading.languageNamed = true;
             const std::string code = Lower(value);
             if (std::find(Languages.begin(), Languages.end(), code) != Languages.end())
                 reading.setup.language = code;
             else
-                Report(reading, LinkProblem::Language);
+                Report(reading.problems, LinkProblem::Language);
         } else if (key == "f" || key == "p" || key == "out") {
-            lensesGiven = true;
+            reading.lensesNamed = true;
             if (key == "out") {
                 out = LensesNamed(value);
                 lensesBroken |= !out;
@@ -200,9 +200,9 @@ LinkReading ReadLink(std::string_view link) {
     if (named != Pages.end())
         reading.setup.page = named->page;
     else if (!page.empty())
-        Report(reading, LinkProblem::Page);
+        Report(reading.problems, LinkProblem::Page);
 
-    if (lensesGiven) {
+    if (reading.lensesNamed) {
         BenchSetup wanted = reading.setup;
         for (int n = 0; n < LensCount; ++n) {
             if (focal)
@@ -216,10 +216,22 @@ LinkReading ReadLink(std::string_view link) {
         if (!lensesBroken && ApplySetup(trial, wanted))
             reading.setup.lenses = wanted.lenses;
         else
-            Report(reading, LinkProblem::Lenses);
+            Report(reading.problems, LinkProblem::Lenses);
     }
     std::sort(reading.problems.begin(), reading.problems.end());
     return reading;
+}
+
+TextName ProblemText(LinkProblem problem) {
+    switch (problem) {
+    case LinkProblem::Language:
+        return TextName::LinkLanguageUnknown;
+    case LinkProblem::Page:
+        return TextName::LinkPageUnknown;
+    case LinkProblem::Lenses:
+        break;
+    }
+    return TextName::LinkLensesUnusable;
 }
 
 bool ApplySetup(Activity& activity, const BenchSetup& setup) {
@@ -237,6 +249,21 @@ bool ApplySetup(Activity& activity, const BenchSetup& setup) {
         return true;
     WriteLenses(activity, before.lenses);
     return false;
+}
+
+std::vector<LinkProblem> ApplyReading(Activity& activity, const LinkReading& reading,
+                                      LinkParts parts) {
+    std::vector<LinkProblem> problems = reading.problems;
+    if (!reading.lensesNamed && parts == LinkParts::Lenses)
+        return problems;
+    BenchSetup setup = reading.setup;
+    if (parts == LinkParts::Lenses)
+        setup.page = activity.CurrentPage();
+    if (!reading.lensesNamed)
+        setup.lenses = SetupOf(activity, setup.language).lenses;
+    if (!ApplySetup(activity, setup))
+        Report(problems, LinkProblem::Lenses);
+    return problems;
 }
 
 } // namespace lab

@@ -7,6 +7,7 @@
 
 #include "lab/activity.h"
 #include "lab/rules.h"
+#include "lab/texts.h"
 
 #include <array>
 #include <cstdint>
@@ -44,7 +45,12 @@ enum class LinkProblem {
 struct LinkReading {
     BenchSetup setup;
     std::vector<LinkProblem> problems; // in the order above, each once
+    bool languageNamed = false; // the link has a lang parameter, usable or not
+    bool lensesNamed = false;   // the link has an f, p or out parameter, usable or not
 };
+
+// The text that tells the user what a link held that could not be used.
+TextName ProblemText(LinkProblem problem);
 
 // The setup the program starts with: English, the Introduction, the start lenses.
 BenchSetup StartSetup();
@@ -63,5 +69,16 @@ LinkReading ReadLink(std::string_view link);
 // order their limits allow. False, with the lenses left as they were, when the activity would
 // not hold exactly these values (a rule or limit refuses them).
 bool ApplySetup(Activity& activity, const BenchSetup& setup);
+
+// What of a link ApplyReading writes into the activity: only the lens system, on the page the
+// activity is on (the page opens the page its address names itself), or the page too.
+enum class LinkParts { Lenses, PageAndLenses };
+
+// Writes what a link named into the activity: its lens system when it named any lens setting
+// (the lenses stay as they are otherwise) and, with PageAndLenses, its page. Returns what the
+// link held that could not be used: the reading's problems, and the lenses when the activity
+// refused them after all (it is busy).
+std::vector<LinkProblem> ApplyReading(Activity& activity, const LinkReading& reading,
+                                      LinkParts parts);
 
 } // namespace lab

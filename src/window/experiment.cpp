@@ -83,7 +83,7 @@ lab::Reply Experiment::Ask(const lab::Question& question) {
 
 void Experiment::Show(const lab::Activity& activity) {
     const lab::Availability& available = activity.Available();
-    widgets_.editMenu->setEnabled(available.edit);
+    widgets_.copyData->setEnabled(available.edit);
     widgets_.optionsMenu->setEnabled(available.options);
     for (int n = 0; n < lab::GraphCount; ++n)
         widgets_.rescale[n]->setEnabled(available.rescale[n]);

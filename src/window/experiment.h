@@ -1,4 +1,4 @@
-// The experiments as the window shows them: the Start panels, the Edit and Options menus,
+// The experiments as the window shows them: the Start panels, the commands they make usable,
 // the three graphs drawn from the activity's ranges and table, the questions of Start and of
 // the zoom search in message boxes, rescaling a graph through the range dialog, and Copy data.
 #pragma once
@@ -29,7 +29,7 @@ public:
         std::array<platform::ImageControl*, 3> graphs; // top, middle, bottom
         StartPanel* varifocalStart;                   // instructions and Start, per page
         StartPanel* zoomStart;
-        QAction* editMenu;
+        QAction* copyData; // Edit > Copy data
         QAction* optionsMenu;
         std::array<QAction*, 3> rescale; // Options > Rescale top, middle, bottom graph
         QPlainTextEdit* exportText;      // the text Copy data puts on the clipboard

@@ -23,6 +23,7 @@ void MainMenus::CreateActions() {
     const Item items[] = {
         {Command::Exit, "exitAction", tr("&Exit")},
         {Command::CopyData, "copyDataAction", tr("Copy data")},
+        {Command::CopyLink, "copyLinkAction", platform::Translated(lab::TextName::CopyLink)},
         {Command::RescaleTop, "rescaleTopAction", tr("Rescale &top graph")},
         {Command::RescaleMiddle, "rescaleMiddleAction", tr("Rescale &middle graph")},
         {Command::RescaleBottom, "rescaleBottomAction", tr("Rescale &bottom graph")},
@@ -61,6 +62,7 @@ void MainMenus::CreateMenus() {
 
     editMenu_ = Named(bar->addMenu(tr("&Edit")), "editMenu");
     editMenu_->addAction(Action(Command::CopyData));
+    editMenu_->addAction(Action(Command::CopyLink));
 
     optionsMenu_ = Named(bar->addMenu(tr("&Options")), "optionsMenu");
     optionsMenu_->addAction(Action(Command::RescaleTop));

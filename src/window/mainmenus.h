@@ -17,6 +17,7 @@ public:
     enum class Command {
         Exit,
         CopyData,
+        CopyLink,
         RescaleTop,
         RescaleMiddle,
         RescaleBottom,

@@ -9,6 +9,7 @@
 #include "platform/translations.h"
 #include "rangedialog/rangedialog.h"
 #include "window/benchcontroller.h"
+#include "window/desktoplink.h"
 #include "window/experiment.h"
 #include "window/introductionpage.h"
 #include "window/lenspanel.h"
@@ -159,13 +160,14 @@ void MainWindow::Wire() {
                                 graphPictures_,
                                 varifocalStart_,
                                 zoomStart_,
-                                EditMenu()->menuAction(),
+                                Action(Command::CopyData),
                                 OptionsMenu()->menuAction(),
                                 {Action(Command::RescaleTop), Action(Command::RescaleMiddle),
                                  Action(Command::RescaleBottom)},
                                 exportText_,
                                 rangeDialog_};
     experiment_ = new Experiment(driver_, widgets, this);
+    link_ = new DesktopLink(driver_, Action(Command::CopyLink), this);
     driver_.Show = [this] { Show(); };
     // A move of the search changes lens 3, lens 2's top limit, the trace and the status line,
     // nothing else: those are shown and painted at once.
@@ -313,6 +315,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::Restart() {
     pages_->SetPageIndex(lab::TabOf(activity_.CurrentPage()));
     EnterPage(activity_.CurrentPage());
+}
+
+void MainWindow::OpenLink(const QString& link) {
+    link_->Open(link);
+    pages_->SetPageIndex(lab::TabOf(activity_.CurrentPage())); // the page's tab
 }
 
 void MainWindow::PaintSearchMove() {

@@ -15,6 +15,7 @@
 #include <memory>
 
 class BenchController;
+class DesktopLink;
 class Experiment;
 class LensPanel;
 class QAction;
@@ -41,6 +42,10 @@ public:
     // Restart and when a failed zoom search asks to start the page afresh.
     void EnterPage(lab::Page page);
     lab::Page CurrentPage() const { return activity_.CurrentPage(); }
+    // Opens the setup a link holds, page and lens system (DesktopLink::Open); what it held
+    // that could not be used is said once the window shows. Copy link then starts with the
+    // link's own address.
+    void OpenLink(const QString& link);
     // The activity the window shows.
     const lab::Activity& Activity() const { return activity_; }
 
@@ -130,5 +135,6 @@ private:
 
     BenchController* bench_ = nullptr;
     Experiment* experiment_ = nullptr;
+    DesktopLink* link_ = nullptr;
     RangeDialog* rangeDialog_ = nullptr;
 };

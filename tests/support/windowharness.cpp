@@ -171,7 +171,7 @@ std::vector<std::string> WindowHarness::EnabledControls() const {
 std::vector<std::string> WindowHarness::EnabledMenus() const {
     using Command = MainWindow::Command;
     const std::pair<QAction*, const char*> items[] = {
-        {window.EditMenu()->menuAction(), "Edit"},
+        {window.Action(Command::CopyData), "Copy data"},
         {window.OptionsMenu()->menuAction(), "Options"},
         {window.Action(Command::RescaleTop), "top"},
         {window.Action(Command::RescaleMiddle), "middle"},

@@ -111,8 +111,8 @@ public:
     // The entries of the data table that hold a point.
     std::vector<int> Recorded() const;
     // The names of the lens controls and bench picture that are enabled, of the Edit and
-    // Options menus and rescale items (as "Edit", "Options", "top", "middle", "bottom") that
-    // are enabled, and of the graphs that are shown.
+    // Options menus and rescale items (as "Copy data", "Options", "top", "middle", "bottom")
+    // that are enabled, and of the graphs that are shown.
     std::vector<std::string> EnabledControls() const;
     std::vector<std::string> EnabledMenus() const;
     std::vector<std::string> ShownGraphs() const;

@@ -263,11 +263,8 @@ async function main() {
   window.zoomlens = testHooks();
   document.body.classList.add('working');
   resolveReady();
-  for (const problem of ['Language', 'Page', 'Lenses'].filter((name) => unusable.includes(name))) {
-    const text = problem === 'Language' ? textOf('LinkLanguageUnknown')
-      : problem === 'Page' ? textOf('LinkPageUnknown') : textOf('LinkLensesUnusable');
-    await messageBox('Warning', text);
-  }
+  for (const problem of unusable)
+    await messageBox('Warning', textOf(problem));
   if ('serviceWorker' in navigator && location.protocol !== 'file:')
     navigator.serviceWorker.register('sw.js').catch(() => {});
 }
