@@ -122,9 +122,10 @@ TEST(DesktopLink, CopyLinkIsInTheEditMenuOnEveryPage) {
         std::set<QChar> keys;
         for (QAction* item : h.window.EditMenu()->actions()) {
             const qsizetype amp = item->text().indexOf(QLatin1Char('&'));
-            if (amp >= 0)
+            if (amp >= 0) {
                 EXPECT_TRUE(keys.insert(item->text().at(amp + 1).toLower()).second)
                     << item->text().toStdString();
+            }
         }
         for (const lab::Page page : {Introduction, RayTracing, Varifocal, Zoom}) {
             h.Enter(page);
