@@ -11,7 +11,7 @@ import { messageBox } from './dialogs.mjs';
 import { Driver } from './driver.mjs';
 import { handFocusOn, keepFocus, setNeighbours } from './focus.mjs';
 import { Help } from './help.mjs';
-import { PageZoom } from './layout.mjs';
+import { naturalSize, PageZoom } from './layout.mjs';
 import { LensPanel } from './lenspanel.mjs';
 import { PageTabs } from './pagetabs.mjs';
 import { writePageTexts } from './pagetexts.mjs';
@@ -64,9 +64,10 @@ function show(soon = false) {
   lenses.show(activity);
   showExperiment();
   // A page entry gives the bench its room in the window before the pictures are drawn, so
-  // that they are drawn once, at the width they are shown at.
+  // that they are drawn once, at the width they are shown at. (An input while the page starts
+  // and waits for its faces comes before the page zoom: the pictures are held until then.)
   if (entered)
-    pageZoom.fitBench(false);
+    pageZoom?.fitBench(false);
   view.show();
   if (soon)
     pictures.copySoon();
@@ -205,16 +206,38 @@ function testHooks() {
     copyPictures() {
       pictures.copy();
     },
+    // The activity's natural size, measured now as the page zoom measures it (layout.mjs).
+    naturalSize: () => naturalSize(pageZoom.benches),
   };
 }
 
+// A performance mark of a part of the start-up done (the benchmark page reads them).
+function marked(name, promise) {
+  const done = () => performance.mark(`zoomlens:${name}`);
+  if (!promise) {
+    done();
+    return undefined;
+  }
+  return promise.then((value) => {
+    done();
+    return value;
+  });
+}
+
 async function main() {
+  marked('script');
   const engine = new TextEngine();
   const fonts = ['Liberation Serif', 'Liberation Sans'].flatMap((family) =>
     ['', 'bold '].map((weight) => document.fonts.load(`${weight}16px "${family}"`)));
   const lang = chooseLanguage();
-  [module] = await Promise.all([createZoomLens({ zlText: engine }), loadLanguage(lang), ...fonts]);
+  const fontsLoaded = marked('fonts', Promise.all(fonts));
+  // What needs no fonts (the texts, the activity and its view, the controls) is set up as soon
+  // as the module and the catalogue are in, while the faces may still be on their way; the page
+  // is measured and its pictures drawn once they are.
+  [module] = await Promise.all([marked('module', createZoomLens({ zlText: engine })),
+                                marked('catalogue', loadLanguage(lang))]);
   useTexts(module.texts());
+  marked('texts');
   const { Page } = module;
   layout = module.layout();
   document.documentElement.style.setProperty('--graph-width', String(layout.graphWidth));
@@ -240,13 +263,17 @@ async function main() {
   commands = new Commands(module, activity, driver, { ask, show });
   help = new Help($('help'));
   tabs = new PageTabs(module, enterPage);
+  marked('built');
   applyTexts();
+  marked('pageTexts');
   wireBenchDrag($('bench'), { activity, view, pictures, layout, drive, positionField: module.Field.Position });
   wireCommands();
+  await fontsLoaded;
   pageZoom = new PageZoom(pictures, view, {
     rayTracing: module.benchWidth(Page.RayTracing), experiment: module.benchWidth(Page.Zoom),
     benchHeight: layout.benchHeight, scaleHeight: layout.scaleHeight, zoomSteps: layout.zoomSteps,
   }, (...sizes) => module.fitZoom(...sizes));
+  marked('fit');
   // The page the address names is opened at once; `ready` resolves when it is shown (on a
   // bench page, with its status line written).
   // A link's lens system is written in before the first page shows it; what the link held and
@@ -258,6 +285,7 @@ async function main() {
     await drive((a) => a.enterPage(first));
   else
     show();
+  marked('firstPage');
   keepFocus();
   setNeighbours(neighbourOf);
   window.zoomlens = testHooks();

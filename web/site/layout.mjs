@@ -17,11 +17,18 @@ const $ = (id) => document.getElementById(id);
 // The activity's natural size at zoom 1, in CSS pixels: the width it takes with the graphs
 // beside the experiments' bench and the Ray tracing bench at its width, and the height of
 // its tallest page at that width (the Introduction, the Ray tracing page, an experiment's
-// page with its Start panel and with its three graphs). Each page is laid out once, at zoom 1,
-// and everything is put back as it was. Also the room the bench has at that width (see
-// PageZoom.fitBench) and the narrowest width at which the experiments' columns stand side by
-// side (see PageZoom.arrange). `benches`: the bench's width in drawing units on the Ray tracing
-// page and on the experiments', and the bench's and scale strip's heights.
+// page with its Start panel and with its three graphs). Also the room the bench has at that
+// width (see PageZoom.fitBench) and the narrowest width at which the experiments' columns
+// stand side by side (see PageZoom.arrange). `benches`: the bench's width in drawing units on
+// the Ray tracing page and on the experiments', and the bench's and scale strip's heights.
+//
+// The page is laid out four times, at zoom 1, and everything is put back as it was: the two
+// bench pages in a room wider than any of them (the widths); then, at the activity's width,
+// the Introduction and the Ray tracing page one under the other (either page alone is the
+// page without the other and what parts them), and an experiment's page with both Start
+// panels and the graphs shown, which stand in one place beside the bench column (see
+// style.css), so that the page is as tall as with the tallest of them. Where they stand one
+// under the other (a phone held upright) each is laid out on its own.
 export function naturalSize(benches) {
   const app = $('app'), benchPage = $('benchPage');
   const toggled = [...document.querySelectorAll('#introduction, #benchPage, #sideColumn .startPanel, .graph')];
@@ -37,14 +44,14 @@ export function naturalSize(benches) {
   };
   const show = (element, shown) => { element.hidden = !shown; };
   const layouts = {
-    introduction: () => { show($('introduction'), true); show(benchPage, false); },
-    rayTracing: () => {
-      show($('introduction'), false);
+    // The Ray tracing page, under the Introduction when `introduction`.
+    rayTracing: (introduction = false) => {
+      show($('introduction'), introduction);
       show(benchPage, true);
       benchPage.dataset.page = 'raytracing';
       benchWidth(benches.rayTracing);
     },
-    // An experiment's page showing `shown`: a Start panel or the graphs.
+    // An experiment's page showing `shown` beside its bench: a Start panel, the graphs or all.
     experiment: (shown) => {
       layouts.rayTracing();
       benchPage.dataset.page = 'zoom';
@@ -69,15 +76,22 @@ export function naturalSize(benches) {
   // its width.
   const beside = Math.ceil(experiment - (rect($('benchColumn')).width - rect($('bench')).width - 2) + chrome);
   const width = Math.ceil(Math.max(rayTracing, experiment) + chrome);
+
   // The heights, at that width, and the bench's room there.
   app.style.width = `${width}px`;
-  layouts.rayTracing();
+  layouts.rayTracing(true);
   const benchRoom = rect(benchPage).width - 2;
-  let height = 0;
-  for (const layout of [layouts.introduction, layouts.rayTracing, () => layouts.experiment('#varifocalStart'),
-                        () => layouts.experiment('#zoomStart'), () => layouts.experiment('.graph')]) {
-    layout();
+  const both = rect(app).height, introduction = rect($('introduction')), bench = rect(benchPage);
+  let height = Math.max(both - bench.height, both - (bench.top - introduction.top));
+  layouts.experiment('.startPanel, .graph');
+  const tops = ['varifocalStart', 'zoomStart', 'graphs'].map((id) => rect($(id)).top);
+  if (tops.every((top) => top === tops[0])) {
     height = Math.max(height, rect(app).height);
+  } else {
+    for (const shown of ['#varifocalStart', '#zoomStart', '.graph']) {
+      layouts.experiment(shown);
+      height = Math.max(height, rect(app).height);
+    }
   }
 
   toggled.forEach((element, n) => { element.hidden = saved.hidden[n]; });
