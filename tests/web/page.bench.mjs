@@ -97,7 +97,7 @@ test('start-up: the page until it works, beside its floor page, at CPU 1x and 4x
     // The floor asks for every file of the page's first screen that it stands for: the
     // module, its glue, the joined page module, the style sheet and the faces.
     const kinds = /\.(wasm|js|mjs|css|woff2)$/;
-    const fetched = (run) => Object.keys(run.files).filter((file) => kinds.test(file) && file !== '/floor.mjs').sort();
+    const fetched = (run) => Object.keys(run.files).filter((file) => kinds.test(file)).sort();
     expect(fetched(floor[0])).toEqual(fetched(page[0]));
     const files = fetched(page[0]).filter((file) => /\.(wasm|mjs)$/.test(file));
     const pageFigures = summary(page, files), floorFigures = summary(floor, files);
