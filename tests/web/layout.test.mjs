@@ -83,7 +83,7 @@ test.describe('on a phone', () => {
   });
 });
 
-// The activity's natural size, which the page measures in four layouts, is the one each page
+// The activity's natural size, which the page measures in two layouts, is the one each page
 // laid out on its own gives (both measured as the page stands): in every language, on a laptop, a projector, a tablet and a
 // phone either way up (a phone held upright stacks the experiments' side column).
 test('the natural size is the one each page laid out on its own gives', async ({ browser }) => {
