@@ -64,10 +64,9 @@ function show(soon = false) {
   lenses.show(activity);
   showExperiment();
   // A page entry gives the bench its room in the window before the pictures are drawn, so
-  // that they are drawn once, at the width they are shown at. (An input while the page starts
-  // and waits for its faces comes before the page zoom: the pictures are held until then.)
+  // that they are drawn once, at the width they are shown at.
   if (entered)
-    pageZoom?.fitBench(false);
+    pageZoom.fitBench(false);
   view.show();
   if (soon)
     pictures.copySoon();
@@ -231,9 +230,10 @@ async function main() {
     ['', 'bold '].map((weight) => document.fonts.load(`${weight}16px "${family}"`)));
   const lang = chooseLanguage();
   const fontsLoaded = marked('fonts', Promise.all(fonts));
-  // What needs no fonts (the texts, the activity and its view, the controls) is set up as soon
-  // as the module and the catalogue are in, while the faces may still be on their way; the page
-  // is measured and its pictures drawn once they are.
+  // What needs neither the faces nor the user (the texts, the activity, its view and its
+  // pictures) is set up as soon as the module and the catalogue are in, while the faces may
+  // still be on their way; the controls that take input, the page's measure and its first
+  // pictures once they are in.
   [module] = await Promise.all([marked('module', createZoomLens({ zlText: engine })),
                                 marked('catalogue', loadLanguage(lang))]);
   useTexts(module.texts());
@@ -247,8 +247,9 @@ async function main() {
   // The zoom, the texts and the first page are set before the pictures are drawn, once.
   pictures.hold(true);
   pictures.setZoom(1);
-  lenses = new LensPanel($('lenses'), module, layout, drive);
   status = new StatusLine($('status'), module, activity);
+  await fontsLoaded;
+  lenses = new LensPanel($('lenses'), module, layout, drive);
   driver = new Driver(module, activity, {
     drawMove: () => view.show(),
     // A move changes lens 3, lens 2's top limit, the trace and the status line.
@@ -268,7 +269,6 @@ async function main() {
   marked('pageTexts');
   wireBenchDrag($('bench'), { activity, view, pictures, layout, drive, positionField: module.Field.Position });
   wireCommands();
-  await fontsLoaded;
   pageZoom = new PageZoom(pictures, view, {
     rayTracing: module.benchWidth(Page.RayTracing), experiment: module.benchWidth(Page.Zoom),
     benchHeight: layout.benchHeight, scaleHeight: layout.scaleHeight, zoomSteps: layout.zoomSteps,
