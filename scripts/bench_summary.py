@@ -67,10 +67,15 @@ CROSS_RATIOS = [
      "page's copy of the changed pixels alone / desktop drag step, ratio 2", None),
     ("bench_web", r"WEB_TraceRays$", "bench_optics", r"BM_TraceRays$",
      "trace in WebAssembly / native trace", 3),
-    ("bench_web", r"WEB_StartUp$", "bench_web", r"WEB_BarePage$",
-     "page start-up / bare page start-up", 2),
-    ("bench_web", r"WEB_BarePageWithModule$", "bench_web", r"WEB_BarePage$",
-     "bare page with a script file and the wasm / bare page", None),
+    # The page's start-up (to a working status line) held to its floor: a page that fetches
+    # the same files from the same server, compiles the same WebAssembly module, loads the same
+    # faces and runs nothing else. At CPU 1x and 4x (a school's laptop), measured in turn in
+    # one run; both figures are shown under the ratio with their parts (the time each part
+    # was done, from the navigation's start).
+    ("bench_web", r"WEB_StartUp/cpu:1$", "bench_web", r"WEB_Floor/cpu:1$",
+     "page start-up / floor page, CPU 1x", 1.5),
+    ("bench_web", r"WEB_StartUp/cpu:4$", "bench_web", r"WEB_Floor/cpu:4$",
+     "page start-up / floor page, CPU 4x slower", 1.5),
 ]
 
 # (program, benchmark name pattern, what it measures, limit in bytes): sizes from a
@@ -92,7 +97,8 @@ TO_NS = {"ns": 1, "us": US, "ms": MS, "s": 1e9}
 def load(results_dir, program):
     """Median (or single-run) real and CPU times in ns by benchmark name, or None.
 
-    Also fills PIXELS[(program, name)] from a benchmark's "pixels" counter."""
+    Also fills PIXELS[(program, name)] from a benchmark's "pixels" counter, SIZE_OF from its
+    "bytes" field and PARTS from its "parts" field."""
     path = os.path.join(results_dir, program + ".json")
     SIZE_OF.pop(program, None)
     if not os.path.exists(path):
@@ -118,11 +124,15 @@ def load(results_dir, program):
             PIXELS[(program, name)] = b["pixels"]
         if "bytes" in b:
             SIZE_OF.setdefault(program, {})[name] = b["bytes"]
+        if isinstance(b.get("parts"), dict):
+            PARTS[(program, name)] = b["parts"]
     return times
 
 
 PIXELS = {}
 SIZE_OF = {}
+# A benchmark's parts, from its "parts" field: the time in ms each part was done.
+PARTS = {}
 
 
 def show_time(ns):
@@ -193,6 +203,16 @@ def main():
         cpu = results[num_program][a][1] / results[den_program][b][1]
         verdict = "" if most is None else "ok" if real <= most else "OVER"
         rows.append((label, f"{real:.2f}x", f"{cpu:.2f}x", target, verdict))
+        # Figures with parts are shown under their ratio, each part in the order it was done.
+        for program, name in ((num_program, a), (den_program, b)):
+            if (program, name) not in PARTS:
+                continue
+            targeted.add((program, name))
+            real, cpu = results[program][name]
+            rows.append((f"  {program} {name}", show_time(real), show_time(cpu), "", ""))
+            parts = PARTS[(program, name)]
+            for part in sorted(parts, key=lambda part: parts[part]):
+                rows.append((f"    {part}", f"at {parts[part]:.1f} ms", "", "", ""))
     for program, pattern, what, limit in SIZES:
         label = f"{program} {what}"
         missing = state(program)

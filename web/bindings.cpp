@@ -193,14 +193,16 @@ void SetTexts(web::WebView& view, val texts) {
     view.SetTexts(t);
 }
 
-// The table of texts as { name: { context, source }, ... }.
-val TextsTable() {
-    val out = val::object();
+// The table of texts packed in one string, a row per text, each row its name, context and
+// English words parted by the unit separator (U+001F), the rows by the record separator
+// (U+001E): one string crosses to the page at start rather than an object per text.
+std::string TextsTable() {
+    std::string out;
     for (const lab::ShownText& text : lab::ShownTexts()) {
-        val row = val::object();
-        row.set("context", std::string(text.context));
-        row.set("source", std::string(text.source));
-        out.set(text.key, row);
+        if (!out.empty())
+            out += '\x1e';
+        ((out += text.key) += '\x1f') += text.context;
+        (out += '\x1f') += text.source;
     }
     return out;
 }
@@ -306,7 +308,7 @@ EMSCRIPTEN_BINDINGS(zoomlens) {
                  return numbers::FormatGeneral4(value, separator.empty() ? '.' : separator[0]);
              }));
     // Every text the activity shows (lab/texts.h), by name: its context and English words,
-    // which the page translates through its catalogue.
+    // which the page translates through its catalogue (packed: see TextsTable).
     function("texts", optional_override([] { return TextsTable(); }));
 
     // The link that opens the activity's lens system and page in `language` (its query and

@@ -3,14 +3,16 @@
 // served as a host should: compressed (brotli or gzip, as the browser accepts), with an ETag
 // to revalidate against, kept for a year when the name carries a content hash
 // ("app.1a2b3c4d.mjs") and revalidated at every use otherwise (index.html).
-//   node web/serve.mjs <dir> [port]      port 0 (the default) takes any free port
+//   node web/serve.mjs <dir> [port] [dir...]   port 0 (the default) takes any free port
+// A file not in the first folder is looked for in the further ones, in turn (the benchmark
+// page lays its floor page over the site this way).
 // The first line of its output is the address, "http://127.0.0.1:<port>/".
 import { createServer } from 'node:http';
 import { readFileSync, statSync } from 'node:fs';
 import { extname, join, resolve, sep } from 'node:path';
 import { brotliCompressSync, constants as zlib, gzipSync } from 'node:zlib';
 
-const root = resolve(process.argv[2] ?? '.');
+const roots = [process.argv[2] ?? '.', ...process.argv.slice(4)].map((folder) => resolve(folder));
 const port = Number(process.argv[3] ?? 0);
 
 const types = {
@@ -69,7 +71,7 @@ function encodingFor(request, content) {
   return null;
 }
 
-// The file a request names, or null when it lies outside the folder or is not a file.
+// The file a request names, or null when it lies outside the folders or is not a file.
 function fileOf(url) {
   let path;
   try {
@@ -79,6 +81,15 @@ function fileOf(url) {
   }
   if (path.includes('\0'))
     return null;
+  for (const root of roots) {
+    const file = fileIn(root, path);
+    if (file)
+      return file;
+  }
+  return null;
+}
+
+function fileIn(root, path) {
   let file = resolve(join(root, path));
   if (file !== root && !file.startsWith(root + sep))
     return null;

@@ -7,9 +7,10 @@ import { fileURLToPath } from 'node:url';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
-// Starts web/serve.mjs on `folder`; the server and the address it prints first.
-async function serve(folder) {
-  const server = spawn(process.execPath, [path.join(root, 'web/serve.mjs'), folder, '0'],
+// Starts web/serve.mjs on `folder` (and `more` folders laid over it); the server and the
+// address it prints first.
+async function serve(folder, ...more) {
+  const server = spawn(process.execPath, [path.join(root, 'web/serve.mjs'), folder, '0', ...more],
                        { stdio: ['ignore', 'pipe', 'inherit'] });
   const url = await new Promise((resolve, reject) => {
     let out = '';
@@ -23,8 +24,8 @@ async function serve(folder) {
   return { server, url };
 }
 
-// The site in ZOOMLENS_URL; the test pages and module (test-site beside it) in
-// ZOOMLENS_TEST_URL.
+// The site in ZOOMLENS_URL, with the benchmark page's floor page (test-site/floor) beside its
+// files; the test pages and module (test-site beside it) in ZOOMLENS_TEST_URL.
 export default async function globalSetup() {
   const site = process.env.ZOOMLENS_SITE || path.join(root, 'build-web/site');
   const testSite = path.join(path.dirname(site), 'test-site');
@@ -32,7 +33,7 @@ export default async function globalSetup() {
     if (!existsSync(path.join(folder, folder === site ? 'index.html' : 'figures.html')))
       throw new Error(`nothing built in ${folder}: build it with scripts/web --no-serve`);
   }
-  const page = await serve(site);
+  const page = await serve(site, path.join(testSite, 'floor'));
   const tests = await serve(testSite);
   process.env.ZOOMLENS_URL = page.url;
   process.env.ZOOMLENS_TEST_URL = tests.url;

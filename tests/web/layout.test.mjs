@@ -82,3 +82,57 @@ test.describe('on a phone', () => {
     }
   });
 });
+
+// The activity's natural size, which the page measures in two layouts, is the one each page
+// laid out on its own gives (both measured as the page stands): in every language, on a laptop, a projector, a tablet and a
+// phone either way up (a phone held upright stacks the experiments' side column).
+test('the natural size is the one each page laid out on its own gives', async ({ browser }) => {
+  const windows = [[{ width: 1280, height: 800 }, 'en'], [{ width: 1920, height: 1080 }, 'de'],
+                   [{ width: 768, height: 1024, touch: true }, 'fr'], [{ width: 360, height: 740, touch: true }, 'es'],
+                   [{ width: 740, height: 360, touch: true }, 'de'], [{ width: 400, height: 800 }, 'fr']];
+  for (const [size, lang] of windows) {
+    const context = await browser.newContext({ baseURL: process.env.ZOOMLENS_URL, hasTouch: !!size.touch,
+                                               viewport: { width: size.width, height: size.height } });
+    const page = await context.newPage();
+    await open(page, lang, '#zoom');
+    const { measured, each } = await page.evaluate(() => {
+      const $ = (id) => document.getElementById(id);
+      const { module } = window.zoomlens, layout = module.layout();
+      const app = $('app'), benchPage = $('benchPage'), rect = (id) => $(id).getBoundingClientRect();
+      const parts = ['introduction', 'varifocalStart', 'zoomStart', 'graph1', 'graph2', 'graph3'];
+      // One page: the Introduction, or a bench page with the side column's parts named shown.
+      const lay = (page, shown = []) => {
+        $('introduction').hidden = page !== 'introduction';
+        benchPage.hidden = page === 'introduction';
+        benchPage.dataset.page = page;
+        for (const id of parts.slice(1))
+          $(id).hidden = !shown.includes(id);
+        const width = module.benchWidth(page === 'raytracing' ? module.Page.RayTracing : module.Page.Zoom);
+        Object.assign($('bench').style, { width: `${width}px`, height: `${layout.benchHeight}px` });
+        Object.assign($('scale').style, { width: `${width}px`, height: `${layout.scaleHeight}px` });
+      };
+      const graphs = ['graph1', 'graph2', 'graph3'];
+      const measured = window.zoomlens.naturalSize();
+      app.classList.add('beside');
+      Object.assign(app.style, { zoom: '1', maxWidth: 'none', width: '4000px' });
+      lay('raytracing');
+      const chrome = rect('app').width - rect('benchPage').width, rayTracing = rect('benchColumn').width;
+      lay('zoom', graphs);
+      const experiment = rect('graph1').right - rect('benchColumn').left;
+      const beside = Math.ceil(experiment - (rect('benchColumn').width - rect('bench').width - 2) + chrome);
+      const width = Math.ceil(Math.max(rayTracing, experiment) + chrome);
+      app.style.width = `${width}px`;
+      let height = 0, benchRoom = 0;
+      for (const [page, shown] of [['introduction'], ['raytracing'], ['varifocal', ['varifocalStart']],
+                                   ['zoom', ['zoomStart']], ['zoom', graphs]]) {
+        lay(page, shown);
+        height = Math.max(height, rect('app').height);
+        if (page === 'raytracing')
+          benchRoom = rect('benchPage').width - 2;
+      }
+      return { measured, each: { width, height: Math.ceil(height), benchRoom, beside } };
+    });
+    expect(measured, `${size.width}x${size.height} in ${lang}`).toEqual(each);
+    await context.close();
+  }
+});

@@ -1,8 +1,9 @@
 // The browser edition's speed beside the desktop's, measured in Debian's chromium: a drag step
 // in the page at device ratio 2, the optics model's trace in WebAssembly, the start-up against
-// a bare page with one canvas and a script, what the page transfers at start (gzip, the help
-// left out), and the refit to a window of a new size. The figures go to ZOOMLENS_BENCH_OUT as Google Benchmark JSON, so that
-// scripts/bench shows them beside the native benchmarks they are held to.
+// a floor page that only fetches the same files, at CPU 1x and 4x, what the page transfers at
+// start (gzip, the help left out), and the refit to a window of a new size. The figures go to
+// ZOOMLENS_BENCH_OUT as Google Benchmark JSON, so that scripts/bench shows them beside the
+// native benchmarks they are held to.
 import { test, expect } from '@playwright/test';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -13,7 +14,10 @@ import { actualSize, open } from './fixture.mjs';
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const site = process.env.ZOOMLENS_SITE || path.join(root, 'build-web/site');
 const results = [];
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const median = (values) => {
+  const known = values.filter((value) => Number.isFinite(value)).sort((a, b) => a - b);
+  return known[Math.floor(known.length / 2)];
+};
 const record = (name, value, unit, extra = {}) => {
   results.push({ name, run_name: name, real_time: value, cpu_time: value, time_unit: unit, iterations: 1, ...extra });
   console.log(`${name}: ${value.toFixed(unit === 'ns' ? 1 : 3)} ${unit}`);
@@ -42,29 +46,65 @@ const watchReady = () => {
   });
 };
 
-async function loadTime(browser, url, status) {
-  const times = [];
-  for (let k = 0; k < 9; ++k) {
-    const context = await browser.newContext();
-    const page = await context.newPage();
-    await page.addInitScript(watchReady);
-    await page.goto(url);
-    await page.waitForFunction(() => window.__readyAt !== undefined);
-    times.push(await page.evaluate(() => window.__readyAt));
-    if (status) expect(await page.evaluate(() => window.__statusAtReady)).toBe(status);
-    await context.close();
-  }
-  return median(times);
+// One opening of `url` in a fresh browser context (nothing cached) with the CPU throttled
+// `rate` times: when it was ready, its status line then, the performance marks it set, and
+// the files it fetched with the time each arrived (ms from the navigation's start).
+async function openOnce(browser, url, rate) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.addInitScript(watchReady);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  await page.goto(url);
+  await page.waitForFunction(() => window.__readyAt !== undefined, null, { timeout: 60_000 });
+  const run = await page.evaluate(() => ({
+    ready: window.__readyAt,
+    status: window.__statusAtReady,
+    marks: Object.fromEntries(performance.getEntriesByType('mark').map((mark) => [mark.name, mark.startTime])),
+    files: Object.fromEntries(performance.getEntriesByType('resource')
+      .map((entry) => [new URL(entry.name).pathname, entry.responseEnd])),
+  }));
+  await context.close();
+  return run;
 }
 
-// Start-up is the time to a working status line: the page opened on the Ray tracing page.
-test('start-up: the page until it works, and a bare page', async ({ browser }) => {
-  record('WEB_StartUp', await loadTime(browser, `${process.env.ZOOMLENS_URL}?lang=en#raytracing`,
-                                       'Upright image at 1575.0 mm with magnification 1.125'), 'ms');
-  record('WEB_BarePage', await loadTime(browser, `${process.env.ZOOMLENS_TEST_URL}bare.html`), 'ms');
-  // Shown beside them: the bare page with its script in a file that fetches and compiles the
-  // page's WebAssembly module, which no page with its code in files can start faster than.
-  record('WEB_BarePageWithModule', await loadTime(browser, `${process.env.ZOOMLENS_TEST_URL}bare-module.html`), 'ms');
+// The medians of several openings: the time to ready, and as its parts the time each mark
+// and each of `files` came (ms from the navigation's start).
+function summary(runs, files) {
+  const parts = {};
+  for (const name of new Set(runs.flatMap((run) => Object.keys(run.marks))))
+    parts[name.replace(/^[a-z]+:/, '')] = median(runs.map((run) => run.marks[name] ?? NaN));
+  for (const file of files)
+    parts[`${file.replace(/^\//, '')} arrived`] = median(runs.map((run) => run.files[file] ?? NaN));
+  return { ready: median(runs.map((run) => run.ready)), parts };
+}
+
+// Start-up is the time to a working status line: the page opened on the Ray tracing page. It
+// is held to a floor page that fetches the same files (the site's own, from the same server),
+// compiles the same WebAssembly module and loads the same faces, and runs nothing else
+// (tests/web/pages/floor.html): at CPU throttling 1x and 4x, the two pages opened in turn so
+// that both see the same machine.
+test('start-up: the page until it works, beside its floor page, at CPU 1x and 4x', async ({ browser }) => {
+  const site = process.env.ZOOMLENS_URL;
+  const status = 'Upright image at 1575.0 mm with magnification 1.125';
+  for (const rate of [1, 4]) {
+    const page = [], floor = [];
+    for (let k = 0; k < 9; ++k) {
+      floor.push(await openOnce(browser, `${site}floor.html`, rate));
+      page.push(await openOnce(browser, `${site}?lang=en#raytracing`, rate));
+      expect(page.at(-1).status).toBe(status);
+    }
+    // The floor asks for every file of the page's first screen that it stands for: the
+    // module, its glue, the joined page module, the style sheet and the faces.
+    const kinds = /\.(wasm|js|mjs|css|woff2)$/;
+    const fetched = (run) => Object.keys(run.files).filter((file) => kinds.test(file)).sort();
+    expect(fetched(floor[0])).toEqual(fetched(page[0]));
+    const files = fetched(page[0]).filter((file) => /\.(wasm|mjs)$/.test(file));
+    const pageFigures = summary(page, files), floorFigures = summary(floor, files);
+    record(`WEB_StartUp/cpu:${rate}`, pageFigures.ready, 'ms', { parts: pageFigures.parts });
+    record(`WEB_Floor/cpu:${rate}`, floorFigures.ready, 'ms', { parts: floorFigures.parts });
+    console.log(`  page ${JSON.stringify(pageFigures.parts)}\n  floor ${JSON.stringify(floorFigures.parts)}`);
+  }
 });
 
 test('what the page transfers at start, gzip-compressed, without the help', async ({ browser }) => {

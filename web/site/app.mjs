@@ -11,7 +11,7 @@ import { messageBox } from './dialogs.mjs';
 import { Driver } from './driver.mjs';
 import { handFocusOn, keepFocus, setNeighbours } from './focus.mjs';
 import { Help } from './help.mjs';
-import { PageZoom } from './layout.mjs';
+import { naturalSize, PageZoom } from './layout.mjs';
 import { LensPanel } from './lenspanel.mjs';
 import { PageTabs } from './pagetabs.mjs';
 import { writePageTexts } from './pagetexts.mjs';
@@ -205,16 +205,39 @@ function testHooks() {
     copyPictures() {
       pictures.copy();
     },
+    // The activity's natural size, measured now as the page zoom measures it (layout.mjs).
+    naturalSize: () => naturalSize(pageZoom.benches),
   };
 }
 
+// A performance mark of a part of the start-up done (the benchmark page reads them).
+function marked(name, promise) {
+  const done = () => performance.mark(`zoomlens:${name}`);
+  if (!promise) {
+    done();
+    return undefined;
+  }
+  return promise.then((value) => {
+    done();
+    return value;
+  });
+}
+
 async function main() {
+  marked('script');
   const engine = new TextEngine();
   const fonts = ['Liberation Serif', 'Liberation Sans'].flatMap((family) =>
     ['', 'bold '].map((weight) => document.fonts.load(`${weight}16px "${family}"`)));
   const lang = chooseLanguage();
-  [module] = await Promise.all([createZoomLens({ zlText: engine }), loadLanguage(lang), ...fonts]);
+  const fontsLoaded = marked('fonts', Promise.all(fonts));
+  // What needs neither the faces nor the user (the texts, the activity, its view and its
+  // pictures) is set up as soon as the module and the catalogue are in, while the faces may
+  // still be on their way; the controls that take input, the page's measure and its first
+  // pictures once they are in.
+  [module] = await Promise.all([marked('module', createZoomLens({ zlText: engine })),
+                                marked('catalogue', loadLanguage(lang))]);
   useTexts(module.texts());
+  marked('texts');
   const { Page } = module;
   layout = module.layout();
   document.documentElement.style.setProperty('--graph-width', String(layout.graphWidth));
@@ -224,8 +247,9 @@ async function main() {
   // The zoom, the texts and the first page are set before the pictures are drawn, once.
   pictures.hold(true);
   pictures.setZoom(1);
-  lenses = new LensPanel($('lenses'), module, layout, drive);
   status = new StatusLine($('status'), module, activity);
+  await fontsLoaded;
+  lenses = new LensPanel($('lenses'), module, layout, drive);
   driver = new Driver(module, activity, {
     drawMove: () => view.show(),
     // A move changes lens 3, lens 2's top limit, the trace and the status line.
@@ -240,13 +264,16 @@ async function main() {
   commands = new Commands(module, activity, driver, { ask, show });
   help = new Help($('help'));
   tabs = new PageTabs(module, enterPage);
+  marked('built');
   applyTexts();
+  marked('pageTexts');
   wireBenchDrag($('bench'), { activity, view, pictures, layout, drive, positionField: module.Field.Position });
   wireCommands();
   pageZoom = new PageZoom(pictures, view, {
     rayTracing: module.benchWidth(Page.RayTracing), experiment: module.benchWidth(Page.Zoom),
     benchHeight: layout.benchHeight, scaleHeight: layout.scaleHeight, zoomSteps: layout.zoomSteps,
   }, (...sizes) => module.fitZoom(...sizes));
+  marked('fit');
   // The page the address names is opened at once; `ready` resolves when it is shown (on a
   // bench page, with its status line written).
   // A link's lens system is written in before the first page shows it; what the link held and
@@ -258,6 +285,7 @@ async function main() {
     await drive((a) => a.enterPage(first));
   else
     show();
+  marked('firstPage');
   keepFocus();
   setNeighbours(neighbourOf);
   window.zoomlens = testHooks();

@@ -52,9 +52,14 @@ export function tr(context, source) {
   return source;
 }
 
-// The activity's texts, { name: { context, source } }, as the module gives them.
-export function useTexts(texts) {
-  table = texts;
+// The activity's texts as the module packs them (module.texts()): a row per text, its name,
+// context and English words parted by U+001F, the rows by U+001E.
+export function useTexts(packed) {
+  table = {};
+  for (const row of packed.split('\x1e')) {
+    const [name, context, source] = row.split('\x1f');
+    table[name] = { context, source };
+  }
 }
 
 // The activity's text called `name` in the user's language.

@@ -17,11 +17,20 @@ const $ = (id) => document.getElementById(id);
 // The activity's natural size at zoom 1, in CSS pixels: the width it takes with the graphs
 // beside the experiments' bench and the Ray tracing bench at its width, and the height of
 // its tallest page at that width (the Introduction, the Ray tracing page, an experiment's
-// page with its Start panel and with its three graphs). Each page is laid out once, at zoom 1,
-// and everything is put back as it was. Also the room the bench has at that width (see
-// PageZoom.fitBench) and the narrowest width at which the experiments' columns stand side by
-// side (see PageZoom.arrange). `benches`: the bench's width in drawing units on the Ray tracing
-// page and on the experiments', and the bench's and scale strip's heights.
+// page with its Start panel and with its three graphs). Also the room the bench has at that
+// width (see PageZoom.fitBench) and the narrowest width at which the experiments' columns
+// stand side by side (see PageZoom.arrange). `benches`: the bench's width in drawing units on
+// the Ray tracing page and on the experiments', and the bench's and scale strip's heights.
+//
+// The page is laid out twice, at zoom 1, and everything is put back as it was. First an
+// experiment's page in a room wider than any page, with both Start panels and the graphs
+// shown: these stand in one place beside the bench column (see style.css), so that the page
+// is as tall as with the tallest of them, and its bench column is as wide as the Ray tracing
+// page's would be but for the wider bench. Then, at the activity's width, the Introduction and
+// the Ray tracing page one under the other: either page alone is the page without the other
+// and what parts them, and an experiment's page is as tall as measured, in the chrome around
+// them. Where the Start panels and the graphs stand one under the other (a phone held
+// upright) each experiment's page is laid out on its own at that width.
 export function naturalSize(benches) {
   const app = $('app'), benchPage = $('benchPage');
   const toggled = [...document.querySelectorAll('#introduction, #benchPage, #sideColumn .startPanel, .graph')];
@@ -37,14 +46,14 @@ export function naturalSize(benches) {
   };
   const show = (element, shown) => { element.hidden = !shown; };
   const layouts = {
-    introduction: () => { show($('introduction'), true); show(benchPage, false); },
-    rayTracing: () => {
-      show($('introduction'), false);
+    // The Ray tracing page, under the Introduction when `introduction`.
+    rayTracing: (introduction = false) => {
+      show($('introduction'), introduction);
       show(benchPage, true);
       benchPage.dataset.page = 'raytracing';
       benchWidth(benches.rayTracing);
     },
-    // An experiment's page showing `shown`: a Start panel or the graphs.
+    // An experiment's page showing `shown` beside its bench: a Start panel, the graphs or all.
     experiment: (shown) => {
       layouts.rayTracing();
       benchPage.dataset.page = 'zoom';
@@ -59,25 +68,37 @@ export function naturalSize(benches) {
   const arranged = app.classList.contains('beside');
   app.classList.add('beside');
   Object.assign(app.style, { zoom: '1', maxWidth: 'none', width: '4000px' });
-  layouts.rayTracing();
+  layouts.experiment('.startPanel, .graph');
   const chrome = rect(app).width - rect(benchPage).width;
-  const rayTracing = rect($('benchColumn')).width;
-  layouts.experiment('.graph');
-  const experiment = rect($('graph1')).right - rect($('benchColumn')).left;
+  const column = rect($('benchColumn')), bench = rect($('bench'));
+  const experiment = rect($('graph1')).right - column.left;
+  // The Ray tracing page's bench column: its bench in its frame, or the column's other parts
+  // (the lens controls, the hint) where the experiment's column shows them wider than that.
+  // A column that is no box of its own (a phone held upright) has no width.
+  const benchFramed = benches.rayTracing + rect($('benchScroll')).width - bench.width;
+  const rayTracing = column.width === 0 ? 0 : Math.max(benchFramed, column.width);
   // The narrowest the experiments' columns stand side by side: the bench column as narrow as
   // its bench in its frame (the lens controls and the texts give way), the graphs' column at
   // its width.
-  const beside = Math.ceil(experiment - (rect($('benchColumn')).width - rect($('bench')).width - 2) + chrome);
+  const beside = Math.ceil(experiment - (column.width - bench.width - 2) + chrome);
   const width = Math.ceil(Math.max(rayTracing, experiment) + chrome);
+  const tops = ['varifocalStart', 'zoomStart', 'graphs'].map((id) => rect($(id)).top);
+  const together = tops.every((top) => top === tops[0]);
+  const experimentPage = rect(benchPage).height;
+
   // The heights, at that width, and the bench's room there.
   app.style.width = `${width}px`;
-  layouts.rayTracing();
+  layouts.rayTracing(true);
   const benchRoom = rect(benchPage).width - 2;
-  let height = 0;
-  for (const layout of [layouts.introduction, layouts.rayTracing, () => layouts.experiment('#varifocalStart'),
-                        () => layouts.experiment('#zoomStart'), () => layouts.experiment('.graph')]) {
-    layout();
-    height = Math.max(height, rect(app).height);
+  const both = rect(app).height, introduction = rect($('introduction')), rayPage = rect(benchPage);
+  let height = Math.max(both - rayPage.height, both - (rayPage.top - introduction.top));
+  if (together) {
+    height = Math.max(height, both - (rayPage.bottom - introduction.top) + experimentPage);
+  } else {
+    for (const shown of ['#varifocalStart', '#zoomStart', '.graph']) {
+      layouts.experiment(shown);
+      height = Math.max(height, rect(app).height);
+    }
   }
 
   toggled.forEach((element, n) => { element.hidden = saved.hidden[n]; });

@@ -12,11 +12,25 @@ function cssFont(face, size, bold) {
   return `${bold ? 'bold ' : ''}${size}px ${family(face)}`;
 }
 
+// A colour channel `under` covered by `over` at coverage a (0 to 255).
+function mix(under, over, a) {
+  return Math.round(under + ((over - under) * a) / 255);
+}
+
 export class TextEngine {
   constructor() {
     this.scratch = document.createElement('canvas');
     this.context = this.scratch.getContext('2d', { willReadFrequently: true });
     this.metrics = new Map();
+    this.font = '';
+  }
+
+  // The scratch canvas's font set to `font`, only when it changes (setting it parses it).
+  useFont(font) {
+    if (this.font !== font) {
+      this.font = font;
+      this.context.font = font;
+    }
   }
 
   // The font's ascent and height in whole pixels.
@@ -24,7 +38,7 @@ export class TextEngine {
     const font = cssFont(face, size, bold);
     let m = this.metrics.get(font);
     if (!m) {
-      this.context.font = font;
+      this.useFont(font);
       const measured = this.context.measureText('Hg');
       const ascent = Math.round(measured.fontBoundingBoxAscent ?? size * 0.9);
       const descent = Math.round(measured.fontBoundingBoxDescent ?? size * 0.25);
@@ -35,7 +49,7 @@ export class TextEngine {
   }
 
   width(face, size, bold, text) {
-    this.context.font = cssFont(face, size, bold);
+    this.useFont(cssFont(face, size, bold));
     return Math.round(this.context.measureText(text).width);
   }
 
@@ -54,10 +68,11 @@ export class TextEngine {
     if (canvas.width < boxWidth || canvas.height < boxHeight) {
       canvas.width = Math.max(canvas.width, boxWidth);
       canvas.height = Math.max(canvas.height, boxHeight);
+      this.font = ''; // a canvas of a new size has its context's state reset
     }
     const c = this.context;
     c.clearRect(0, 0, boxWidth, boxHeight);
-    c.font = cssFont(face, size, bold);
+    this.useFont(cssFont(face, size, bold));
     c.textBaseline = 'alphabetic';
     c.fillStyle = '#000';
     c.fillText(text, 0, ascent);
@@ -77,9 +92,8 @@ export class TextEngine {
         // The pixel's word is 0xffBBGGRR (a canvas's bytes R, G, B, A).
         const i = offset + row * width + column;
         const pixel = heap[i];
-        const mix = (under, over) => Math.round(under + ((over - under) * a) / 255);
-        heap[i] = (0xff000000 | (mix((pixel >>> 16) & 255, blue) << 16) |
-                   (mix((pixel >>> 8) & 255, green) << 8) | mix(pixel & 255, red)) >>> 0;
+        heap[i] = (0xff000000 | (mix((pixel >>> 16) & 255, blue, a) << 16) |
+                   (mix((pixel >>> 8) & 255, green, a) << 8) | mix(pixel & 255, red, a)) >>> 0;
       }
     }
   }
