@@ -6,8 +6,8 @@
 // index.html, style.css, sw.js, app.mjs (the joined modules, with app.mjs.map), zoomlens.js,
 // zoomlens.wasm and fonts/*.woff2. The rest of the site (the catalogues, the help, the
 // manifest, the icon) is in <site> already. Into <site> go:
-//   fonts/<face>.<hash>.woff2, zoomlens.<hash>.wasm, zoomlens.<hash>.js (naming the wasm by
-//   its new name), style.<hash>.css (naming the fonts), app.<hash>.mjs minified (importing
+//   fonts/<face>.<hash>.woff2, zoomlens.<hash>.wasm, zoomlens.<hash>.js (minified, naming the
+//   wasm by its new name), style.<hash>.css (naming the fonts), app.<hash>.mjs minified (importing
 //   zoomlens.<hash>.js) and its source map app.<hash>.mjs.map;
 //   index.html, naming them all; sw.js, minified, whose list of files to keep offline (FILES
 //   in the source, by plain names) holds the names the build gave them and whose cache name
@@ -70,7 +70,8 @@ const stagedText = (name) => readFileSync(path.join(stage, name), 'utf8');
 for (const face of readdirSync(path.join(stage, 'fonts')).filter((file) => file.endsWith('.woff2')).sort())
   put(`fonts/${face}`, staged(`fonts/${face}`));
 put('zoomlens.wasm', staged('zoomlens.wasm'));
-put('zoomlens.js', rename(stagedText('zoomlens.js')));
+// The module's glue from emscripten, minified too (it is generated code: no source map).
+put('zoomlens.js', (await minify(rename(stagedText('zoomlens.js')), { module: true, ecma: 2022, compress: { passes: 2 } })).code);
 put('style.css', rename(stagedText('style.css')));
 
 // The page's module, minified; its source map leads back to the page's modules. Its hash is
