@@ -29,10 +29,11 @@ BENCH_PACKAGES=(libbenchmark-dev python3)
 # embind), node for the catalogues' conversion and the local server, and fonttools with brotli
 # for the page's WOFF2 fonts.
 WEB_PACKAGES=(cmake ninja-build emscripten nodejs python3 python3-fonttools python3-brotli fonts-liberation2)
-# What the browser edition's tests add: Debian's chromium, which Playwright drives, and npm
-# where node came without it (Debian's nodejs does; other builds of node bring their own).
+# npm (where node came without it) installs the minifier the build of the page uses, from
+# package-lock.json.
+command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
+# What the browser edition's tests add: Debian's chromium, which Playwright drives.
 WEB_TEST_PACKAGES=(chromium)
-command -v npm >/dev/null 2>&1 || WEB_TEST_PACKAGES+=(npm)
 # What building the Debian package adds: Debian's build tools, the rest of its Build-Depends
 # (debian/control) and lintian.
 PACKAGE_PACKAGES=(build-essential dpkg-dev debhelper fakeroot lintian fonts-liberation2)

@@ -124,7 +124,9 @@ test('what the page transfers at start, gzip-compressed, without the help', asyn
   for (const file of loaded) bytes += gzipSync(readFileSync(path.join(site, file)), { level: 9 }).length;
   console.log(`loaded at start: ${loaded.join(' ')}`);
   record('WEB_TransferSize', bytes / 1024, 'KiB', { bytes });
-  expect(loaded).toContain('/zoomlens.wasm');
+  // The module under the name the build gave it (site-files.json: plain name -> hashed name).
+  const names = JSON.parse(readFileSync(path.join(site, 'site-files.json'), 'utf8'));
+  expect(loaded).toContain(`/${names['zoomlens.wasm']}`);
 });
 
 test('the trace in WebAssembly', async ({ page }) => {

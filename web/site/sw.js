@@ -2,7 +2,10 @@
 // works offline after the first visit. Requests go to the network first (a newer build
 // replaces what is cached) and fall back to the cache without it. Nothing leaves the site's
 // own origin.
-const CACHE = 'zoomlens-site-2';
+// The build (web/tools/finishsite.mjs) writes these two lines again: FILES by the names the
+// files have in the site (app.mjs becomes app.<hash>.mjs), each checked to be there, and the
+// cache's name from what they hold, so that a new build replaces the old build's cache.
+const CACHE = 'zoomlens-site';
 const FILES = [
   './', 'index.html', 'style.css', 'app.mjs', 'zoomlens.js',
   'zoomlens.wasm', 'manifest.webmanifest', 'icon.svg',
