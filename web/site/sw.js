@@ -4,7 +4,7 @@
 // own origin.
 const CACHE = 'zoomlens-site-2';
 const FILES = [
-  './', 'index.html', 'style.css', 'app.mjs', 'zoomlens.js',
+  './', 'index.html', 'boot.js', 'style.css', 'app.mjs', 'zoomlens.js',
   'zoomlens.wasm', 'manifest.webmanifest', 'icon.svg',
   'fonts/LiberationSans-Regular.woff2', 'fonts/LiberationSans-Bold.woff2',
   'fonts/LiberationSerif-Regular.woff2', 'fonts/LiberationSerif-Bold.woff2',
