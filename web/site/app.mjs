@@ -263,7 +263,7 @@ async function main() {
   window.zoomlens = testHooks();
   document.body.classList.add('working');
   // Shown now: in the chosen language, at the fitting zoom, on the address's page.
-  document.documentElement.classList.remove('starting');
+  document.documentElement.style.visibility = '';
   resolveReady();
   for (const problem of ['Language', 'Page', 'Lenses'].filter((name) => unusable.includes(name))) {
     const text = problem === 'Language' ? textOf('LinkLanguageUnknown')
@@ -276,7 +276,7 @@ async function main() {
 
 main().catch((error) => {
   document.body.classList.add('failed');
-  document.documentElement.classList.remove('starting');
+  document.documentElement.style.visibility = '';
   const message = document.createElement('p');
   message.className = 'failure';
   // In the user's language when its catalogue came before the failure, else in English.

@@ -6,9 +6,9 @@
 //   program speaks, else the first (English). It is <html>'s data-language, which the page's
 //   module reads; another language's catalogue is asked for at once, beside the module.
 // - The address's page (#raytracing) is selected and shown instead of the Introduction.
-// - The activity is hidden (class "starting" on <html>) until the page's module has shown it
-//   in that language at the zoom that fits the window (app.mjs removes the class); with
-//   scripts off nothing hides it and the English Introduction reads as built.
+// - The page is hidden (<html>'s own style, which needs no style sheet loaded yet) until the
+//   page's module has shown it in that language at the zoom that fits the window (app.mjs
+//   shows it); with scripts off nothing hides it and the English Introduction reads as built.
 (() => {
   const root = document.documentElement;
   const languages = (root.getAttribute('data-languages') || 'en').split(' ');
@@ -29,7 +29,7 @@
 
   const language = chooseLanguage();
   root.setAttribute('data-language', language);
-  root.classList.add('starting');
+  root.style.visibility = 'hidden';
   if (language !== languages[0]) {
     const preload = document.createElement('link');
     preload.rel = 'preload';
