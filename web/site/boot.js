@@ -30,6 +30,11 @@
   const language = chooseLanguage();
   root.setAttribute('data-language', language);
   root.style.visibility = 'hidden';
+  // A page whose module cannot even be fetched is shown as built, in English.
+  document.addEventListener('error', (event) => {
+    if (event.target instanceof HTMLScriptElement)
+      root.style.visibility = '';
+  }, true);
   if (language !== languages[0]) {
     const preload = document.createElement('link');
     preload.rel = 'preload';
