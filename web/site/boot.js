@@ -16,12 +16,12 @@
 
   function chooseLanguage() {
     const asked = new URLSearchParams(location.search).get('lang');
-    if (asked && languages.indexOf(asked.toLowerCase()) >= 0)
+    if (asked && languages.includes(asked.toLowerCase()))
       return asked.toLowerCase();
     const tags = navigator.languages || [navigator.language || languages[0]];
     for (let n = 0; n < tags.length; ++n) {
       const primary = String(tags[n]).toLowerCase().split('-')[0];
-      if (languages.indexOf(primary) >= 0)
+      if (languages.includes(primary))
         return primary;
     }
     return languages[0];
