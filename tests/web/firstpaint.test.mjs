@@ -5,6 +5,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test, expect } from './fixture.mjs';
+import { writePage } from '../../web/tools/writepage.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const site = process.env.ZOOMLENS_SITE || path.join(root, 'build-web/site');
@@ -134,6 +135,37 @@ test('the built page holds every text in English, without mnemonic markers', () 
                          '>You are currently on the Introduction page.'])
     expect(html).toContain(written);
   expect(html).toMatch(/<meta name="description"[^>]* content="An interactive optical bench[^"]+"/);
+});
+
+// The build's writing of the texts, on a core of two texts and two pages.
+const facts = {
+  texts: { StartButton: { context: 'StartPanel', source: '&Start' }, Hint: { context: 'Bench', source: 'Click & drag' } },
+  pages: ['introduction', 'raytracing'],
+  languages: ['en', 'de'],
+};
+const written = [
+  ['<p data-text="StartButton"></p>', '<p data-text="StartButton">Start</p>'],
+  ['<b data-tr="web|Fit &amp;&amp; go"></b>', '<b data-tr="web|Fit &amp;&amp; go">Fit &amp; go</b>'],
+  ['<i data-text="Hint">\n  </i>', '<i data-text="Hint">Click  drag</i>'],
+  ['<div data-text-label="StartButton" data-text-title="Hint"></div>',
+   '<div data-text-label="StartButton" data-text-title="Hint" aria-label="Start" title="Click &amp; drag"></div>'],
+  ['<meta name="description" data-tr-content="web|A &lt;b&gt; &quot;x&quot;">',
+   '<meta name="description" data-tr-content="web|A &lt;b&gt; &quot;x&quot;" content="A &lt;b&gt; &quot;x&quot;">'],
+  ['<html lang="en"><a role="tab" id="t0"></a><a role="tab" id="t1"></a>',
+   '<html lang="en" data-languages="en de" data-pages="introduction raytracing"><a role="tab" id="t0" data-page-name="introduction"></a><a role="tab" id="t1" data-page-name="raytracing"></a>'],
+];
+const refused = [
+  ['<p data-text="StartButton">Start</p>', /must be empty/],
+  ['<p data-text="Missing"></p>', /does not have: Missing/],
+  ['<p data-tr="no bar"></p>', /not "context\|source"/],
+  ['<div aria-label="Go" data-text-label="StartButton"></div>', /writes its aria-label itself/],
+  ['<a role="tab"></a>', /1 tabs for the core's 2 pages/],
+];
+test('the build writes each text where its attribute names it, and refuses a page that holds its own', () => {
+  for (const [source, page] of written)
+    expect(writePage(source, facts), source).toBe(page);
+  for (const [source, problem] of refused)
+    expect(() => writePage(source, facts), source).toThrow(problem);
 });
 
 test('with scripts off the English Introduction reads as built', async ({ browser }) => {
