@@ -42,6 +42,10 @@ export default [
     languageOptions: { globals: { ...globals.browser } },
   },
   {
+    files: ['web/site/boot.js'],
+    languageOptions: { sourceType: 'script' },
+  },
+  {
     files: ['web/site/sw.js'],
     languageOptions: { sourceType: 'script', globals: { ...globals.serviceworker } },
   },

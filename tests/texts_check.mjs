@@ -80,12 +80,14 @@ for (const file of sourceFiles(join(sourceDir, 'src')).filter((f) => !tableFiles
 for (const row of table.rows)
   askText(`row ${row.key}`, row.context, row.source);
 
-// The page's HTML: data-text* attributes name rows, data-tr* attributes give context|source.
+// The page's HTML: data-text* attributes name rows, data-tr* attributes give context|source
+// (-label, -title, -description and -content fill an attribute; the build writes their English
+// in, web/tools/writepage.mjs, and the page writes them again in the user's language).
 const unescape = (html) => html.replace(/&quot;/g, '"').replace(/&lt;/g, '<').replace(/&gt;/g, '>')
   .replace(/&amp;/g, '&');
 const html = readFileSync(join(site, 'index.html'), 'utf8');
 const dataTr = [];
-for (const [, kind, value] of html.matchAll(/data-(text|tr)(?:-label|-title|-description)?="([^"]*)"/g)) {
+for (const [, kind, value] of html.matchAll(/data-(text|tr)(?:-label|-title|-description|-content)?="([^"]*)"/g)) {
   if (kind === 'text') {
     askName('index.html', unescape(value));
   } else {
@@ -95,10 +97,17 @@ for (const [, kind, value] of html.matchAll(/data-(text|tr)(?:-label|-title|-des
   }
 }
 
-// A name, title or description written in the HTML in English only: each element that has
-// one also names the text that replaces it in the user's language (data-text-label,
-// data-tr-title and so on).
+// A name, title, description or content written in the HTML in English only: each element
+// that has one also names the text that replaces it in the user's language (data-text-label,
+// data-tr-title and so on); and an element that names its text holds none of its own (the
+// build writes it in).
 const filledBy = { 'aria-label': 'label', title: 'title', 'aria-description': 'description' };
+for (const [element] of html.matchAll(/<(\w+)\b[^>]*\sdata-(?:text|tr)="[^"]*"[^>]*>[^<]*\p{L}[^<]*<\/\1>/gu))
+  problems.push(`index.html: ${element} holds words of its own: the build writes its text`);
+for (const [tag] of html.matchAll(/<meta\b[^>]*>/g)) {
+  if (/\scontent="[^"]*\p{L}/u.test(tag) && /\sname="description"/.test(tag))
+    problems.push(`index.html: ${tag} has a content in English only`);
+}
 for (const [tag] of html.matchAll(/<[a-z][^>]*>/g)) {
   for (const [attribute, suffix] of Object.entries(filledBy)) {
     if (new RegExp(`\\s${attribute}="`).test(tag) && !new RegExp(`\\sdata-(text|tr)-${suffix}="`).test(tag))

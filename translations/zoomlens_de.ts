@@ -337,6 +337,10 @@ Lizenziert unter der MIT-Lizenz.</translation>
         <source>Copy &amp;link</source>
         <translation>&amp;Link kopieren</translation>
     </message>
+    <message>
+        <source>An interactive optical bench: trace rays through up to three lenses, then build a varifocal lens and a zoom lens and plot how they behave.</source>
+        <translation>Eine interaktive optische Bank: Verfolge Strahlen durch bis zu drei Linsen, baue dann ein Varifokalobjektiv und ein Zoomobjektiv und trage auf, wie sie sich verhalten.</translation>
+    </message>
 </context>
 <context>
     <name>RangeDialog</name>

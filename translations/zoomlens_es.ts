@@ -337,6 +337,10 @@ Distribuido bajo la licencia MIT.</translation>
         <source>Copy &amp;link</source>
         <translation>Copiar &amp;enlace</translation>
     </message>
+    <message>
+        <source>An interactive optical bench: trace rays through up to three lenses, then build a varifocal lens and a zoom lens and plot how they behave.</source>
+        <translation>Un banco óptico interactivo: sigue los rayos a través de hasta tres lentes, luego construye un objetivo varifocal y un objetivo zoom y representa cómo se comportan.</translation>
+    </message>
 </context>
 <context>
     <name>RangeDialog</name>

@@ -337,6 +337,10 @@ Distribué sous licence MIT.</translation>
         <source>Copy &amp;link</source>
         <translation>Copier le &amp;lien</translation>
     </message>
+    <message>
+        <source>An interactive optical bench: trace rays through up to three lenses, then build a varifocal lens and a zoom lens and plot how they behave.</source>
+        <translation>Un banc optique interactif&#xa0;: suivez les rayons à travers jusqu&apos;à trois lentilles, puis construisez un objectif varifocal et un objectif zoom et tracez leur comportement.</translation>
+    </message>
 </context>
 <context>
     <name>RangeDialog</name>

@@ -176,6 +176,10 @@ constexpr ShownText Table[] = {
                                "An interactive optical bench for learning how lenses form images "
                                "and how varifocal and zoom lenses work.\n\n"
                                "Licensed under the MIT licence.")),
+    ZL_ROW(PageDescription,
+           ZL_TRANSLATE("MainWindow",
+                        "An interactive optical bench: trace rays through up to three lenses, "
+                        "then build a varifocal lens and a zoom lens and plot how they behave.")),
 
     ZL_ROW(ExperimentTools, ZL_TRANSLATE("MainWindow", "Experiment")),
     ZL_ROW(PageTabs, ZL_TRANSLATE("MainWindow", "Pages")),

@@ -92,9 +92,11 @@ enum class TextName {
     // The command that fits the activity to the window (the View menu's, the page's button;
     // & before a mnemonic)
     FitToWindow,
-    // The program's description and the About box
+    // The program's description and the About box; the page's description for a search
+    // engine's result
     ProgramDescription,
     About,
+    PageDescription,
     // The names a screen reader gives the page's row of experiment commands and the pages'
     // row of tabs
     ExperimentTools,

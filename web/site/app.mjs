@@ -4,7 +4,7 @@
 // driver runs too), then shows the activity's state: the lens controls, what can be used, the
 // pictures (drawn by the module's view on its own pixels) and the status line.
 import createZoomLens from './zoomlens.js';
-import { chooseLanguage, currentLanguage, decimalSeparator, loadLanguage, textOf, tr, useTexts } from './catalogue.mjs';
+import { currentLanguage, decimalSeparator, loadLanguage, startLanguage, textOf, tr, useTexts } from './catalogue.mjs';
 import { wireBenchDrag } from './benchdrag.mjs';
 import { Commands } from './commands.mjs';
 import { messageBox } from './dialogs.mjs';
@@ -228,7 +228,7 @@ async function main() {
   const engine = new TextEngine();
   const fonts = ['Liberation Serif', 'Liberation Sans'].flatMap((family) =>
     ['', 'bold '].map((weight) => document.fonts.load(`${weight}16px "${family}"`)));
-  const lang = chooseLanguage();
+  const lang = startLanguage();
   const fontsLoaded = marked('fonts', Promise.all(fonts));
   // What needs neither the faces nor the user (the texts, the activity, its view and its
   // pictures) is set up as soon as the module and the catalogue are in, while the faces may
@@ -290,6 +290,8 @@ async function main() {
   setNeighbours(neighbourOf);
   window.zoomlens = testHooks();
   document.body.classList.add('working');
+  // Shown now: in the chosen language, at the fitting zoom, on the address's page.
+  document.documentElement.style.visibility = '';
   resolveReady();
   for (const problem of unusable)
     await messageBox('Warning', textOf(problem));
@@ -299,6 +301,7 @@ async function main() {
 
 main().catch((error) => {
   document.body.classList.add('failed');
+  document.documentElement.style.visibility = '';
   const message = document.createElement('p');
   message.className = 'failure';
   // In the user's language when its catalogue came before the failure, else in English.

@@ -2,24 +2,14 @@
 // build time from translations/*.ts into lang/xx.json): English is the source text itself.
 // The activity's texts come by name from the module's table (lab/texts.h), each with its
 // context and English words; only the page's own controls name their texts here.
-export const Languages = ['en', 'de', 'fr', 'es'];
-
 let messages = {};
 let language = 'en';
 let table = {};
 
-// The language to start in: ?lang= in the address, else the first of the browser's
-// languages the program speaks, else English.
-export function chooseLanguage() {
-  const asked = new URLSearchParams(location.search).get('lang');
-  if (asked && Languages.includes(asked.toLowerCase()))
-    return asked.toLowerCase();
-  for (const tag of navigator.languages ?? [navigator.language ?? 'en']) {
-    const primary = String(tag).toLowerCase().split('-')[0];
-    if (Languages.includes(primary))
-      return primary;
-  }
-  return 'en';
+// The language the page starts in, as boot.js chose it before the page was shown (<html>'s
+// data-language).
+export function startLanguage() {
+  return document.documentElement.dataset.language ?? 'en';
 }
 
 export async function loadLanguage(lang) {

@@ -1,6 +1,8 @@
 // The page's own texts in the user's language: the elements that name an activity's text
-// (data-text, data-text-label, data-text-title, data-text-description: a row of the module's
-// table) and the page's chrome (data-tr and the same three: "context|source" of a catalogue).
+// (data-text, data-text-label, data-text-title, data-text-description, data-text-content: a row
+// of the module's table) and the page's chrome (data-tr and the same four: "context|source" of a
+// catalogue). The build wrote them in English (web/tools/writepage.mjs): <title> and the
+// description among them.
 import { captionOf, currentLanguage, textOf, tr } from './catalogue.mjs';
 
 // What each attribute sets on its element.
@@ -9,11 +11,11 @@ const setters = {
   label: (el, words) => el.setAttribute('aria-label', captionOf(words)),
   title: (el, words) => (el.title = words),
   description: (el, words) => el.setAttribute('aria-description', words),
+  content: (el, words) => el.setAttribute('content', words),
 };
 
 export function writePageTexts() {
   document.documentElement.lang = currentLanguage();
-  document.title = tr('MainWindow', 'Zoom lens activity');
   for (const [suffix, set] of Object.entries(setters)) {
     const tail = suffix === 'text' ? '' : `-${suffix}`;
     for (const el of document.querySelectorAll(`[data-tr${tail}]`)) {

@@ -7,7 +7,7 @@
 // cache's name from what they hold, so that a new build replaces the old build's cache.
 const CACHE = 'zoomlens-site';
 const FILES = [
-  './', 'index.html', 'style.css', 'app.mjs', 'zoomlens.js',
+  './', 'index.html', 'boot.js', 'style.css', 'app.mjs', 'zoomlens.js',
   'zoomlens.wasm', 'manifest.webmanifest', 'icon.svg',
   'fonts/LiberationSans-Regular.woff2', 'fonts/LiberationSans-Bold.woff2',
   'fonts/LiberationSerif-Regular.woff2', 'fonts/LiberationSerif-Bold.woff2',
