@@ -96,7 +96,7 @@ for (const { address, locale, lang, page: shownPage } of cases) {
           if (/\/lang\/\w+\.json$/.test(request.url())) events.push('catalogue asked');
         });
         page.on('requestfinished', (request) => {
-          if (request.url().endsWith('/zoomlens.wasm')) events.push('module arrived');
+          if (/\/zoomlens\.(\w+\.)?wasm$/.test(request.url())) events.push('module arrived');
         });
         await page.goto(address);
         await waitReady(page);

@@ -1,7 +1,7 @@
 // Serves the built site and the test pages beside it with the repository's own static server
 // on free ports of 127.0.0.1 for the whole run.
 import { spawn } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -24,6 +24,16 @@ async function serve(folder, ...more) {
   return { server, url };
 }
 
+// The floor page (tests/web/pages/floor.html) written into `folder`, naming the site's files by
+// the names the build gave them (site-files.json pairs each plain name with its hashed one).
+function writeFloorPage(site, folder) {
+  const names = JSON.parse(readFileSync(path.join(site, 'site-files.json'), 'utf8'));
+  const page = readFileSync(path.join(root, 'tests/web/pages/floor.html'), 'utf8')
+    .replace(/href="([^"]+)"/g, (whole, name) => (names[name] ? `href="${names[name]}"` : whole));
+  mkdirSync(folder, { recursive: true });
+  writeFileSync(path.join(folder, 'floor.html'), page);
+}
+
 // The site in ZOOMLENS_URL, with the benchmark page's floor page (test-site/floor) beside its
 // files; the test pages and module (test-site beside it) in ZOOMLENS_TEST_URL.
 export default async function globalSetup() {
@@ -33,6 +43,7 @@ export default async function globalSetup() {
     if (!existsSync(path.join(folder, folder === site ? 'index.html' : 'figures.html')))
       throw new Error(`nothing built in ${folder}: build it with scripts/web --no-serve`);
   }
+  writeFloorPage(site, path.join(testSite, 'floor'));
   const page = await serve(site, path.join(testSite, 'floor'));
   const tests = await serve(testSite);
   process.env.ZOOMLENS_URL = page.url;
