@@ -164,6 +164,7 @@ for (const lang of languages) {
   test(`the help's links lead to its own anchors in ${lang}`, async ({ page }) => {
     await open(page, lang);
     await page.locator('#helpButton').click();
+    await expect(page.locator('#helpDocument h1')).toBeVisible();
     const { outside, links, missing, clashes } = await page.evaluate(() => {
       const help = document.getElementById('helpDocument');
       const outside = [...document.querySelectorAll('[id]')].filter((el) => !help.contains(el)).map((el) => el.id);
