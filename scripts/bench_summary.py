@@ -84,6 +84,18 @@ SIZES = [
     ("bench_web", r"WEB_TransferSize$", "page transfer at start, gzip, without help", 400 * 1024),
 ]
 
+# (program, benchmark name pattern, what it measures, lowest or None, highest or None): scores
+# from a benchmark's "score" field, one row per page measured. Lighthouse's figures for the
+# page on a phone (tests/web/lighthouse.mjs): its categories from 0 to 100, and the layout
+# shift; its paint and blocking times are shown with the other times.
+SCORES = [
+    ("bench_lighthouse", r"^WEB_LighthousePerformance/", "Lighthouse performance (phone)", 95, None),
+    ("bench_lighthouse", r"^WEB_LighthouseAccessibility/", "Lighthouse accessibility", 100, None),
+    ("bench_lighthouse", r"^WEB_LighthouseBestPractices/", "Lighthouse best practices", 100, None),
+    ("bench_lighthouse", r"^WEB_LighthouseSEO/", "Lighthouse SEO", 100, None),
+    ("bench_lighthouse", r"^WEB_LighthouseCLS/", "Lighthouse cumulative layout shift", None, None),
+]
+
 # (program, benchmark name pattern, what it measures): the time per pixel written, from the
 # benchmark's "pixels" counter (pixels written per iteration).
 PER_PIXEL = [
@@ -101,6 +113,7 @@ def load(results_dir, program):
     "bytes" field and PARTS from its "parts" field."""
     path = os.path.join(results_dir, program + ".json")
     SIZE_OF.pop(program, None)
+    SCORE_OF.pop(program, None)
     if not os.path.exists(path):
         return None
     try:
@@ -126,6 +139,8 @@ def load(results_dir, program):
             SIZE_OF.setdefault(program, {})[name] = b["bytes"]
         if isinstance(b.get("parts"), dict):
             PARTS[(program, name)] = b["parts"]
+        if "score" in b:
+            SCORE_OF.setdefault(program, {})[name] = b["score"]
     return times
 
 
@@ -133,6 +148,7 @@ PIXELS = {}
 SIZE_OF = {}
 # A benchmark's parts, from its "parts" field: the time in ms each part was done.
 PARTS = {}
+SCORE_OF = {}
 
 
 def show_time(ns):
@@ -148,7 +164,7 @@ def find(times, pattern):
 
 def main():
     results_dir, bench_dir = sys.argv[1], sys.argv[2]
-    programs = sorted({p for p, *_ in TIMES} | {p for p, *_ in RATIOS} |
+    programs = sorted({p for p, *_ in TIMES} | {p for p, *_ in RATIOS} | {p for p, *_ in SCORES} |
                       {r[0] for r in CROSS_RATIOS} | {r[2] for r in CROSS_RATIOS} |
                       {f[:-5] for f in os.listdir(results_dir) if f.endswith(".json")})
     results = {p: load(results_dir, p) for p in programs}
@@ -225,6 +241,22 @@ def main():
         size = sizes[name]
         rows.append((label, f"{size / 1024:.1f} KiB", "", f"< {limit // 1024} KiB",
                      "ok" if size < limit else "OVER"))
+    for program, pattern, what, least, most in SCORES:
+        missing = state(program)
+        scores = SCORE_OF.get(program, {})
+        target = f">= {least}" if least is not None else f"<= {most}" if most is not None else "(shown)"
+        names = [] if missing else [n for n in sorted(scores) if re.search(pattern, n)]
+        if not names:
+            rows.append((f"{program} {what}", missing or "not found", "", target, ""))
+        for name in names:
+            targeted.add((program, name))
+            score = scores[name]
+            verdict = ""
+            if least is not None:
+                verdict = "ok" if score >= least else "UNDER"
+            elif most is not None:
+                verdict = "ok" if score <= most else "OVER"
+            rows.append((f"{program} {name}", f"{score:.3g}", "", target, verdict))
     for program, pattern, what in PER_PIXEL:
         label = f"{program} {what}"
         missing = state(program)

@@ -409,11 +409,11 @@ Lizenziert unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>Start the zoom experiment</source>
-        <translation>Versuch zum Zoomobjektiv starten</translation>
+        <translation>Start: Versuch zum Zoomobjektiv</translation>
     </message>
     <message>
         <source>Start the varifocal experiment</source>
-        <translation>Versuch zum Varifokalobjektiv starten</translation>
+        <translation>Start: Versuch zum Varifokalobjektiv</translation>
     </message>
 </context>
 <context>

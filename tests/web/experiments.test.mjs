@@ -47,7 +47,7 @@ const header = Object.fromEntries(Object.keys(varifocalColumns).map((lang) => [l
 test('in German the download names its columns in German over the copied text, with commas', async ({ page }) => {
   await open(page, 'de');
   await tab(page, 'Zoomobjektiv').click();
-  await page.getByRole('button', { name: 'Versuch zum Zoomobjektiv starten', exact: true }).click();
+  await page.getByRole('button', { name: 'Start: Versuch zum Zoomobjektiv', exact: true }).click();
   const lens2 = page.getByRole('spinbutton', { name: 'Position von Linse 2', exact: true });
   await expect(lens2).toBeEnabled();
   await lens2.press('ArrowUp');
