@@ -5,13 +5,22 @@
 // description among them.
 import { captionOf, currentLanguage, textOf, tr } from './catalogue.mjs';
 
-// What each attribute sets on its element.
+// What each attribute sets on its element. A text is written only where it differs: the
+// build wrote the English ones in, and rewriting them would lay the page out again for nothing.
+const putAttribute = (name) => (el, words) => {
+  if (el.getAttribute(name) !== words)
+    el.setAttribute(name, words);
+};
 const setters = {
-  text: (el, words) => (el.textContent = captionOf(words)),
-  label: (el, words) => el.setAttribute('aria-label', captionOf(words)),
-  title: (el, words) => (el.title = words),
-  description: (el, words) => el.setAttribute('aria-description', words),
-  content: (el, words) => el.setAttribute('content', words),
+  text: (el, words) => {
+    const caption = captionOf(words);
+    if (el.textContent !== caption)
+      el.textContent = caption;
+  },
+  label: (el, words) => putAttribute('aria-label')(el, captionOf(words)),
+  title: putAttribute('title'),
+  description: putAttribute('aria-description'),
+  content: putAttribute('content'),
 };
 
 export function writePageTexts() {
