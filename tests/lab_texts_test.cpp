@@ -117,3 +117,20 @@ TEST(Fill, ReplacesNumberedMarkersInOrder) {
 }
 
 } // namespace
+
+TEST(JsonString, EscapesWhatJsonCannotHoldAsItIs) {
+    struct Case {
+        std::string_view text;
+        std::string_view json;
+    };
+    const Case cases[] = {
+        {"Drag the lenses", "\"Drag the lenses\""},
+        {"a \"quoted\" \\ word", "\"a \\\"quoted\\\" \\\\ word\""},
+        {"two\nlines\r\tand a tab", "\"two\\nlines\\r\\tand a tab\""},
+        {std::string_view("\x01\x1f", 2), "\"\\u0001\\u001f\""},
+        {"Abbildungsmaßstab 1,125 „Start“", "\"Abbildungsmaßstab 1,125 „Start“\""},
+        {"", "\"\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lab::JsonString(c.text), c.json) << c.text;
+}

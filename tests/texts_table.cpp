@@ -7,45 +7,19 @@
 #include <string>
 #include <string_view>
 
-namespace {
-
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out + '"';
-}
-
-} // namespace
-
 int main() {
     std::string out = "{\"rows\": [";
     bool first = true;
     for (const lab::ShownText& row : lab::ShownTexts()) {
         out += first ? "\n" : ",\n";
         first = false;
-        out += "{\"key\": " + Quoted(row.key) + ", \"context\": " + Quoted(row.context) +
-               ", \"source\": " + Quoted(row.source) + "}";
+        out += "{\"key\": " + lab::JsonString(row.key) +
+               ", \"context\": " + lab::JsonString(row.context) +
+               ", \"source\": " + lab::JsonString(row.source) + "}";
     }
     out += "],\n\"questions\": [";
     for (int n = 0; n <= int(lab::Text::RangeNotAbove); ++n)
-        out += (n ? ", " : "") + Quoted(lab::TextOf(lab::NameOf(lab::Text(n))).key);
+        out += (n ? ", " : "") + lab::JsonString(lab::TextOf(lab::NameOf(lab::Text(n))).key);
     out += "]}\n";
     std::fputs(out.c_str(), stdout);
     return 0;

@@ -11,55 +11,25 @@
 #include <string>
 #include <string_view>
 
-namespace {
-
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out + '"';
-}
-
-} // namespace
-
 int main() {
     std::string out = "{\"texts\": {";
     const char* comma = "\n";
     for (const lab::ShownText& row : lab::ShownTexts()) {
         out += comma;
         comma = ",\n";
-        out += Quoted(row.key) + ": {\"context\": " + Quoted(row.context) +
-               ", \"source\": " + Quoted(row.source) + "}";
+        out += lab::JsonString(row.key) + ": {\"context\": " + lab::JsonString(row.context) +
+               ", \"source\": " + lab::JsonString(row.source) + "}";
     }
     out += "},\n\"pages\": [";
     comma = "";
     for (const lab::PageName& entry : lab::Pages) {
-        out += comma + Quoted(entry.name);
+        out += comma + lab::JsonString(entry.name);
         comma = ", ";
     }
     out += "],\n\"languages\": [";
     comma = "";
     for (const std::string_view language : lab::Languages) {
-        out += comma + Quoted(language);
+        out += comma + lab::JsonString(language);
         comma = ", ";
     }
     out += "]}\n";

@@ -32,12 +32,12 @@ constexpr ShownText Table[] = {
                                               "to move in 25 mm steps!!")),
     // The zoom search's words, naming lens 2 (the lens the student moved); each part ends in
     // CR.
-    ZL_ROW(SearchFailed,
-           ZL_TRANSLATE(
-               "optics",
-               "Cannot move lens 2 to make the final image appear in the required position.\r"
-               " It may be that the lens system chosen is ineffective as a zoom lens.\r"
-               " Do you wish to continue with this system?\r")),
+    ZL_ROW(
+        SearchFailed,
+        ZL_TRANSLATE("optics",
+                     "Cannot move lens 2 to make the final image appear in the required position.\r"
+                     " It may be that the lens system chosen is ineffective as a zoom lens.\r"
+                     " Do you wish to continue with this system?\r")),
     ZL_ROW(ReallyChange,
            ZL_TRANSLATE("optics",
                         "Really change your lens system? Your data is about to be lost for ever!")),
@@ -192,10 +192,15 @@ constexpr ShownText Table[] = {
     ZL_ROW(CopyLink, ZL_TRANSLATE("MainWindow", "Copy &link")),
     ZL_ROW(LinkLanguageUnknown,
            ZL_TRANSLATE("Link", "The link asks for a language the program does not have.")),
-    ZL_ROW(LinkPageUnknown,
-           ZL_TRANSLATE("Link", "The link names a page the program does not have: the Introduction is shown.")),
-    ZL_ROW(LinkLensesUnusable,
-           ZL_TRANSLATE("Link", "The link's lens settings cannot all be used: the lenses keep their start settings.")),
+    ZL_ROW(
+        LinkPageUnknown,
+        ZL_TRANSLATE(
+            "Link", "The link names a page the program does not have: the Introduction is shown.")),
+    ZL_ROW(
+        LinkLensesUnusable,
+        ZL_TRANSLATE(
+            "Link",
+            "The link's lens settings cannot all be used: the lenses keep their start settings.")),
 };
 
 #undef ZL_ROW
@@ -258,6 +263,39 @@ std::string Fill(std::string_view text, std::initializer_list<std::string_view> 
         }
     }
     return out;
+}
+
+std::string JsonString(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                static constexpr char Hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += Hex[c >> 4];
+                out += Hex[c & 15];
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + '"';
 }
 
 } // namespace lab

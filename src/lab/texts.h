@@ -131,5 +131,8 @@ TextName NameOf(Text text);
 // `text` with %1, %2, ... replaced by the arguments in order, as the front ends fill a text's
 // numbers in.
 std::string Fill(std::string_view text, std::initializer_list<std::string_view> arguments);
+// `text` as a JSON string, quotes included, for the programs that hand the table to the
+// page's build and to the check of the texts the front ends ask for.
+std::string JsonString(std::string_view text);
 
 } // namespace lab
