@@ -9,7 +9,7 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 
 // Starts web/serve.mjs on `folder` (and `more` folders laid over it); the server and the
 // address it prints first.
-async function serve(folder, ...more) {
+export async function serve(folder, ...more) {
   const server = spawn(process.execPath, [path.join(root, 'web/serve.mjs'), folder, '0', ...more],
                        { stdio: ['ignore', 'pipe', 'inherit'] });
   const url = await new Promise((resolve, reject) => {
@@ -24,12 +24,17 @@ async function serve(folder, ...more) {
   return { server, url };
 }
 
-// The floor page (tests/web/pages/floor.html) written into `folder`, naming the site's files by
-// the names the build gave them (site-files.json pairs each plain name with its hashed one).
+// The floor page (tests/web/pages/floor.html) written into `folder`, asking for the files the
+// built page's head asks for, by the names the build gave them: its style sheet, its icon, its
+// preloads and its first script (only fetched here, not run).
 function writeFloorPage(site, folder) {
-  const names = JSON.parse(readFileSync(path.join(site, 'site-files.json'), 'utf8'));
+  const head = readFileSync(path.join(site, 'index.html'), 'utf8');
+  const requests = [
+    ...[...head.matchAll(/<script src="([^"]+)"><\/script>/g)].map(([, file]) => `<link rel="preload" href="${file}" as="script">`),
+    ...head.match(/<link rel="(?:stylesheet|icon|modulepreload|preload)"[^>]*>/g),
+  ];
   const page = readFileSync(path.join(root, 'tests/web/pages/floor.html'), 'utf8')
-    .replace(/href="([^"]+)"/g, (whole, name) => (names[name] ? `href="${names[name]}"` : whole));
+    .replace("<!-- the page's files -->", requests.join('\n'));
   mkdirSync(folder, { recursive: true });
   writeFileSync(path.join(folder, 'floor.html'), page);
 }

@@ -5,12 +5,12 @@
 // cumulative layout shift, written as Google Benchmark JSON to the file named by
 // ZOOMLENS_BENCH_OUT (printed too), where scripts/bench_summary.py holds them to their targets.
 //   node tests/web/lighthouse.mjs [site folder]
-import { spawn } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as chromeLauncher from 'chrome-launcher';
 import lighthouse from 'lighthouse';
+import { serve } from './global-setup.mjs';
 import { chromiumArgs } from './playwright.config.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -35,22 +35,6 @@ const figures = [
 ];
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
-// web/serve.mjs on the site, on a free port of 127.0.0.1: the server and its address.
-async function serve(folder) {
-  const server = spawn(process.execPath, [path.join(root, 'web/serve.mjs'), folder, '0'],
-                       { stdio: ['ignore', 'pipe', 'inherit'] });
-  const url = await new Promise((resolve, reject) => {
-    let out = '';
-    server.stdout.on('data', (chunk) => {
-      out += chunk;
-      const lines = out.split('\n');
-      if (lines.length > 1) resolve(lines[0].trim());
-    });
-    server.on('exit', (code) => reject(new Error(`web/serve.mjs ended with ${code}`)));
-  });
-  return { server, url };
-}
 
 // One Lighthouse run in a chromium of its own; its report's findings that cost points.
 async function audit(url) {
