@@ -13,13 +13,14 @@ const scrolls = (page) => page.evaluate(() => {
 
 test('the address opens a page, with its status line written when the page is ready', async ({ page }) => {
   for (const [fragment, name] of [['#raytracing', 'Ray tracing'], ['#varifocal', 'Varifocal lens'],
-                                  ['#zoom', 'Zoom lens'], ['', 'Introduction'], ['#nonsense', 'Introduction']]) {
+                                  ['#zoom', 'Zoom lens'], ['', 'Introduction'], ['#nonsense', 'Introduction'],
+                                  ['#%E0', 'Introduction']]) {
     await page.goto('about:blank'); // a fresh start, not a move within the page
     await open(page, 'en', fragment);
     await expect(tab(page, name)).toHaveAttribute('aria-selected', 'true');
     expect(await page.locator('#status').textContent()).toBe(name === 'Introduction' ? '' : startStatus);
-    if (fragment === '#nonsense') {
-      // An address naming no page says so, over the Introduction.
+    if (fragment === '#nonsense' || fragment === '#%E0') {
+      // An address naming no page, or a malformed one, says so over the Introduction.
       await expect(dialog(page)).toContainText('The link names a page the program does not have');
       await dialog(page).getByRole('button', { name: 'OK', exact: true }).click();
     }

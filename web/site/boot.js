@@ -47,7 +47,13 @@
   // The tab of the page the address names (its name, as the build wrote it on the tab), else
   // the first (the Introduction), selected, and its section shown.
   function showAddressPage() {
-    const name = decodeURIComponent(location.hash.slice(1)).toLowerCase();
+    let name = location.hash.slice(1);
+    try {
+      name = decodeURIComponent(name);
+    } catch {
+      // Not an encoding a page name has: no page's name.
+    }
+    name = name.toLowerCase();
     const shown = Math.max(0, pages.indexOf(name));
     const tabs = document.querySelectorAll('[role="tab"][data-page-name]');
     for (let n = 0; n < tabs.length; ++n) {

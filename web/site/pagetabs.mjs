@@ -46,7 +46,13 @@ export class PageTabs {
 
   // The page the address names (#raytracing, #varifocal, #zoom), else the Introduction.
   pageInAddress() {
-    const name = decodeURIComponent(location.hash.slice(1)).toLowerCase();
+    let name = location.hash.slice(1);
+    try {
+      name = decodeURIComponent(name);
+    } catch {
+      // A malformed escape ("#%E0") names no page: the Introduction, as for any other.
+    }
+    name = name.toLowerCase();
     return this.pages.find((entry) => entry.name === name)?.page ?? this.Page.Introduction;
   }
 }
