@@ -73,6 +73,16 @@ Seen SeenIn(const WindowHarness& h) {
     return seen;
 }
 
+// The window set up as a sender does it: the lenses set on the Ray tracing page, lens `out`
+// (0 for none) taken out of the system, then `page` entered.
+void SetUpSender(WindowHarness& h, const LensSettings& lenses, int out, lab::Page page) {
+    h.Enter(RayTracing);
+    h.Set(lenses);
+    if (out)
+        h.InSystem(out)->SetChecked(false);
+    h.Enter(page);
+}
+
 QString CopiedLink(WindowHarness& h) {
     QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
     h.window.Action(Command::CopyLink)->trigger();
@@ -155,11 +165,7 @@ TEST(DesktopLink, CopyLinkWritesTheSetupInTheProgramsLanguage) {
         SCOPED_TRACE(c.link);
         InLanguage language(QString::fromLatin1(c.language));
         WindowHarness h(WindowHarness::Shown::No);
-        h.Enter(RayTracing);
-        h.Set(c.lenses);
-        if (c.out)
-            h.InSystem(c.out)->SetChecked(false);
-        h.Enter(c.page);
+        SetUpSender(h, c.lenses, c.out, c.page);
         EXPECT_EQ(CopiedLink(h), Site + QString::fromLatin1(c.link));
     }
     InLanguage english({});
@@ -191,11 +197,7 @@ TEST(DesktopLink, TheCopiedLinkOpensWhatTheSenderSaw) {
         {
             InLanguage language(QString::fromLatin1(c.language));
             WindowHarness h(WindowHarness::Shown::No);
-            h.Enter(RayTracing);
-            h.Set(c.lenses);
-            if (c.out)
-                h.InSystem(c.out)->SetChecked(false);
-            h.Enter(c.page);
+            SetUpSender(h, c.lenses, c.out, c.page);
             sent = SeenIn(h);
             link = CopiedLink(h);
         }
